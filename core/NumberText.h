@@ -1,0 +1,46 @@
+// Number text of the numeric fields: the display format, the input syntax and its character check.
+// Separators come from the caller so that the core stays free of any locale machinery.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mirelon {
+
+struct NumberSeparators {
+    char16_t decimal = u'.';
+    char16_t group = u',';
+};
+
+// The decimals a display format such as "#0.####" asks for: '0' places always shown, '#' places
+// shown when not zero.
+struct DisplayFormat {
+    int minDecimals = 0;
+    int maxDecimals = 4;
+};
+DisplayFormat ParseDisplayFormat(std::u16string_view formatStr);
+
+// Rounds half away from zero on the shortest decimal form of the value; magnitudes of 1e18 and more
+// use a scientific form ("1.5E+20") that reads back to the same double.
+std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators separators);
+
+struct NumberReading {
+    enum class Kind { Number, Invalid, NotConvertible };
+    Kind kind = Kind::Number;
+    double value = 0.0;
+    // Inclusive range of the invalid characters, for Kind::Invalid.
+    std::size_t firstInvalid = 0;
+    std::size_t lastInvalid = 0;
+};
+
+// Reads a field's text: sign, digits, group and decimal separators, exponent, a trailing
+// multiplier letter and the base prefixes "!", "$", "%", "&".
+NumberReading ReadNumber(std::u16string_view text, NumberSeparators separators);
+
+// The conversion error for a text that passes the character check but does not convert.
+[[noreturn]] void ThrowConversionError(std::u16string_view text);
+
+std::string ToUtf8(std::u16string_view text);
+
+} // namespace mirelon

@@ -1,0 +1,94 @@
+#include "OffsetField.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace mirelon {
+
+namespace {
+bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
+} // namespace
+
+OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) { Rewrite(0.0L); }
+
+long double OffsetField::Value() const { return typed_ ? TextNumber() : storedValue_; }
+
+bool OffsetField::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
+    if (key >= u'0' && key <= u'9') {
+        return true;
+    }
+    if (key == separators_.decimal) {
+        const bool beforeSign = position < text.size() && IsSign(text[position]);
+        return decimalPlaces_ > 0 && text.find(separators_.decimal) == std::u16string_view::npos && !beforeSign;
+    }
+    if (IsSign(key)) {
+        return position == 0 && std::none_of(text.begin(), text.end(), IsSign);
+    }
+    return false;
+}
+
+void OffsetField::TypeText(std::u16string text) {
+    text_ = std::move(text);
+    typed_ = true;
+    Changed();
+}
+
+void OffsetField::Step(int direction) {
+    Rewrite(std::clamp(TextNumber() + direction * increment_, minValue_, maxValue_));
+    Changed();
+}
+
+void OffsetField::Leave() {
+    const long double value = Value();
+    if (value >= minValue_ && value <= maxValue_) {
+        return;
+    }
+    Rewrite(std::clamp(value, minValue_, maxValue_));
+    Changed();
+}
+
+// The number the text shows, 0 for a text that is none (empty, a lone sign or separator).
+long double OffsetField::TextNumber() const {
+    std::string ascii;
+    for (char16_t c : text_) {
+        if (c == separators_.decimal) {
+            ascii.push_back('.');
+        } else if (c == u'+' && ascii.empty()) {
+            continue;
+        } else if (c < 0x80) {
+            ascii.push_back(static_cast<char>(c));
+        } else {
+            return 0.0L;
+        }
+    }
+    long double value = 0.0L;
+    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec != std::errc() || ptr != ascii.data() + ascii.size()) {
+        return 0.0L;
+    }
+    return value;
+}
+
+void OffsetField::Rewrite(long double value) {
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
+                                   decimalPlaces_);
+    text_.clear();
+    for (const char* p = buf.data(); p != res.ptr; ++p) {
+        text_.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));
+    }
+    storedValue_ = value;
+    typed_ = false;
+    if (OnTextRewritten) {
+        OnTextRewritten();
+    }
+}
+
+void OffsetField::Changed() {
+    if (!loading_ && OnChange) {
+        OnChange();
+    }
+}
+
+} // namespace mirelon

@@ -1,0 +1,17 @@
+// The arithmetic of the two scales. Sums and products are formed in the 80-bit extended type and
+// rounded to double exactly where the results are named, so results match to the last bit.
+#pragma once
+
+namespace mirelon {
+
+inline constexpr double ScaleGap = 0.001;
+
+double ForwardConversion(double a, double b, double x, double y, double v);
+double BackwardConversion(double a, double b, double x, double r, double v);
+double FinalValue(long double offset, double r);
+double OutputSpan(double x, double y);
+double LowerLimitAbove(double minimum); // minimum + ScaleGap
+double UpperLimitBelow(double maximum); // maximum - ScaleGap
+int ResolutionSteps(int itemIndex);
+
+} // namespace mirelon

@@ -1,0 +1,73 @@
+#include "ScaleMath.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+using namespace mirelon;
+
+namespace {
+
+struct ConversionCase {
+    const char* name;
+    double a, b, x, yOrR, v;
+    double expected;
+};
+
+class ForwardConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ForwardConversionTest, MapsInputValueOntoOutputScale) {
+    const ConversionCase& c = GetParam();
+    EXPECT_EQ(ForwardConversion(c.a, c.b, c.x, c.yOrR, c.v), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ForwardConversionTest,
+                         ::testing::Values(ConversionCase{"midScale", 4, 20, 0, 100, 12, 50},
+                                           ConversionCase{"ontoFourToTwenty", 0, 100, 4, 20, 25, 8},
+                                           ConversionCase{"extrapolation", 20, 100, 0, 100, 0, -25},
+                                           ConversionCase{"emptyInputScale", 5, 5, 0, 100, 7, 0},
+                                           ConversionCase{"invertedInputScale", 10, 5, 0, 100, 7, 0}),
+                         CaseName());
+
+class BackwardConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(BackwardConversionTest, FindsOutputMaximumForTypedResult) {
+    const ConversionCase& c = GetParam();
+    EXPECT_EQ(BackwardConversion(c.a, c.b, c.x, c.yOrR, c.v), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, BackwardConversionTest,
+                         ::testing::Values(ConversionCase{"midScale", 4, 20, 0, 75, 12, 150},
+                                           ConversionCase{"repeatingDecimals", 0, 100, 0, 10, 30, 33.333333333333336},
+                                           ConversionCase{"valueAtInputMinimum", 0, 100, 0, 50, 0, 0},
+                                           ConversionCase{"resultBelowOutputMinimum", 4, 20, 0, -10, 12, -20}),
+                         CaseName());
+
+TEST(ScaleMathTest, FinalValueAddsOffsetAtExtendedPrecision) {
+    EXPECT_EQ(FinalValue(2.5L, 50.0), 52.5);
+    // 0.1L + 0.2 rounds once from extended; adding the two doubles would give 0.30000000000000004.
+    EXPECT_EQ(FinalValue(0.1L, 0.2), 0.3);
+}
+
+TEST(ScaleMathTest, LimitsAreScaleGapAway) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ScaleGap, sizeof bits);
+    EXPECT_EQ(bits, 0x3F50624DD2F1A9FCu);
+    EXPECT_EQ(UpperLimitBelow(100.0), 99.999);
+    EXPECT_EQ(LowerLimitAbove(9.999), 10.0);
+    EXPECT_EQ(OutputSpan(0.0, 100.0), 100.0);
+}
+
+TEST(ScaleMathTest, ResolutionTable) {
+    EXPECT_EQ(ResolutionSteps(0), 1000);
+    EXPECT_EQ(ResolutionSteps(1), 10000);
+    EXPECT_EQ(ResolutionSteps(2), 100000);
+    EXPECT_EQ(ResolutionSteps(-1), 1000);
+    EXPECT_EQ(ResolutionSteps(3), 1000);
+}
+
+} // namespace
