@@ -1,0 +1,41 @@
+// Mirelon's entry point: the application object, the main form, the event loop. Every failure ends
+// in the error box and the exit code is always 0.
+#include "CascadeGuard.h"
+#include "MirelonApplication.h"
+#include "fMain.h"
+
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display the toolkit would abort; say what to do instead.
+bool DisplayAvailable() {
+    const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!DisplayAvailable()) {
+        std::fputs("mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
+                   stderr);
+        return 0;
+    }
+    mirelon::MirelonApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(mirelon::kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(MIRELON_FILE_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));
+    QIcon icon(QStringLiteral(":/icons/mirelon-32.png"));
+    icon.addFile(QStringLiteral(":/icons/mirelon-256.png"));
+    QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(QStringLiteral("org.torvane.Mirelon"));
+    mirelon::RunGuarded([] {
+        TMain Main;
+        Main.show();
+        QApplication::exec();
+    });
+    return 0;
+}

@@ -1,0 +1,75 @@
+// Speed of the scale chart: a full paint at its form size, and a scale edit followed by its one paint.
+#include "Chart.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+using namespace mirelon;
+
+namespace {
+
+constexpr QSize kChartSize(797, 130);
+
+// A scale's line is its two end points.
+void FillScale(TLineSeries& series, double lower, double upper) {
+    series.Clear();
+    series.AddXY(lower, 0.0, "", TLineSeries::kSeriesColor);
+    series.AddXY(upper, 0.0, "", TLineSeries::kSeriesColor);
+}
+
+struct ChartAtFormSize {
+    ChartAtFormSize() : image(kChartSize, QImage::Format_ARGB32_Premultiplied) {
+        chart.resize(kChartSize);
+        for (int index = 0; index < chart.SeriesCount(); ++index) {
+            FillScale(chart.GetSeries(index), 0.0, 100.0);
+        }
+        chart.render(&image);
+    }
+    TChart chart;
+    QImage image;
+};
+
+void BM_ChartPaint(benchmark::State& state) {
+    ChartAtFormSize shown;
+    for (auto _ : state) {
+        shown.chart.render(&shown.image);
+        benchmark::DoNotOptimize(shown.image.constBits());
+    }
+}
+BENCHMARK(BM_ChartPaint);
+
+// What a change of the input maximum does to the chart: undo any zoom, store the bound, refill the
+// series, then the paint that follows the cascade. The bound alternates so that every edit changes it.
+void BM_ScaleEditAndPaint(benchmark::State& state) {
+    ChartAtFormSize shown;
+    const double upper = static_cast<double>(state.range(0));
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        const double bound = wide ? upper : upper / 2;
+        shown.chart.UndoZoom();
+        shown.chart.TopAxis().SetMaximum(bound);
+        FillScale(shown.chart.GetSeries(0), 0.0, bound);
+        shown.chart.render(&shown.image);
+        benchmark::DoNotOptimize(shown.image.constBits());
+    }
+}
+BENCHMARK(BM_ScaleEditAndPaint)->ArgName("upper")->Arg(100)->Arg(1'000'000'000'000);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Speed of one Up-arrow step in a numeric spin field, including the repaint it schedules.
+#include "TAbNumSpin.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_SpinUpArrowStep(benchmark::State& state) {
+    TAbNumSpin spin;
+    spin.resize(97, 29);
+    spin.EndLoading();
+    spin.show();
+    QApplication::setActiveWindow(&spin);
+    spin.setFocus();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(&spin, &press);
+        QCoreApplication::processEvents(); // delivers the scheduled repaint
+    }
+    benchmark::DoNotOptimize(spin.value());
+}
+BENCHMARK(BM_SpinUpArrowStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

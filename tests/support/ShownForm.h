@@ -1,0 +1,39 @@
+// A freshly built, shown and active main window for one test, with its controls found by name and
+// the error boxes it raises answered and recorded.
+#pragma once
+
+#include "ErrorBoxCatcher.h"
+#include "TAbNumEdit.h"
+#include "fMain.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+struct ShownForm {
+    ErrorBoxCatcher errors;
+    std::unique_ptr<TMain> form = std::make_unique<TMain>();
+
+    ShownForm() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form.get());
+    }
+
+    template <typename Control = QWidget> Control* Find(const char* name) const {
+        return form->findChild<Control*>(QString::fromLatin1(name));
+    }
+    TAbNumEdit* Field(const char* name) const { return Find<TAbNumEdit>(name); }
+    double Value(const char* name) const { return Field(name)->Model().Value(); }
+    QString Text(const char* name) const { return Field(name)->text(); }
+
+    // Types into a field as the user does: focus by click, select all, type, Enter.
+    void TypeInto(const char* name, const QString& text) const {
+        QWidget* field = Find(name);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};

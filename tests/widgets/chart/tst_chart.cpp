@@ -1,0 +1,456 @@
+#include "AxisException.h"
+#include "AxisLabels.h"
+#include "AxisValueText.h"
+#include "Chart.h"
+#include "QtTestMain.h"
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include <cmath>
+
+using namespace mirelon;
+
+namespace {
+
+constexpr auto kHorizontal = TChartAxis::Orientation::Horizontal;
+constexpr auto kVertical = TChartAxis::Orientation::Vertical;
+
+void Fill(TLineSeries& series, const QList<double>& xs) {
+    series.Clear();
+    for (const double x : xs) {
+        series.AddXY(x, 0.0, "", TLineSeries::kSeriesColor);
+    }
+}
+
+// A chart at its form size with both scales at 0..100, drawn once as when the form is shown.
+void SetUp(TChart& chart) {
+    chart.resize(chart.sizeHint());
+    for (int index = 0; index < chart.SeriesCount(); ++index) {
+        Fill(chart.GetSeries(index), {0.0, 100.0});
+    }
+    chart.grab();
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(widget, QEvent::MouseButtonPress, from, button, button);
+    SendMouse(widget, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+    SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, button);
+    SendMouse(widget, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+// The ruler value under a pixel of a chart laid out at 0..100.
+double ValueAt(const TChartAxis& ruler, int x) {
+    return (x - ruler.StartPos()) * 100.0 / (ruler.EndPos() - ruler.StartPos());
+}
+
+QRgb Xor(QRgb a, QRgb b) {
+    return qRgb(qRed(a) ^ qRed(b), qGreen(a) ^ qGreen(b), qBlue(a) ^ qBlue(b));
+}
+
+} // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boundCheck_data();
+    void boundCheck();
+    void rulerRangesOnItsSeries_data();
+    void rulerRangesOnItsSeries();
+    void pointsKeptInAscendingX();
+    void mouseZoom_data();
+    void mouseZoom();
+    void leftwardDragRestoresTheFirstSaving();
+    void undoZoomRestoresWithoutBoundCheck();
+    void undoZoomWithoutZoomKeepsBounds();
+    void cursorFirstPlacement();
+    void setXValueUnchangedRequestsNoRedraw();
+    void cursorDrag_data();
+    void cursorDrag();
+    void grabbedImageShowsLinesAndCursor();
+    void axisValueText_data();
+    void axisValueText();
+    void labelsAtMaximumAndWholeSteps_data();
+    void labelsAtMaximumAndWholeSteps();
+};
+
+void TestChart::boundCheck_data() {
+    QTest::addColumn<bool>("setMinimum");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("refusal");
+
+    const QString minimumRefused = "Axis Minimum Value must be <= Maximum";
+    const QString maximumRefused = "Axis Maximum Value must be >= Minimum";
+    QTest::newRow("minimum below maximum") << true << 15.0 << QString();
+    QTest::newRow("minimum equal to maximum") << true << 20.0 << QString();
+    QTest::newRow("minimum above maximum") << true << 20.5 << minimumRefused;
+    QTest::newRow("minimum below the old minimum") << true << -1e12 << QString();
+    QTest::newRow("maximum above minimum") << false << 15.0 << QString();
+    QTest::newRow("maximum equal to minimum") << false << 10.0 << QString();
+    QTest::newRow("maximum below minimum") << false << 9.5 << maximumRefused;
+    QTest::newRow("maximum above the old maximum") << false << 1e12 << QString();
+}
+
+void TestChart::boundCheck() {
+    QFETCH(bool, setMinimum);
+    QFETCH(double, value);
+    QFETCH(QString, refusal);
+
+    TChartAxis axis(kHorizontal, true);
+    axis.AdjustRange(AxisExtent{10.0, 20.0});
+    QString message;
+    try {
+        setMinimum ? axis.SetMinimum(value) : axis.SetMaximum(value);
+    } catch (const AxisException& failure) {
+        message = QString::fromStdString(failure.Message());
+    }
+    QCOMPARE(message, refusal);
+    const bool stored = refusal.isEmpty();
+    QCOMPARE(axis.Minimum(), setMinimum && stored ? value : 10.0);
+    QCOMPARE(axis.Maximum(), !setMinimum && stored ? value : 20.0);
+    QVERIFY(axis.Automatic() && axis.AutomaticMinimum() && axis.AutomaticMaximum());
+}
+
+void TestChart::rulerRangesOnItsSeries_data() {
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QList<double>>("points");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+
+    QTest::newRow("integer scale") << 0 << QList<double>{4, 20} << 4.0 << 20.0;
+    QTest::newRow("fractional scale") << 1 << QList<double>{0.5, 10.7} << 0.5 << 10.7;
+    QTest::newRow("negative scale") << 0 << QList<double>{-3.7, 5} << -3.7 << 5.0;
+    QTest::newRow("sub-unit scale") << 1 << QList<double>{0.2, 0.9} << 0.2 << 0.9;
+    QTest::newRow("wide scale") << 0 << QList<double>{0, 1e12} << 0.0 << 1e12;
+    QTest::newRow("single point") << 1 << QList<double>{7} << 7.0 << 7.0;
+    QTest::newRow("empty series") << 0 << QList<double>{} << 0.0 << 0.0;
+}
+
+// Each ruler spans the extent of its own series at the next redraw, whatever bounds were stored.
+void TestChart::rulerRangesOnItsSeries() {
+    QFETCH(int, series);
+    QFETCH(QList<double>, points);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+
+    TChart chart;
+    SetUp(chart);
+    TChartAxis& ruler = series == 0 ? chart.TopAxis() : chart.BottomAxis();
+    const TChartAxis& other = series == 0 ? chart.BottomAxis() : chart.TopAxis();
+    ruler.SetMaximum(500.0);
+    Fill(chart.GetSeries(series), points);
+    chart.grab();
+
+    QCOMPARE(ruler.Minimum(), minimum);
+    QCOMPARE(ruler.Maximum(), maximum);
+    QCOMPARE(other.Minimum(), 0.0);
+    QCOMPARE(other.Maximum(), 100.0);
+}
+
+void TestChart::pointsKeptInAscendingX() {
+    TLineSeries series;
+    int redraws = 0;
+    series.SetRedrawRequest([&redraws] { ++redraws; });
+    const QList<double> xs{3, 1, 2, 5, 2};
+    QList<int> indexes;
+    for (qsizetype i = 0; i < xs.size(); ++i) {
+        indexes.append(series.AddXY(xs[i], 10.0 + static_cast<double>(i)));
+    }
+    QCOMPARE(indexes, (QList<int>{0, 0, 1, 3, 2}));
+    QList<QPointF> stored;
+    for (const ChartPoint& point : series.Points()) {
+        stored.append(QPointF(point.x, point.y));
+    }
+    QCOMPARE(stored, (QList<QPointF>{{1, 11}, {2, 12}, {2, 14}, {3, 10}, {5, 13}}));
+    series.Clear();
+    QCOMPARE(series.Count(), 0);
+    QCOMPARE(redraws, 6);
+}
+
+void TestChart::mouseZoom_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("zooms");
+
+    QTest::newRow("rightward down") << QPoint(100, 40) << QPoint(400, 80) << true;
+    QTest::newRow("rightward up") << QPoint(100, 80) << QPoint(400, 40) << true;
+    QTest::newRow("17 pixels each way") << QPoint(100, 40) << QPoint(117, 57) << true;
+    QTest::newRow("16 pixels across") << QPoint(100, 40) << QPoint(116, 80) << false;
+    QTest::newRow("16 pixels down") << QPoint(100, 40) << QPoint(400, 56) << false;
+    QTest::newRow("leftward without zoom") << QPoint(500, 40) << QPoint(100, 80) << false;
+    QTest::newRow("pressed above the plot area") << QPoint(100, 2) << QPoint(400, 80) << false;
+}
+
+void TestChart::mouseZoom() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, zooms);
+
+    TChart chart;
+    SetUp(chart);
+    Drag(chart, from, to);
+    chart.grab();
+
+    QCOMPARE(chart.Zoomed(), zooms);
+    for (const TChartAxis* ruler : {&chart.TopAxis(), &chart.BottomAxis()}) {
+        QCOMPARE(ruler->Automatic(), !zooms);
+        QCOMPARE(ruler->Minimum(), zooms ? ValueAt(*ruler, from.x()) : 0.0);
+        QCOMPARE(ruler->Maximum(), zooms ? ValueAt(*ruler, to.x()) : 100.0);
+    }
+}
+
+// A second zoom keeps the saving of the first, so one undo returns to the unzoomed rulers.
+void TestChart::leftwardDragRestoresTheFirstSaving() {
+    TChart chart;
+    SetUp(chart);
+    Drag(chart, QPoint(100, 40), QPoint(600, 80));
+    chart.grab();
+    Drag(chart, QPoint(200, 40), QPoint(300, 80));
+    chart.grab();
+    QVERIFY(chart.TopAxis().Maximum() < 70.0);
+
+    Drag(chart, QPoint(600, 40), QPoint(100, 80));
+
+    QVERIFY(!chart.Zoomed());
+    for (const TChartAxis* ruler : {&chart.TopAxis(), &chart.BottomAxis()}) {
+        QVERIFY(ruler->Automatic() && ruler->AutomaticMinimum() && ruler->AutomaticMaximum());
+        QCOMPARE(ruler->Minimum(), 0.0);
+        QCOMPARE(ruler->Maximum(), 100.0);
+    }
+}
+
+void TestChart::undoZoomRestoresWithoutBoundCheck() {
+    TChart chart;
+    SetUp(chart);
+    Drag(chart, QPoint(100, 40), QPoint(400, 80));
+    // Stored bounds below the saved ones: a checked write of the saved minimum would be refused.
+    chart.TopAxis().SetMinimum(-50.0);
+    chart.TopAxis().SetMaximum(-20.0);
+
+    try {
+        chart.UndoZoom();
+    } catch (const Exception& failure) {
+        QFAIL(failure.what());
+    }
+
+    QVERIFY(!chart.Zoomed());
+    QVERIFY(chart.TopAxis().Automatic());
+    QCOMPARE(chart.TopAxis().Minimum(), 0.0);
+    QCOMPARE(chart.TopAxis().Maximum(), 100.0);
+}
+
+void TestChart::undoZoomWithoutZoomKeepsBounds() {
+    TChart chart;
+    SetUp(chart);
+    chart.TopAxis().SetMinimum(5.0);
+    chart.UndoZoom();
+    QCOMPARE(chart.TopAxis().Minimum(), 5.0);
+    QCOMPARE(chart.TopAxis().Maximum(), 100.0);
+    QVERIFY(chart.TopAxis().Automatic());
+}
+
+void TestChart::cursorFirstPlacement() {
+    TChart chart;
+    QVERIFY(!chart.CursorTool().Placed());
+    QCOMPARE(chart.CursorTool().XValue(), 0.0);
+
+    SetUp(chart);
+
+    const TChartAxis& ruler = chart.TopAxis();
+    QVERIFY(chart.CursorTool().Placed());
+    QCOMPARE(chart.CursorTool().ScreenX(), ruler.MiddlePos());
+    QCOMPARE(chart.CursorTool().XValue(), ValueAt(ruler, ruler.MiddlePos()));
+    QVERIFY(std::abs(chart.CursorTool().XValue() - 50.0) < 0.5);
+
+    // Placed once only: a later redraw keeps a value set since.
+    chart.CursorTool().SetXValue(12.5);
+    chart.grab();
+    QCOMPARE(chart.CursorTool().XValue(), 12.5);
+}
+
+void TestChart::setXValueUnchangedRequestsNoRedraw() {
+    const TChartAxis horizontal(kHorizontal, true);
+    const TChartAxis vertical(kVertical, false);
+    TCursorTool cursor(horizontal, vertical);
+    int redraws = 0;
+    cursor.SetRedrawRequest([&redraws] { ++redraws; });
+
+    cursor.SetXValue(0.0);
+    QCOMPARE(redraws, 0);
+    cursor.SetXValue(25.0);
+    cursor.SetXValue(25.0);
+    QCOMPARE(redraws, 1);
+    QCOMPARE(cursor.XValue(), 25.0);
+}
+
+void TestChart::cursorDrag_data() {
+    QTest::addColumn<QPoint>("pressOffset"); // from the cursor's point on the input line
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("grabs");
+
+    QTest::newRow("on the line") << QPoint(0, 0) << Qt::LeftButton << true;
+    QTest::newRow("3 pixels right, near the top end") << QPoint(3, -45) << Qt::LeftButton << true;
+    QTest::newRow("3 pixels left, near the bottom end") << QPoint(-3, 45) << Qt::LeftButton << true;
+    QTest::newRow("right button") << QPoint(0, 10) << Qt::RightButton << true;
+    QTest::newRow("4 pixels right") << QPoint(4, 0) << Qt::LeftButton << false;
+    QTest::newRow("4 pixels left") << QPoint(-4, 0) << Qt::LeftButton << false;
+}
+
+// While grabbed the line follows the pointer over the upper half only; a grab starts no zoom.
+void TestChart::cursorDrag() {
+    QFETCH(QPoint, pressOffset);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, grabs);
+
+    TChart chart;
+    SetUp(chart);
+    TCursorTool& cursor = chart.CursorTool();
+    const double placedValue = cursor.XValue();
+    const QPoint line(cursor.ScreenX(), cursor.ScreenY());
+    const QPoint press = line + pressOffset;
+    const int upperHalfY = chart.CustomAxis(0).StartPos() + 2;
+    const int lowerHalfY = chart.CustomAxis(1).MiddlePos();
+
+    SendMouse(chart, QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(chart.cursor().shape(), grabs ? Qt::SplitHCursor : Qt::ArrowCursor);
+
+    SendMouse(chart, QEvent::MouseButtonPress, press, button, button);
+    QCOMPARE(cursor.Dragging(), grabs);
+    SendMouse(chart, QEvent::MouseMove, QPoint(200, upperHalfY), Qt::NoButton, button);
+    const double draggedValue = grabs ? ValueAt(chart.TopAxis(), 200) : placedValue;
+    QCOMPARE(cursor.XValue(), draggedValue);
+    SendMouse(chart, QEvent::MouseMove, QPoint(600, lowerHalfY), Qt::NoButton, button);
+    QCOMPARE(cursor.XValue(), draggedValue);
+    SendMouse(chart, QEvent::MouseButtonRelease, QPoint(600, lowerHalfY), button, Qt::NoButton);
+    SendMouse(chart, QEvent::MouseMove, QPoint(300, upperHalfY), Qt::NoButton, Qt::NoButton);
+
+    QVERIFY(!cursor.Dragging());
+    QCOMPARE(cursor.XValue(), draggedValue);
+    QCOMPARE(chart.Zoomed(), !grabs && button == Qt::LeftButton);
+}
+
+// The two lines at a quarter and three quarters of the plot height across their rulers, and the cursor
+// as an exclusive-or of RGB(255, 128, 0) over 101 rows at its value, nothing else.
+void TestChart::grabbedImageShowsLinesAndCursor() {
+    TChart chart;
+    SetUp(chart);
+    chart.CursorTool().SetXValue(-1e6);
+    const QImage withoutCursor = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    chart.CursorTool().SetXValue(20.0);
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const int plotTop = chart.CustomAxis(0).StartPos();
+    const int plotHeight = chart.CustomAxis(1).EndPos() - plotTop;
+    const QRgb silver = qRgb(192, 192, 192);
+    for (int index = 0; index < chart.SeriesCount(); ++index) {
+        const int y = chart.CustomAxis(index).MiddlePos();
+        QVERIFY(std::abs(y - (plotTop + plotHeight * (1 + 2 * index) / 4)) <= 1);
+        const TChartAxis& ruler = index == 0 ? chart.TopAxis() : chart.BottomAxis();
+        for (int x = ruler.StartPos(); x <= ruler.EndPos(); ++x) {
+            QCOMPARE(withoutCursor.pixel(x, y), silver);
+        }
+        QVERIFY(withoutCursor.pixel(ruler.StartPos() - 1, y) != silver);
+        QVERIFY(withoutCursor.pixel(ruler.EndPos() + 1, y) != silver);
+        QVERIFY(withoutCursor.pixel(ruler.StartPos(), y - 1) != silver);
+        QVERIFY(withoutCursor.pixel(ruler.StartPos(), y + 1) != silver);
+    }
+
+    const int cursorX =
+        chart.TopAxis().StartPos() + (chart.TopAxis().EndPos() - chart.TopAxis().StartPos()) / 5;
+    const int inputLineY = chart.CustomAxis(0).MiddlePos();
+    const QRgb orange = qRgb(255, 128, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool onCursor = x == cursorX && std::abs(y - inputLineY) <= TCursorTool::kVertSize;
+            const QRgb expected =
+                onCursor ? Xor(withoutCursor.pixel(x, y), orange) : withoutCursor.pixel(x, y);
+            if (image.pixel(x, y) != expected) {
+                QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(inputLineY - TCursorTool::kVertSize <= 0);
+    QCOMPARE(withoutCursor.pixel(cursorX, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(cursorX, 0), orange);
+}
+
+void TestChart::axisValueText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("group");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 100.0 << QChar('.') << QChar(',') << "100";
+    QTest::newRow("thousands grouped") << 1234567.0 << QChar('.') << QChar(',') << "1,234,567";
+    QTest::newRow("exactly a thousand") << 1000.0 << QChar('.') << QChar(',') << "1,000";
+    QTest::newRow("three decimals at most") << 0.12345 << QChar('.') << QChar(',') << "0.123";
+    QTest::newRow("rounds into the units") << 999.9996 << QChar('.') << QChar(',') << "1,000";
+    QTest::newRow("negative grouped") << -1234.5 << QChar('.') << QChar(',') << "-1,234.5";
+    QTest::newRow("tiny negative is zero") << -0.0001 << QChar('.') << QChar(',') << "0";
+    QTest::newRow("wide scale end") << 1e12 << QChar('.') << QChar(',') << "1,000,000,000,000";
+    QTest::newRow("comma decimal") << 1234.5 << QChar(',') << QChar('.') << "1.234,5";
+}
+
+void TestChart::axisValueText() {
+    QFETCH(double, value);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, group);
+    QFETCH(QString, text);
+
+    const NumberSeparators separators{decimal.unicode(), group.unicode()};
+    QCOMPARE(QString::fromStdU16String(FormatAxisValue(value, separators)), text);
+}
+
+void TestChart::labelsAtMaximumAndWholeSteps_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+
+    QTest::newRow("0..100") << 0.0 << 100.0;
+    QTest::newRow("0.5..10.7") << 0.5 << 10.7;
+    QTest::newRow("-3.7..5") << -3.7 << 5.0;
+    QTest::newRow("0.2..0.9") << 0.2 << 0.9;
+    QTest::newRow("0..1e12") << 0.0 << 1e12;
+    QTest::newRow("zoomed to a thousandth") << 10.0 << 10.0005;
+    QTest::newRow("zero length") << 7.0 << 7.0;
+}
+
+// Labels start at the maximum, step down by a whole 1, 2 or 5 times a power of ten, stay within the
+// ruler's range and never overlap.
+void TestChart::labelsAtMaximumAndWholeSteps() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+
+    TChartAxis axis(kHorizontal, true);
+    axis.AdjustRange(AxisExtent{minimum, maximum});
+    axis.SetPixelSpan(23, 773);
+    const auto width = [](std::u16string_view text) { return 8 * static_cast<int>(text.size()); };
+    const std::vector<AxisLabel> labels = LayoutAxisLabels(axis, width, NumberSeparators{}, 0, 797);
+
+    QVERIFY(!labels.empty());
+    QCOMPARE(labels.front().value, maximum);
+    QCOMPARE(labels.front().position, axis.CalcPosValue(maximum));
+    if (minimum == maximum) {
+        QCOMPARE(labels.size(), std::size_t{1});
+        QCOMPARE(labels.front().position, axis.MiddlePos());
+        return;
+    }
+    QVERIFY(labels.size() >= 2 || maximum - minimum < 1e-3);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        const double step = labels[0].value - labels[1].value;
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        QVERIFY(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                std::abs(mantissa - 5) < 1e-6);
+        QVERIFY(std::abs(labels[i - 1].value - labels[i].value - step) <= step * 1e-9);
+        QVERIFY(labels[i].value >= minimum - step * 1e-9);
+        QVERIFY(labels[i].left + labels[i].width < labels[i - 1].left);
+    }
+}
+
+MIRELON_TEST_MAIN(TestChart)
+#include "tst_chart.moc"

@@ -1,0 +1,200 @@
+// The calculator field and its pop-up, driven by real keys and clicks; the pop-up's arithmetic
+// through its engine.
+#include "CalcEngine.h"
+#include "FieldWindow.h"
+#include "QtTestMain.h"
+#include "TsCalcEdit.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+struct CalcWindow : FieldWindow<TsCalcEdit> {
+    int changes = 0;
+    CalcWindow() {
+        control->OnChange = [this] { ++changes; };
+        control->EndLoading();
+    }
+    void TypeAndLeave(const QString& text) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        control->selectAll();
+        QTest::keyClicks(control, text);
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    QWidget* Popup() const { return QApplication::activePopupWidget(); }
+    void Press(const QString& caption) {
+        for (auto* key : Popup()->findChildren<QToolButton*>()) {
+            if (key->text() == caption) {
+                QTest::mouseClick(key, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no key " + caption));
+    }
+    void OpenPopup() {
+        QTest::mouseClick(control->findChild<QToolButton*>(QStringLiteral("DropDownButton")), Qt::LeftButton);
+        QVERIFY(Popup() != nullptr);
+    }
+};
+
+} // namespace
+
+class TestCalcEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void formatsWhenUnfocused_data();
+    void formatsWhenUnfocused();
+    void firstTypedCharacterRaisesOnChange();
+    void refusesWhatFormsNoNumber();
+    void escapeRestoresLastValue();
+    void popupEqualsWritesResult();
+    void popupDivisionByZeroShowsError();
+    void engine_data();
+    void engine();
+};
+
+void TestCalcEdit::formatsWhenUnfocused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("groups") << "1234567.891" << "1 234 567.89";
+    QTest::newRow("negative") << "-1234.5" << "-1 234.50";
+    QTest::newRow("three digits") << "999.999" << "1 000.00";
+    QTest::newRow("small") << "12" << "12.00";
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("rounds to zero") << "-0.001" << "0";
+    QTest::newRow("emptied") << "" << "0";
+}
+
+void TestCalcEdit::formatsWhenUnfocused() {
+    QFETCH(QString, typed);
+    CalcWindow w;
+    QCOMPARE(w.control->text(), QStringLiteral("0"));
+    w.TypeAndLeave(typed);
+    QTEST(w.control->text(), "shown");
+    QCOMPARE(w.changes, static_cast<int>(typed.size())); // one per keystroke, none for reformatting
+    const int before = w.changes;
+    QTest::keyClick(w.other, Qt::Key_Backtab);
+    QCOMPARE(w.control->text(), QString::number(w.control->Value(), 'g', 15)); // plain form to edit
+    QCOMPARE(w.changes, before);
+}
+
+void TestCalcEdit::firstTypedCharacterRaisesOnChange() {
+    CalcWindow w;
+    w.control->OnChange = [&] {
+        ++w.changes;
+        w.other->setFocus(Qt::OtherFocusReason); // as the form answers
+    };
+    QTest::mouseClick(w.control, Qt::LeftButton);
+    w.control->selectAll();
+    QTest::keyClicks(w.control, "5");
+    QCOMPARE(w.changes, 1);
+    QCOMPARE(QApplication::focusWidget(), w.other);
+    QCOMPARE(w.control->text(), QStringLiteral("5.00"));
+}
+
+void TestCalcEdit::refusesWhatFormsNoNumber() {
+    CalcWindow w;
+    QTest::mouseClick(w.control, Qt::LeftButton);
+    w.control->selectAll();
+    QTest::keyClicks(w.control, "-1.5");
+    QCOMPARE(w.changes, 4);
+    QTest::keyClicks(w.control, "a.-+ ");
+    w.control->setCursorPosition(0);
+    QTest::keyClicks(w.control, "7");
+    QCOMPARE(w.control->text(), QStringLiteral("-1.5"));
+    QCOMPARE(w.beeps, 6);
+    QCOMPARE(w.changes, 4);
+}
+
+void TestCalcEdit::escapeRestoresLastValue() {
+    CalcWindow w;
+    w.TypeAndLeave("42");
+    QTest::mouseClick(w.control, Qt::LeftButton);
+    w.control->selectAll();
+    QTest::keyClicks(w.control, "7");
+    QTest::keyClick(w.control, Qt::Key_Escape);
+    QCOMPARE(w.control->text(), QStringLiteral("42"));
+    QCOMPARE(w.control->Value(), 42.0);
+}
+
+void TestCalcEdit::popupEqualsWritesResult() {
+    CalcWindow w;
+    w.TypeAndLeave("12");
+    w.changes = 0;
+    w.OpenPopup();
+    QCOMPARE(w.Popup()->findChild<QLabel*>(QStringLiteral("Display"))->text(), QStringLiteral("12"));
+    w.control->setText(QStringLiteral("99")); // changes while the calculator is open raise nothing
+    QCOMPARE(w.changes, 0);
+    for (const char* key : {"+", "3", "*", "2", "="}) {
+        w.Press(QString::fromLatin1(key));
+    }
+    QCOMPARE(w.Popup(), nullptr);
+    QCOMPARE(w.control->text(), QStringLiteral("30"));
+    QCOMPARE(w.control->Value(), 30.0);
+    QCOMPARE(QApplication::focusWidget(), w.control);
+    QCOMPARE(w.changes, 1);
+    QTest::keyClick(w.control, Qt::Key_Tab);
+    QCOMPARE(w.control->text(), QStringLiteral("30.00"));
+    QCOMPARE(w.changes, 1);
+}
+
+void TestCalcEdit::popupDivisionByZeroShowsError() {
+    CalcWindow w;
+    w.OpenPopup();
+    for (const char* key : {"1", "/", "0", "="}) {
+        w.Press(QString::fromLatin1(key));
+    }
+    QVERIFY(w.Popup() != nullptr);
+    QCOMPARE(w.Popup()->findChild<QLabel*>(QStringLiteral("Display"))->text(), QStringLiteral("Error"));
+    QCOMPARE(w.control->text(), QStringLiteral("0"));
+    QCOMPARE(w.changes, 0);
+    QTest::keyClick(w.Popup(), Qt::Key_Escape);
+    QCOMPARE(w.Popup(), nullptr);
+    QCOMPARE(w.changes, 0);
+}
+
+void TestCalcEdit::engine_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("hasResult");
+    QTest::newRow("sum") << "12+3=" << "15" << true;
+    QTest::newRow("left to right") << "2*3-1=" << "5" << true;
+    QTest::newRow("decimals") << "1.5*2=" << "3" << true;
+    QTest::newRow("binary noise dropped") << ".1+.2=" << "0.3" << true;
+    QTest::newRow("operator replaced") << "6+/2=" << "3" << true;
+    QTest::newRow("repeat entry") << "5+=" << "10" << true;
+    QTest::newRow("leading zeros") << "007=" << "7" << true;
+    QTest::newRow("division by zero") << "1/0=" << "Error" << false;
+    QTest::newRow("chained division by zero") << "1/0+" << "Error" << false;
+    QTest::newRow("digit after error") << "1/0+4" << "4" << true;
+    QTest::newRow("clear") << "9+1C" << "0" << true;
+}
+
+void TestCalcEdit::engine() {
+    QFETCH(QString, keys);
+    QFETCH(bool, hasResult);
+    mirelon::CalcEngine calc({u'.', u','});
+    std::optional<double> result = 0.0;
+    for (const QChar key : keys) {
+        if (key.isDigit()) {
+            calc.Digit(key.digitValue());
+        } else if (key == u'.') {
+            calc.DecimalSeparator();
+        } else if (key == u'C') {
+            calc.Clear();
+        } else if (key == u'=') {
+            result = calc.Equals();
+        } else {
+            calc.Operator(key.unicode());
+        }
+    }
+    QTEST(QString::fromStdU16String(calc.Display()), "display");
+    QCOMPARE(calc.Equals().has_value(), hasResult);
+    if (keys.endsWith(u'=')) {
+        QCOMPARE(result.has_value(), hasResult);
+    }
+}
+
+MIRELON_TEST_MAIN(TestCalcEdit)
+#include "tst_calcedit.moc"

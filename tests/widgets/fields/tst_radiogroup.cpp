@@ -1,0 +1,93 @@
+// The radio group driven by real clicks and arrow keys: OnClick tells only of a different item.
+#include "FieldWindow.h"
+#include "QtTestMain.h"
+#include "TsRadioGroup.h"
+
+#include <QRadioButton>
+
+namespace {
+
+// The resolution group as the form loads it: the index arrives before the items.
+struct GroupWindow : FieldWindow<TsRadioGroup> {
+    int clicks = 0;
+    int indexSeenByHandler = -2;
+    explicit GroupWindow(bool endLoading = true) {
+        control->setTitle(QStringLiteral("Résolution"));
+        control->setItemIndex(0);
+        control->setColumns(3);
+        control->setItems({QStringLiteral("x 10"), QStringLiteral("x 100"), QStringLiteral("x 1000")});
+        control->OnClick = [this] {
+            ++clicks;
+            indexSeenByHandler = control->itemIndex();
+        };
+        if (endLoading) {
+            control->EndLoading();
+        }
+    }
+};
+
+} // namespace
+
+class TestRadioGroup : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsInOneRow();
+    void raisesOnlyOnUserChange_data();
+    void raisesOnlyOnUserChange();
+    void loadingRaisesNothing();
+};
+
+void TestRadioGroup::loadsInOneRow() {
+    GroupWindow w;
+    QVERIFY(w.control->Button(0)->isChecked());
+    QCOMPARE(w.control->Button(1)->y(), w.control->Button(0)->y());
+    QCOMPARE(w.control->Button(2)->y(), w.control->Button(0)->y());
+    QVERIFY(w.control->Button(1)->x() > w.control->Button(0)->x());
+    QCOMPARE(w.clicks, 0);
+}
+
+void TestRadioGroup::raisesOnlyOnUserChange_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("click another item") << "click 2" << 2 << 1;
+    QTest::newRow("click the selected item") << "click 0" << 0 << 0;
+    QTest::newRow("arrow to the next item") << "right" << 1 << 1;
+    QTest::newRow("set from code") << "code 1" << 1 << 0;
+    QTest::newRow("set from code out of range") << "code 7" << 2 << 0;
+    QTest::newRow("set from code to none") << "code -1" << -1 << 0;
+}
+
+void TestRadioGroup::raisesOnlyOnUserChange() {
+    QFETCH(QString, action);
+    QFETCH(int, index);
+    GroupWindow w;
+    const int number = action.section(' ', 1).toInt();
+    if (action.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(w.control->Button(number), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.control->Button(number));
+    } else if (action == QLatin1String("right")) {
+        w.control->Button(0)->setFocus();
+        QTest::keyClick(w.control->Button(0), Qt::Key_Right);
+    } else {
+        w.control->setItemIndex(number);
+    }
+    QCOMPARE(w.control->itemIndex(), index);
+    QTEST(w.clicks, "clicks");
+    if (w.clicks > 0) {
+        QCOMPARE(w.indexSeenByHandler, index);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(w.control->Button(i)->isChecked(), i == index);
+    }
+}
+
+void TestRadioGroup::loadingRaisesNothing() {
+    GroupWindow w(false);
+    QTest::mouseClick(w.control->Button(1), Qt::LeftButton);
+    QCOMPARE(w.control->itemIndex(), 1);
+    QCOMPARE(w.clicks, 0);
+}
+
+MIRELON_TEST_MAIN(TestRadioGroup)
+#include "tst_radiogroup.moc"

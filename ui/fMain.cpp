@@ -1,0 +1,80 @@
+#include "fMain.h"
+
+#include "CascadeGuard.h"
+#include "FontSubstitutes.h"
+#include "ui_fMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+Ui::TMain* LoadedForm(TMain* form) {
+    mirelon::InstallFontSubstitutes();
+    auto* ui = new Ui::TMain;
+    ui->setupUi(form);
+    return ui;
+}
+
+} // namespace
+
+TMain::TMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1), focus_(*ui_->Ed_Offset, *ui_->Slider),
+      converter_({ui_->A->Model(), ui_->B->Model(), ui_->X->Model(), ui_->Y->Model(), ui_->R->Model(),
+                  ui_->V->Model(), ui_->Ed_FIN->Model(), ui_->Ed_Delta->Model(), ui_->Ed_Offset->Model()},
+                 slider_, chart_, focus_) {
+    EndLoading();
+    BindHandlers();
+    converter_.Start();
+}
+
+TMain::~TMain() = default;
+
+void TMain::EndLoading() {
+    for (TAbNumEdit* field : std::initializer_list<TAbNumEdit*>{ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R, ui_->V,
+                                                                ui_->Ed_FIN, ui_->Ed_Delta}) {
+        field->EndLoading();
+    }
+    ui_->Ed_Offset->EndLoading();
+    ui_->Slider->EndLoading();
+    ui_->Switch->EndLoading();
+    ui_->RG_Resolution->EndLoading();
+    for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+        calc->EndLoading();
+    }
+}
+
+void TMain::BindHandlers() {
+    converter_.BindHandlers();
+    ui_->Slider->OnValueChange = [this] { converter_.Slider1ValueChange(); };
+    ui_->Switch->OnClick = [this] { converter_.SwitchClick(); };
+    ui_->RG_Resolution->OnClick = [this] { converter_.RG_ResolutionClick(ui_->RG_Resolution->itemIndex()); };
+    for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+        calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
+    }
+}
+
+void TMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_ || event->spontaneous()) {
+        return;
+    }
+    shownBefore_ = true;
+    mirelon::RunGuarded([this] { converter_.FormShow(); });
+    PlaceOnDesktop();
+}
+
+// Centred on the bounding rectangle of all screens, never left of or above it.
+void TMain::PlaceOnDesktop() {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        desktop = desktop.united(screen->geometry());
+    }
+    const QSize outer = frameGeometry().size();
+    const int left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
+    const int top = desktop.height() / 2 + desktop.top() - outer.height() / 2;
+    move(std::max(left, desktop.left()), std::max(top, desktop.top()));
+}

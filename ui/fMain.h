@@ -1,0 +1,46 @@
+// TMain, Mirelon's one window.
+//
+// The form description (fMain.ui) creates every control in its loading state, so nothing is raised
+// while the form is built. The constructor then ends loading, binds each control's notification to
+// its handler in the conversion core (ScaleConverter) and runs the start-up steps: both scale maxima
+// to 100 and the chart's series filled. From then on every user action arrives as a notification,
+// and the handlers write other fields, the slider's range and the chart, each write raising its own
+// notifications at once: a nested cascade that runs to its end before the next event. The handlers
+// reach the slider, the chart and the keyboard focus through the adapters of FormPorts.h.
+#pragma once
+
+#include "FormPorts.h"
+#include "ScaleConverter.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TMain;
+}
+
+class TMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    const mirelon::ScaleConverter& Converter() const { return converter_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void EndLoading();
+    void BindHandlers();
+    void PlaceOnDesktop();
+
+    std::unique_ptr<Ui::TMain> ui_;
+    mirelon::SliderAdapter slider_;
+    mirelon::ChartAdapter chart_;
+    mirelon::FocusAdapter focus_;
+    mirelon::ScaleConverter converter_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,13 @@
+// The failure of a ruler bound that would put the minimum above the maximum.
+#pragma once
+
+#include "Exception.h"
+
+namespace mirelon {
+
+class AxisException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace mirelon

@@ -1,0 +1,29 @@
+// Where a horizontal ruler puts its labels: at its maximum and at whole steps below it, the step
+// being the smallest 1, 2 or 5 times a power of ten that keeps neighbouring labels apart.
+#pragma once
+
+#include "ChartAxis.h"
+#include "NumberText.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelon {
+
+struct AxisLabel {
+    double value = 0.0;
+    int position = 0; // the pixel of the value, where its tick stands
+    int left = 0;     // the text's left edge, kept within the limits
+    int width = 0;
+    std::u16string text;
+};
+
+using TextWidth = std::function<int(std::u16string_view)>;
+
+// Labels from the maximum downward; a zero-length range has one label, at the middle.
+std::vector<AxisLabel> LayoutAxisLabels(const TChartAxis& axis, const TextWidth& width,
+                                        NumberSeparators separators, int leftLimit, int rightLimit);
+
+} // namespace mirelon

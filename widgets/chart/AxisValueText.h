@@ -1,0 +1,12 @@
+// The text of a ruler label: thousands grouped, at most three decimals, the given separators.
+#pragma once
+
+#include "NumberText.h"
+
+#include <string>
+
+namespace mirelon {
+
+std::u16string FormatAxisValue(double value, NumberSeparators separators);
+
+} // namespace mirelon

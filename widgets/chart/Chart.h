@@ -1,0 +1,48 @@
+// The scale chart control: the input scale as a ruler along the top of a dark plot area, the output
+// scale along its bottom, a line for each, and a cursor line at the input value. Writes only schedule
+// a repaint; the mouse zooms the rulers and drags the cursor.
+#pragma once
+
+#include "ChartModel.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace mirelon {
+
+class TChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TChart(QWidget* parent = nullptr);
+
+    // Series 0 (Series1) is drawn against the top ruler, series 1 (Series2) against the bottom one.
+    int SeriesCount() const { return model_.SeriesCount(); }
+    TLineSeries& GetSeries(int index) { return model_.GetSeries(index); }
+    TChartAxis& TopAxis() { return model_.TopAxis(); }
+    TChartAxis& BottomAxis() { return model_.BottomAxis(); }
+    const TChartAxis& CustomAxis(int index) const { return model_.CustomAxis(index); }
+    // The cursor line, bound to series 0.
+    TCursorTool& CursorTool() { return model_.CursorTool(); }
+    void UndoZoom() { model_.UndoZoom(); }
+    bool Zoomed() const { return model_.Zoom().Zoomed(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ShowPointerShape(const QPoint& position);
+
+    TChartModel model_;
+    QFont labelFont_;
+    std::optional<QPoint> zoomStart_;
+    QPoint zoomEnd_;
+};
+
+} // namespace mirelon

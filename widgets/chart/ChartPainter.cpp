@@ -1,0 +1,140 @@
+#include "ChartPainter.h"
+
+#include "AxisLabels.h"
+#include "LocaleSeparators.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPolygon>
+
+#include <cstdint>
+
+namespace mirelon {
+
+namespace {
+// Colours are given as 0x00BBGGRR values.
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kSilver = 0xC0C0C0;
+constexpr std::uint32_t kGradientMidColor = 4405556;
+constexpr std::uint32_t kChartColor = 4194304;
+constexpr std::uint32_t kCursorPenColor = 4227327;
+constexpr int kLabelPixelHeight = 13;
+
+QColor FromBgr(std::uint32_t color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+void PaintBackground(QPainter& painter, const QRect& bounds) {
+    // From the centre of the top row to that of the bottom row, so both edge rows are pure black.
+    QLinearGradient gradient(QPointF(bounds.left(), bounds.top() + 0.5),
+                             QPointF(bounds.left(), bounds.bottom() + 0.5));
+    gradient.setColorAt(0.0, FromBgr(kBlack));
+    gradient.setColorAt(0.5, FromBgr(kGradientMidColor));
+    gradient.setColorAt(1.0, FromBgr(kBlack));
+    painter.fillRect(bounds, gradient);
+}
+
+void PaintHalfAxis(QPainter& painter, const TChartAxis& axis, int x) {
+    painter.setPen(FromBgr(kBlack));
+    painter.drawLine(x, axis.StartPos(), x, axis.EndPos());
+}
+
+// outward is -1 for a ruler whose ticks and labels stand above it, +1 below it.
+void PaintRuler(QPainter& painter, const TChartAxis& axis, int y, int outward, const QRect& bounds) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const auto textWidth = [&metrics](std::u16string_view text) {
+        return metrics.horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
+    };
+    const std::vector<AxisLabel> labels =
+        LayoutAxisLabels(axis, textWidth, LocaleSeparators(), bounds.left(), bounds.right() + 1);
+
+    painter.setPen(FromBgr(kWhite));
+    painter.drawLine(axis.StartPos(), y, axis.EndPos(), y);
+    const int labelTop =
+        outward < 0 ? y - kMajorTickOut - kLabelGap - metrics.height() : y + kMajorTickOut + kLabelGap;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const AxisLabel& label = labels[i];
+        painter.drawLine(label.position, y + outward * kMajorTickOut, label.position,
+                         y - outward * kMajorTickIn);
+        painter.drawText(QRect(label.left, labelTop, label.width, metrics.height()), Qt::AlignCenter,
+                         QString::fromStdU16String(label.text));
+        if (i == 0) {
+            continue;
+        }
+        const int from = labels[i - 1].position;
+        for (int minor = 1; minor <= kMinorTickCount; ++minor) {
+            const int x = label.position + (from - label.position) * minor / (kMinorTickCount + 1);
+            painter.drawLine(x, y, x, y + outward * kMinorTickLength);
+        }
+    }
+}
+
+void PaintSeries(QPainter& painter, const TLineSeries& series, const TChartAxis& horizontal,
+                 const TChartAxis& vertical) {
+    if (series.Count() < 2) {
+        return;
+    }
+    QPolygon line;
+    for (const ChartPoint& point : series.Points()) {
+        const QPoint pixel(horizontal.CalcPosValue(point.x), vertical.CalcPosValue(point.y));
+        if (line.isEmpty() || line.back() != pixel) {
+            line.append(pixel);
+        }
+    }
+    painter.setPen(FromBgr(kSilver));
+    if (line.size() == 1) {
+        painter.drawPoint(line.front());
+    } else {
+        painter.drawPolyline(line);
+    }
+}
+
+void PaintZoomRect(QPainter& painter, const QRect& zoomRect) {
+    painter.setPen(QPen(FromBgr(kWhite), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(zoomRect.normalized());
+}
+
+// Exclusive-or with the chart colour folded into the pen: orange over black, a mixed tone elsewhere.
+void PaintCursor(QPainter& painter, const TCursorTool& cursor) {
+    const int x = cursor.ScreenX();
+    const int y = cursor.ScreenY();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(FromBgr(kCursorPenColor ^ kChartColor));
+    painter.drawLine(x, y - TCursorTool::kVertSize, x, y + TCursorTool::kVertSize);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+} // namespace
+
+QFont ChartLabelFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kLabelPixelHeight);
+    return font;
+}
+
+void PaintChart(QPainter& painter, const TChartModel& model, const QRect& bounds, const QFont& labelFont,
+                const std::optional<QRect>& zoomRect) {
+    const PlotArea& plot = model.Plot();
+    PaintBackground(painter, bounds);
+    for (const int index : {0, 1}) {
+        PaintHalfAxis(painter, model.CustomAxis(index), plot.left);
+    }
+    painter.setFont(labelFont);
+    PaintRuler(painter, model.TopAxis(), plot.top, -1, bounds);
+    PaintRuler(painter, model.BottomAxis(), plot.bottom, +1, bounds);
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+        PaintSeries(painter, model.GetSeries(index), model.HorizontalAxisOf(index),
+                    model.VerticalAxisOf(index));
+    }
+    if (zoomRect) {
+        PaintZoomRect(painter, *zoomRect);
+    }
+    if (model.CursorTool().Placed()) {
+        PaintCursor(painter, model.CursorTool());
+    }
+}
+
+} // namespace mirelon

@@ -1,0 +1,47 @@
+// The vertical cursor line on the input ruler: its value, its first placement and its drag by mouse.
+#pragma once
+
+#include "ChartAxis.h"
+#include "RedrawRequest.h"
+
+namespace mirelon {
+
+class TCursorTool {
+public:
+    static constexpr int kVertSize = 50;      // the line reaches this far above and below its series
+    static constexpr int kClickTolerance = 3; // grab distance from the line
+
+    // The axes of the series the cursor is bound to.
+    TCursorTool(const TChartAxis& horizontal, const TChartAxis& vertical);
+
+    double XValue() const { return xValue_; }
+    // An unchanged value does nothing; no snapping to points.
+    void SetXValue(double value);
+
+    bool Placed() const { return placed_; }
+    // Run at every redraw after the axes are laid out: the first one stands the line at the middle of
+    // the horizontal axis and takes the value found there.
+    void Place();
+
+    int ScreenX() const { return horizontal_.CalcPosValue(xValue_); }
+    int ScreenY() const { return vertical_.MiddlePos(); }
+    bool IsNear(int x, int y) const;
+
+    bool Dragging() const { return dragging_; }
+    void BeginDrag() { dragging_ = true; }
+    // The line follows only while the pointer is over the vertical axis' span, within the horizontal axis.
+    void DragTo(int x, int y);
+    void EndDrag() { dragging_ = false; }
+
+    void SetRedrawRequest(RedrawRequest request) { redraw_ = std::move(request); }
+
+private:
+    const TChartAxis& horizontal_;
+    const TChartAxis& vertical_;
+    double xValue_ = 0.0;
+    bool placed_ = false;
+    bool dragging_ = false;
+    RedrawRequest redraw_;
+};
+
+} // namespace mirelon

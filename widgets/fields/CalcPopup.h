@@ -1,0 +1,40 @@
+// The small pop-up calculator of the calculator field: a display, digit, operator, "=" and "C"
+// keys; "=" hands a successful result to the field.
+#pragma once
+
+#include "CalcEngine.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class QLabel;
+
+namespace mirelon {
+
+class CalcPopup : public QFrame {
+    Q_OBJECT
+public:
+    explicit CalcPopup(QWidget* parent);
+
+    // Opens below `anchor`, preset with `value`.
+    void Open(const QWidget* anchor, double value);
+
+signals:
+    void resultAccepted(double value);
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void AddKey(const QString& caption, int row, int column, std::function<void()> action);
+    void Equals();
+    void ShowDisplay();
+
+    CalcEngine engine_;
+    QLabel* display_;
+};
+
+} // namespace mirelon

@@ -1,0 +1,147 @@
+#include "TAbNumEdit.h"
+
+#include "Beep.h"
+#include "CascadeGuard.h"
+#include "FieldFocus.h"
+#include "LocaleSeparators.h"
+
+#include <QKeyEvent>
+
+using mirelon::EditState;
+using mirelon::RunGuarded;
+
+TAbNumEdit::TAbNumEdit(QWidget* parent) : QLineEdit(parent), model_(mirelon::LocaleSeparators()) {
+    model_.OnDisplayChanged = [this] { ShowModel(); };
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { RunGuarded([&] { model_.EditText(text.toStdU16String()); }); });
+    setText(QString::fromStdU16String(model_.Text()));
+    ApplyStateColor();
+}
+
+void TAbNumEdit::setColorDefault(const QColor& color) {
+    colorDefault_ = color;
+    ApplyStateColor();
+}
+
+void TAbNumEdit::setColorEditing(const QColor& color) {
+    colorEditing_ = color;
+    ApplyStateColor();
+}
+
+void TAbNumEdit::setColorError(const QColor& color) {
+    colorError_ = color;
+    ApplyStateColor();
+}
+
+void TAbNumEdit::setReadOnly(bool readOnly) {
+    model_.SetReadOnly(readOnly);
+    QLineEdit::setReadOnly(!model_.Editable());
+}
+
+void TAbNumEdit::setEditorEnabled(bool enabled) {
+    model_.SetEditorEnabled(enabled);
+    QLineEdit::setReadOnly(!model_.Editable());
+}
+
+void TAbNumEdit::ShowModel() {
+    const QString text = QString::fromStdU16String(model_.Text());
+    if (this->text() != text) {
+        setText(text); // setText raises no textEdited, so the model is not asked again
+    }
+    ApplyStateColor();
+    if (model_.State() == EditState::esError) {
+        if (shownState_ != EditState::esError) {
+            mirelon::Beep();
+        }
+        SelectInvalidRange();
+    }
+    shownState_ = model_.State();
+}
+
+void TAbNumEdit::ApplyStateColor() {
+    const QColor color = model_.State() == EditState::esError     ? colorError_
+                         : model_.State() == EditState::esEditing ? colorEditing_
+                                                                  : colorDefault_;
+    if (palette().color(QPalette::Base) == color) {
+        return;
+    }
+    QPalette shaded = palette();
+    shaded.setColor(QPalette::Base, color);
+    setPalette(shaded);
+}
+
+void TAbNumEdit::SelectInvalidRange() {
+    const auto [first, last] = model_.InvalidRange();
+    setSelection(static_cast<int>(first), static_cast<int>(last - first + 1));
+}
+
+void TAbNumEdit::keyPressEvent(QKeyEvent* event) {
+    if (!model_.Editable()) {
+        KeyOfReadOnlyField(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RunGuarded([this] { model_.PressEnter(); });
+        break;
+    case Qt::Key_Escape:
+        RunGuarded([this] { model_.PressEscape(); });
+        break;
+    case Qt::Key_Up:
+        RunGuarded([this] { model_.StepUp(); });
+        break;
+    case Qt::Key_Down:
+        RunGuarded([this] { model_.StepDown(); });
+        break;
+    default:
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// Typed characters, Backspace, Enter and the step keys sound a beep and change nothing; the caret
+// and selection keys keep working.
+void TAbNumEdit::KeyOfReadOnlyField(QKeyEvent* event) {
+    const bool refused = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                         event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter ||
+                         (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (refused) {
+        mirelon::Beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TAbNumEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event); // selects the whole text on keyboard entry
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byKeyboard && !autoSelect_) {
+        deselect();
+    }
+}
+
+void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!mirelon::MovesFieldFocus(event)) {
+        return;
+    }
+    bool released = true;
+    RunGuarded([&] { released = model_.Leave(); });
+    if (!released) {
+        setFocus(Qt::OtherFocusReason);
+        SelectInvalidRange();
+    }
+}
+
+void TAbNumEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    // A style sheet change rebuilds the palette; the state colour goes back on top of it.
+    if (event->type() == QEvent::StyleChange) {
+        ApplyStateColor();
+    }
+}

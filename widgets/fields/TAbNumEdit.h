@@ -1,0 +1,82 @@
+// The numeric edit field: a line edit that shows a NumericField and forwards the user's typing,
+// keys and focus changes to it; its background follows the field's editing state.
+#pragma once
+
+#include "NumericField.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+class TAbNumEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(double Value READ value WRITE setValue)
+    Q_PROPERTY(double MinValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(double MaxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(int Options READ options WRITE setOptions) // eoLimitMax 1, eoLimitMin 2, eoMultiply 4
+    Q_PROPERTY(QString FormatStr READ formatStr WRITE setFormatStr)
+    Q_PROPERTY(float Increment READ increment WRITE setIncrement)
+    Q_PROPERTY(QColor ColorDefault READ colorDefault WRITE setColorDefault)
+    Q_PROPERTY(QColor ColorEditing READ colorEditing WRITE setColorEditing)
+    Q_PROPERTY(QColor ColorError READ colorError WRITE setColorError)
+    Q_PROPERTY(bool ReadOnly READ fieldReadOnly WRITE setReadOnly)
+    Q_PROPERTY(bool EditorEnabled READ editorEnabled WRITE setEditorEnabled)
+    Q_PROPERTY(bool AutoSelect READ autoSelect WRITE setAutoSelect)
+
+public:
+    explicit TAbNumEdit(QWidget* parent = nullptr);
+
+    // The field's rules and its OnValueChanged, which the form binds.
+    mirelon::NumericField& Model() { return model_; }
+    const mirelon::NumericField& Model() const { return model_; }
+    void EndLoading() { model_.EndLoading(); }
+
+    double value() const { return model_.Value(); }
+    void setValue(double value) { model_.SetValue(value); }
+    double minValue() const { return model_.MinValue(); }
+    void setMinValue(double limit) { model_.SetMinValue(limit); }
+    double maxValue() const { return model_.MaxValue(); }
+    void setMaxValue(double limit) { model_.SetMaxValue(limit); }
+    int options() const { return static_cast<int>(model_.Options()); }
+    void setOptions(int options) { model_.SetOptions(static_cast<unsigned>(options)); }
+    QString formatStr() const { return QString::fromStdU16String(model_.FormatStr()); }
+    void setFormatStr(const QString& formatStr) { model_.SetFormatStr(formatStr.toStdU16String()); }
+    float increment() const { return model_.Increment(); }
+    void setIncrement(float increment) { model_.SetIncrement(increment); }
+
+    QColor colorDefault() const { return colorDefault_; }
+    void setColorDefault(const QColor& color);
+    QColor colorEditing() const { return colorEditing_; }
+    void setColorEditing(const QColor& color);
+    QColor colorError() const { return colorError_; }
+    void setColorError(const QColor& color);
+
+    // The field's own read-only mark; QLineEdit's read-only flag mirrors "not editable" so that
+    // nothing (paste, undo, drop) changes the text of a field that takes no typing.
+    bool fieldReadOnly() const { return model_.ReadOnly(); }
+    void setReadOnly(bool readOnly);
+    bool editorEnabled() const { return model_.EditorEnabled(); }
+    void setEditorEnabled(bool enabled);
+    bool autoSelect() const { return autoSelect_; }
+    void setAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+
+protected:
+    // Brings the text, the background and the selection in line with the model.
+    virtual void ShowModel();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeyOfReadOnlyField(QKeyEvent* event);
+    void ApplyStateColor();
+    void SelectInvalidRange();
+
+    mirelon::NumericField model_;
+    QColor colorDefault_ = Qt::white;
+    QColor colorEditing_ = Qt::green;
+    QColor colorError_ = Qt::red;
+    bool autoSelect_ = true;
+    mirelon::EditState shownState_ = mirelon::EditState::esNormal;
+};

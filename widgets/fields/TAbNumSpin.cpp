@@ -1,0 +1,15 @@
+#include "TAbNumSpin.h"
+
+#include "CascadeGuard.h"
+
+TAbNumSpin::TAbNumSpin(QWidget* parent) : TAbNumEdit(parent), buttons_(this) {
+    connect(&buttons_, &mirelon::SpinButtons::stepRequested, this, [this](int direction) {
+        mirelon::RunGuarded([&] { direction > 0 ? Model().StepUp() : Model().StepDown(); });
+    });
+    ShowModel();
+}
+
+void TAbNumSpin::ShowModel() {
+    TAbNumEdit::ShowModel();
+    buttons_.SetEnabled(Model().UpEnabled(), Model().DownEnabled());
+}

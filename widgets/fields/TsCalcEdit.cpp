@@ -1,0 +1,84 @@
+#include "TsCalcEdit.h"
+
+#include "CalcText.h"
+#include "CascadeGuard.h"
+#include "FieldFocus.h"
+#include "LocaleSeparators.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+TsCalcEdit::TsCalcEdit(QWidget* parent)
+    : FilteredLineEdit(parent), separators_(mirelon::LocaleSeparators()), dropDown_(this, {Qt::DownArrow}),
+      popup_(new mirelon::CalcPopup(this)) {
+    dropDown_.Button(0)->setObjectName(QStringLiteral("DropDownButton"));
+    connect(dropDown_.Button(0), &QToolButton::clicked, this, &TsCalcEdit::OpenCalculator);
+    connect(popup_, &mirelon::CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
+    connect(popup_, &mirelon::CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
+    connect(this, &QLineEdit::textChanged, this, &TsCalcEdit::TextChanged);
+    Reformat(mirelon::CalcDisplayText(value_, separators_));
+}
+
+bool TsCalcEdit::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
+    return mirelon::CalcAcceptsCharacter(key, text, position, separators_);
+}
+
+void TsCalcEdit::OpenCalculator() {
+    calculatorOpen_ = true;
+    const double shown = hasFocus() ? mirelon::CalcTextValue(text().toStdU16String(), separators_) : value_;
+    popup_->Open(this, shown);
+}
+
+void TsCalcEdit::TakeResult(double value) {
+    value_ = value;
+    Reformat(mirelon::CalcEditText(value_, separators_));
+    popup_->hide();
+    setFocus(Qt::OtherFocusReason);
+    TextChanged();
+}
+
+void TsCalcEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        setText(QString::fromStdU16String(mirelon::CalcEditText(value_, separators_)));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Commit();
+        break;
+    default:
+        FilteredLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TsCalcEdit::focusInEvent(QFocusEvent* event) {
+    if (mirelon::MovesFieldFocus(event)) {
+        Reformat(mirelon::CalcEditText(value_, separators_));
+    }
+    FilteredLineEdit::focusInEvent(event);
+}
+
+void TsCalcEdit::focusOutEvent(QFocusEvent* event) {
+    FilteredLineEdit::focusOutEvent(event);
+    if (mirelon::MovesFieldFocus(event)) {
+        Commit();
+        Reformat(mirelon::CalcDisplayText(value_, separators_));
+    }
+}
+
+void TsCalcEdit::Commit() { value_ = mirelon::CalcTextValue(text().toStdU16String(), separators_); }
+
+void TsCalcEdit::Reformat(const std::u16string& text) {
+    reformatting_ = true;
+    setText(QString::fromStdU16String(text));
+    reformatting_ = false;
+}
+
+void TsCalcEdit::TextChanged() {
+    if (loading_ || reformatting_ || calculatorOpen_ || !OnChange) {
+        return;
+    }
+    mirelon::RunGuarded([this] { OnChange(); });
+}

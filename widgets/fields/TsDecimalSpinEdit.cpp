@@ -1,0 +1,74 @@
+#include "TsDecimalSpinEdit.h"
+
+#include "Beep.h"
+#include "CascadeGuard.h"
+#include "FieldFocus.h"
+#include "LocaleSeparators.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace {
+constexpr int kNotch = 120;
+} // namespace
+
+TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent)
+    : FilteredLineEdit(parent), model_(mirelon::LocaleSeparators()), buttons_(this) {
+    model_.OnTextRewritten = [this] { setText(QString::fromStdU16String(model_.Text())); };
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        mirelon::RunGuarded([&] { model_.TypeText(text.toStdU16String()); });
+    });
+    connect(&buttons_, &mirelon::SpinButtons::stepRequested, this, &TsDecimalSpinEdit::Step);
+    setText(QString::fromStdU16String(model_.Text()));
+}
+
+bool TsDecimalSpinEdit::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
+    return model_.AcceptsCharacter(key, text, position);
+}
+
+void TsDecimalSpinEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        Step(1);
+        break;
+    case Qt::Key_Down:
+        Step(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        mirelon::Beep(); // Enter is the one control key the field refuses
+        break;
+    default:
+        FilteredLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TsDecimalSpinEdit::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    wheelRemainder_ += event->angleDelta().y();
+    while (wheelRemainder_ >= kNotch) {
+        wheelRemainder_ -= kNotch;
+        Step(1);
+    }
+    while (wheelRemainder_ <= -kNotch) {
+        wheelRemainder_ += kNotch;
+        Step(-1);
+    }
+    event->accept();
+}
+
+void TsDecimalSpinEdit::focusOutEvent(QFocusEvent* event) {
+    FilteredLineEdit::focusOutEvent(event);
+    if (mirelon::MovesFieldFocus(event)) {
+        mirelon::RunGuarded([this] { model_.Leave(); });
+    }
+}
+
+void TsDecimalSpinEdit::Step(int direction) {
+    mirelon::RunGuarded([&] { model_.Step(direction); });
+}

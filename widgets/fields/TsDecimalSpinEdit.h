@@ -1,0 +1,31 @@
+// The offset field: a line edit with up and down buttons that shows an OffsetField, lets through
+// only the keys the field accepts, and steps by buttons, arrow keys and wheel notches.
+#pragma once
+
+#include "FilteredLineEdit.h"
+#include "OffsetField.h"
+#include "SpinButtons.h"
+
+class TsDecimalSpinEdit : public mirelon::FilteredLineEdit {
+    Q_OBJECT
+public:
+    explicit TsDecimalSpinEdit(QWidget* parent = nullptr);
+
+    // The field's rules and its OnChange, which the form binds after loading.
+    mirelon::OffsetField& Model() { return model_; }
+    const mirelon::OffsetField& Model() const { return model_; }
+    void EndLoading() { model_.EndLoading(); }
+
+protected:
+    bool AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Step(int direction);
+
+    mirelon::OffsetField model_;
+    mirelon::SpinButtons buttons_;
+    int wheelRemainder_ = 0; // part of a notch from high-resolution wheels
+};

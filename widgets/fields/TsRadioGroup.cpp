@@ -1,0 +1,75 @@
+#include "TsRadioGroup.h"
+
+#include "CascadeGuard.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include <algorithm>
+
+TsRadioGroup::TsRadioGroup(QWidget* parent) : QGroupBox(parent), grid_(new QGridLayout(this)) {
+    connect(&group_, &QButtonGroup::idClicked, this, &TsRadioGroup::UserClicked);
+}
+
+void TsRadioGroup::EndLoading() {
+    loading_ = false;
+    setItemIndex(itemIndex_);
+}
+
+void TsRadioGroup::setItems(const QStringList& items) {
+    items_ = items;
+    Rebuild();
+}
+
+void TsRadioGroup::setColumns(int columns) {
+    columns_ = std::max(columns, 1);
+    Rebuild();
+}
+
+void TsRadioGroup::setItemIndex(int index) {
+    // While loading, the index may arrive before the items; it is kept as stored until then.
+    itemIndex_ = loading_ ? index : std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
+    ShowItemIndex();
+}
+
+QRadioButton* TsRadioGroup::Button(int index) const { return static_cast<QRadioButton*>(group_.button(index)); }
+
+// Items fill the columns from top to bottom, left to right, as many rows as the columns need.
+void TsRadioGroup::Rebuild() {
+    for (QAbstractButton* button : group_.buttons()) {
+        group_.removeButton(button);
+        delete button;
+    }
+    const int count = static_cast<int>(items_.size());
+    const int rows = std::max((count + columns_ - 1) / columns_, 1);
+    for (int i = 0; i < count; ++i) {
+        auto* button = new QRadioButton(items_.at(i), this);
+        group_.addButton(button, i);
+        grid_->addWidget(button, i % rows, i / rows);
+        button->show(); // a child added to a shown group stays hidden otherwise
+    }
+    ShowItemIndex();
+}
+
+void TsRadioGroup::ShowItemIndex() {
+    if (QAbstractButton* selected = group_.button(itemIndex_)) {
+        selected->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button checked; clearing them all needs a pause of the rule.
+    group_.setExclusive(false);
+    for (QAbstractButton* button : group_.buttons()) {
+        button->setChecked(false);
+    }
+    group_.setExclusive(true);
+}
+
+void TsRadioGroup::UserClicked(int index) {
+    if (index == itemIndex_) {
+        return;
+    }
+    itemIndex_ = index;
+    if (!loading_ && OnClick) {
+        mirelon::RunGuarded([this] { OnClick(); });
+    }
+}

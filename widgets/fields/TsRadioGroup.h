@@ -1,0 +1,48 @@
+// The radio group: a captioned box of exclusive items laid out in columns. OnClick tells only of
+// the user making a different item the selected one; code and loading raise nothing.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+#include <functional>
+
+class QGridLayout;
+class QRadioButton;
+
+class TsRadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Items READ items WRITE setItems)
+    Q_PROPERTY(int Columns READ columns WRITE setColumns)
+    Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
+
+public:
+    explicit TsRadioGroup(QWidget* parent = nullptr);
+
+    // Settles an ItemIndex stored before its items into the items' range.
+    void EndLoading();
+    std::function<void()> OnClick;
+
+    QStringList items() const { return items_; }
+    void setItems(const QStringList& items);
+    int columns() const { return columns_; }
+    void setColumns(int columns);
+    // -1 when no item is selected.
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+
+    QRadioButton* Button(int index) const;
+
+private:
+    void Rebuild();
+    void ShowItemIndex();
+    void UserClicked(int index);
+
+    QButtonGroup group_;
+    QGridLayout* grid_;
+    QStringList items_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+    bool loading_ = true;
+};

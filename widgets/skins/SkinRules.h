@@ -1,0 +1,21 @@
+// Turns the sections of a skin into Qt style sheet rules. Only parsed colours (written back as
+// #rrggbb) and clamped numbers reach the text, so a skin file cannot inject rules of its own.
+#pragma once
+
+#include "SkinOptions.h"
+
+#include <QString>
+
+namespace mirelon {
+
+// The control's own look under `selector`, plus the text colour of the radio buttons and of the
+// skin-coloured TsLabels inside it. customFont keeps the control's own font colour.
+QString SectionRules(const QString& selector, const SectionStyle& style, bool customFont);
+
+// A group box caption drawn as a tab of its own on the group's top edge.
+QString CaptionRules(const QString& selector, const SectionStyle& style, bool customFont);
+
+// Message boxes ("FORM", buttons "FORMTITLE") and pop-up menus ("FORM", selected item "FORMTITLE").
+QString DialogRules(const SkinSections& skin);
+
+} // namespace mirelon

@@ -1,0 +1,24 @@
+#include "TsPanel.h"
+
+namespace mirelon {
+
+TsPanel::TsPanel(QWidget* parent) : QFrame(parent) {
+    SetBevelOuter(bvRaised);
+}
+
+void TsPanel::SetBevelOuter(TBevelCut bevel) {
+    bevelOuter_ = bevel;
+    switch (bevel) {
+    case bvNone:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case bvLowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case bvRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    }
+}
+
+} // namespace mirelon

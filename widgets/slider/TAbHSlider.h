@@ -1,0 +1,66 @@
+// The horizontal slider control: paints a SliderModel and turns keys, wheel notches and left-button
+// drags into its moves. The form sets its range and step count and handles OnValueChange.
+#pragma once
+
+#include "SliderLayout.h"
+#include "SliderModel.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace mirelon {
+
+class TAbHSlider : public QWidget {
+    Q_OBJECT
+
+    // First, so that the notification references below bind to a constructed model.
+    SliderModel model_;
+
+public:
+    explicit TAbHSlider(QWidget* parent = nullptr);
+
+    SliderModel& Model() { return model_; }
+    const SliderModel& Model() const { return model_; }
+
+    // Settings writes: they repaint and never notify.
+    void SetValueFrom(float bound) { model_.SetValueFrom(bound); }
+    void SetValueTo(float bound) { model_.SetValueTo(bound); }
+    void SetDigitalTo(int digit) { model_.SetDigitalTo(digit); }
+    void EndLoading() { model_.EndLoading(); }
+
+    float Value() const { return model_.Value(); }
+    int Digit() const { return model_.Digit(); }
+
+    // The model's notifications, set by the form.
+    std::function<void()>& OnValueChange;
+    std::function<void()>& OnValueChanged;
+
+    SliderLayout Layout() const { return SliderLayout(size()); }
+    // The knob at its current position, before the clip to the band.
+    QRect KnobRect() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect KnobRectAt(std::int32_t digit) const;
+    QRect GrabArea() const;
+    void PointAt(const QMouseEvent* event);
+    void ShowCursorFor(QPoint position);
+
+    bool dragging_ = false;
+};
+
+} // namespace mirelon
