@@ -24,10 +24,10 @@ bench: build
 	@scripts/run-bench $(BUILD)
 
 screenshot: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/ui/mirelon_screenshot $(BUILD)/mirelon.png && echo "$(BUILD)/mirelon.png"
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png && echo "$(BUILD)/mirelon.png"
 
 screenshots: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/ui/mirelon_screenshot --all-skins $(BUILD)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)
 
 package: build
 	@cd $(BUILD) && cpack -G DEB

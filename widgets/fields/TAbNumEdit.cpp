@@ -140,8 +140,8 @@ void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
 
 void TAbNumEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    // A style sheet change rebuilds the palette; the state colour goes back on top of it.
-    if (event->type() == QEvent::StyleChange) {
+    // A new palette or style sheet replaces the background; the state colour goes back on top of it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         ApplyStateColor();
     }
 }

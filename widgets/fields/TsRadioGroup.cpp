@@ -54,14 +54,26 @@ void TsRadioGroup::Rebuild() {
 void TsRadioGroup::ShowItemIndex() {
     if (QAbstractButton* selected = group_.button(itemIndex_)) {
         selected->setChecked(true);
-        return;
+    } else {
+        // An exclusive group keeps one button checked; clearing them all needs a pause of the rule.
+        group_.setExclusive(false);
+        for (QAbstractButton* button : group_.buttons()) {
+            button->setChecked(false);
+        }
+        group_.setExclusive(true);
     }
-    // An exclusive group keeps one button checked; clearing them all needs a pause of the rule.
-    group_.setExclusive(false);
+    ShowTabStop();
+}
+
+// The group is one tab stop: its selected item, or its first one while none is selected. The other
+// items still take the focus by a click or an arrow key. The stop is also the group's focus proxy, so
+// that focusing the group focuses it and a tab order set on the group carries its items along.
+void TsRadioGroup::ShowTabStop() {
+    const int stop = group_.button(itemIndex_) ? itemIndex_ : 0;
     for (QAbstractButton* button : group_.buttons()) {
-        button->setChecked(false);
+        button->setFocusPolicy(group_.id(button) == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    group_.setExclusive(true);
+    setFocusProxy(group_.button(stop));
 }
 
 void TsRadioGroup::UserClicked(int index) {
@@ -69,6 +81,7 @@ void TsRadioGroup::UserClicked(int index) {
         return;
     }
     itemIndex_ = index;
+    ShowTabStop();
     if (!loading_ && OnClick) {
         mirelon::RunGuarded([this] { OnClick(); });
     }

@@ -37,6 +37,7 @@ public:
 private:
     void Rebuild();
     void ShowItemIndex();
+    void ShowTabStop();
     void UserClicked(int index);
 
     QButtonGroup group_;

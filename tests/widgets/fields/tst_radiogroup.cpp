@@ -35,6 +35,8 @@ private slots:
     void raisesOnlyOnUserChange_data();
     void raisesOnlyOnUserChange();
     void loadingRaisesNothing();
+    void tabStopsAtSelectedItemOnly_data();
+    void tabStopsAtSelectedItemOnly();
 };
 
 void TestRadioGroup::loadsInOneRow() {
@@ -87,6 +89,26 @@ void TestRadioGroup::loadingRaisesNothing() {
     QTest::mouseClick(w.control->Button(1), Qt::LeftButton);
     QCOMPARE(w.control->itemIndex(), 1);
     QCOMPARE(w.clicks, 0);
+}
+
+void TestRadioGroup::tabStopsAtSelectedItemOnly_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("stop");
+    QTest::newRow("selected item") << 1 << 1;
+    QTest::newRow("first item while none is selected") << -1 << 0;
+}
+
+void TestRadioGroup::tabStopsAtSelectedItemOnly() {
+    QFETCH(int, selected);
+    QFETCH(int, stop);
+    GroupWindow w;
+    w.control->setItemIndex(selected);
+    QTest::keyClick(w.other, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.control->Button(stop));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.other);
+    QTest::keyClick(w.other, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.control->Button(stop));
 }
 
 MIRELON_TEST_MAIN(TestRadioGroup)
