@@ -1,9 +1,33 @@
-// Renders the main window offscreen into a PNG, so its look can be checked without a display.
+// Renders the main window offscreen into PNG files, so its look can be checked without a display:
+// `mirelon_screenshot OUT.png` in the start-up look, `mirelon_screenshot --all-skins DIR` once per
+// built-in skin of the default skin manager.
+#include "BuiltinSkins.h"
+#include "TsSkinManager.h"
 #include "fMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <cstdio>
+
+namespace {
+
+bool Save(TMain& form, const QString& path) {
+    QApplication::processEvents();
+    if (form.grab().toImage().save(path)) {
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+    std::fprintf(stderr, "mirelon_screenshot: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+QString FileNameOf(QString skin) {
+    skin.remove(QStringLiteral(" (internal)"));
+    return QStringLiteral("mirelon-%1.png").arg(skin.replace(QLatin1Char(' '), QLatin1Char('-')).toLower());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -11,16 +35,22 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: mirelon_screenshot OUTPUT.png\n", stderr);
+    const bool allSkins = args.size() == 3 && args.at(1) == QStringLiteral("--all-skins");
+    if (args.size() != 2 && !allSkins) {
+        std::fputs("usage: mirelon_screenshot OUT.png | mirelon_screenshot --all-skins DIR\n", stderr);
         return 2;
     }
     TMain form;
     form.show();
-    QApplication::processEvents();
-    if (!form.grab().toImage().save(args.at(1))) {
-        std::fprintf(stderr, "mirelon_screenshot: cannot write %s\n", qPrintable(args.at(1)));
-        return 1;
+    if (!allSkins) {
+        return Save(form, args.at(1)) ? 0 : 1;
+    }
+    const QDir folder(args.at(2));
+    for (const QString& skin : mirelon::BuiltinSkinNames()) {
+        mirelon::TsSkinManager::DefaultManager()->SetSkinName(skin);
+        if (!Save(form, folder.filePath(FileNameOf(skin)))) {
+            return 1;
+        }
     }
     return 0;
 }

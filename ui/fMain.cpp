@@ -2,6 +2,8 @@
 
 #include "CascadeGuard.h"
 #include "FontSubstitutes.h"
+#include "FormSkins.h"
+#include "TsLabel.h"
 #include "ui_fMain.h"
 
 #include <QGuiApplication>
@@ -14,6 +16,11 @@ Ui::TMain* LoadedForm(TMain* form) {
     mirelon::InstallFontSubstitutes();
     auto* ui = new Ui::TMain;
     ui->setupUi(form);
+    // The scale captions size themselves to their text from their stored top-left corner.
+    for (mirelon::TsLabel* caption : {ui->sLabel1, ui->sLabel2, ui->sLabel3, ui->sLabel4}) {
+        caption->adjustSize();
+    }
+    mirelon::ApplyFormSkins(*form, *ui);
     return ui;
 }
 

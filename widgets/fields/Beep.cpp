@@ -19,6 +19,8 @@ void Beep() {
     }
 }
 
-void SetBeepSink(std::function<void()> sink) { InstalledSink() = std::move(sink); }
+void SetBeepSink(std::function<void()> sink) {
+    InstalledSink() = std::move(sink);
+}
 
 } // namespace mirelon

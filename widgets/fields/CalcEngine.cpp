@@ -8,7 +8,9 @@ namespace {
 constexpr std::size_t kMaxEntryLength = 16;
 } // namespace
 
-CalcEngine::CalcEngine(NumberSeparators separators) : separators_(separators) { Clear(); }
+CalcEngine::CalcEngine(NumberSeparators separators) : separators_(separators) {
+    Clear();
+}
 
 void CalcEngine::Preset(double value) {
     Clear();
@@ -99,6 +101,8 @@ bool CalcEngine::Apply() {
     return true;
 }
 
-void CalcEngine::ShowResult() { display_ = CalcEditText(result_, separators_); }
+void CalcEngine::ShowResult() {
+    display_ = CalcEditText(result_, separators_);
+}
 
 } // namespace mirelon

@@ -70,7 +70,9 @@ void CalcPopup::Equals() {
     }
 }
 
-void CalcPopup::ShowDisplay() { display_->setText(QString::fromStdU16String(engine_.Display())); }
+void CalcPopup::ShowDisplay() {
+    display_->setText(QString::fromStdU16String(engine_.Display()));
+}
 
 void CalcPopup::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();

@@ -9,7 +9,9 @@ constexpr DisplayFormat kDisplayDecimals{2, 2};
 constexpr DisplayFormat kEditDecimals{0, 15}; // drops the binary noise of sums such as 0.1 + 0.2
 constexpr std::size_t kGroup = 3;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 } // namespace
 
 std::u16string CalcDisplayText(double value, NumberSeparators separators) {

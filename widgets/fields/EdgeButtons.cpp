@@ -11,8 +11,7 @@ constexpr int kButtonWidth = 15;
 constexpr int kInset = 1; // keeps the edit's frame line visible around the buttons
 } // namespace
 
-EdgeButtons::EdgeButtons(QLineEdit* edit, const std::vector<Qt::ArrowType>& arrows)
-    : edit_(edit) {
+EdgeButtons::EdgeButtons(QLineEdit* edit, const std::vector<Qt::ArrowType>& arrows) : edit_(edit) {
     for (const Qt::ArrowType arrow : arrows) {
         auto* button = new QToolButton(edit);
         button->setArrowType(arrow);

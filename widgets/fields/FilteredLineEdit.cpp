@@ -11,7 +11,9 @@
 
 namespace mirelon {
 
-FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) { setAcceptDrops(false); }
+FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setAcceptDrops(false);
+}
 
 void FilteredLineEdit::InsertFiltered(const QString& characters) {
     std::u16string text = this->text().toStdU16String();
@@ -85,6 +87,8 @@ void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void FilteredLineEdit::PasteFiltered() { InsertFiltered(QApplication::clipboard()->text()); }
+void FilteredLineEdit::PasteFiltered() {
+    InsertFiltered(QApplication::clipboard()->text());
+}
 
 } // namespace mirelon

@@ -29,14 +29,18 @@ void SpinButtons::SetEnabled(bool up, bool down) {
     Down()->setEnabled(down);
 }
 
-int SpinButtons::StartDelay() const { return Up()->autoRepeatDelay(); }
+int SpinButtons::StartDelay() const {
+    return Up()->autoRepeatDelay();
+}
 
 void SpinButtons::SetStartDelay(int milliseconds) {
     Up()->setAutoRepeatDelay(milliseconds);
     Down()->setAutoRepeatDelay(milliseconds);
 }
 
-int SpinButtons::Interval() const { return Up()->autoRepeatInterval(); }
+int SpinButtons::Interval() const {
+    return Up()->autoRepeatInterval();
+}
 
 void SpinButtons::SetInterval(int milliseconds) {
     if (milliseconds < kMinInterval) {

@@ -119,7 +119,8 @@ void TAbNumEdit::KeyOfReadOnlyField(QKeyEvent* event) {
 
 void TAbNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event); // selects the whole text on keyboard entry
-    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byKeyboard && !autoSelect_) {
         deselect();
     }

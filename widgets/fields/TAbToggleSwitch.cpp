@@ -7,14 +7,16 @@
 #include <qdrawutil.h>
 
 namespace {
-constexpr int kBevel = 1;        // lowered outer line
-constexpr int kSpacing = 1;      // gap between the outer line and the halves
-constexpr int kButtonBevel = 2;  // raised edge of the button
-constexpr int kGrooves = 3;      // grip lines on the button
-constexpr int kGrooveStep = 4;   // pixels between neighbouring grip lines
+constexpr int kBevel = 1;       // lowered outer line
+constexpr int kSpacing = 1;     // gap between the outer line and the halves
+constexpr int kButtonBevel = 2; // raised edge of the button
+constexpr int kGrooves = 3;     // grip lines on the button
+constexpr int kGrooveStep = 4;  // pixels between neighbouring grip lines
 } // namespace
 
-TAbToggleSwitch::TAbToggleSwitch(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TAbToggleSwitch::TAbToggleSwitch(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void TAbToggleSwitch::setChecked(bool checked) {
     if (checked == checked_) {
@@ -80,8 +82,8 @@ void TAbToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
 void TAbToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     qDrawShadeRect(&painter, rect(), palette(), true, kBevel, 0);
-    const QRect inner = rect().adjusted(kBevel + kSpacing, kBevel + kSpacing, -kBevel - kSpacing,
-                                        -kBevel - kSpacing);
+    const QRect inner =
+        rect().adjusted(kBevel + kSpacing, kBevel + kSpacing, -kBevel - kSpacing, -kBevel - kSpacing);
     const int leftWidth = inner.width() / 2;
     const QRect left(inner.left(), inner.top(), leftWidth, inner.height());
     const QRect right(inner.left() + leftWidth, inner.top(), inner.width() - leftWidth, inner.height());

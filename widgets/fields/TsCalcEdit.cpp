@@ -68,7 +68,9 @@ void TsCalcEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-void TsCalcEdit::Commit() { value_ = mirelon::CalcTextValue(text().toStdU16String(), separators_); }
+void TsCalcEdit::Commit() {
+    value_ = mirelon::CalcTextValue(text().toStdU16String(), separators_);
+}
 
 void TsCalcEdit::Reformat(const std::u16string& text) {
     reformatting_ = true;

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 TsRadioGroup::TsRadioGroup(QWidget* parent) : QGroupBox(parent), grid_(new QGridLayout(this)) {
+    // A tab order set on the group before its items exist must still place it.
+    setFocusPolicy(Qt::TabFocus);
     connect(&group_, &QButtonGroup::idClicked, this, &TsRadioGroup::UserClicked);
 }
 
@@ -32,21 +34,28 @@ void TsRadioGroup::setItemIndex(int index) {
     ShowItemIndex();
 }
 
-QRadioButton* TsRadioGroup::Button(int index) const { return static_cast<QRadioButton*>(group_.button(index)); }
+QRadioButton* TsRadioGroup::Button(int index) const {
+    return static_cast<QRadioButton*>(group_.button(index));
+}
 
 // Items fill the columns from top to bottom, left to right, as many rows as the columns need.
 void TsRadioGroup::Rebuild() {
+    setFocusProxy(nullptr);
     for (QAbstractButton* button : group_.buttons()) {
         group_.removeButton(button);
         delete button;
     }
     const int count = static_cast<int>(items_.size());
     const int rows = std::max((count + columns_ - 1) / columns_, 1);
+    QWidget* previous = this;
     for (int i = 0; i < count; ++i) {
         auto* button = new QRadioButton(items_.at(i), this);
         group_.addButton(button, i);
         grid_->addWidget(button, i % rows, i / rows);
         button->show(); // a child added to a shown group stays hidden otherwise
+        // A new widget joins the end of the window's tab chain; the items belong right after the group.
+        setTabOrder(previous, button);
+        previous = button;
     }
     ShowItemIndex();
 }
@@ -66,8 +75,8 @@ void TsRadioGroup::ShowItemIndex() {
 }
 
 // The group is one tab stop: its selected item, or its first one while none is selected. The other
-// items still take the focus by a click or an arrow key. The stop is also the group's focus proxy, so
-// that focusing the group focuses it and a tab order set on the group carries its items along.
+// items still take the focus by a click or an arrow key. The stop is also the group's focus proxy: the
+// group then takes part in a tab order set on it (carrying its items along) and hands its focus on.
 void TsRadioGroup::ShowTabStop() {
     const int stop = group_.button(itemIndex_) ? itemIndex_ : 0;
     for (QAbstractButton* button : group_.buttons()) {

@@ -15,7 +15,7 @@ namespace {
 struct SkinnedControl {
     QPointer<QWidget> control;
     SkinData data;
-    QPointer<TsSkinManager> manager; // a destroyed manager leaves the controls naming it unskinned
+    QPointer<TsSkinManager> manager; // once destroyed, the next redraw leaves its controls unskinned
     QString ownStyleSheet;
     QString selector;
 };

@@ -4,6 +4,8 @@
 
 namespace mirelon {
 
+TsLabel::TsLabel(QWidget* parent) : TsLabel(QString(), parent) {}
+
 TsLabel::TsLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAutoFillBackground(false);
 }

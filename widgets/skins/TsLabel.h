@@ -12,7 +12,8 @@ class TsLabel : public QLabel {
     Q_PROPERTY(bool UseSkinColor READ UseSkinColor WRITE SetUseSkinColor)
 
 public:
-    explicit TsLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit TsLabel(QWidget* parent = nullptr);
+    TsLabel(const QString& text, QWidget* parent);
 
     bool UseSkinColor() const { return useSkinColor_; }
     void SetUseSkinColor(bool use);

@@ -23,8 +23,9 @@ template <typename Control> struct FieldWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(control);
         layout->addWidget(other);
-        mirelon::SetErrorDisplay(
-            [this](const mirelon::Exception& failure) { errors << QString::fromStdString(failure.Message()); });
+        mirelon::SetErrorDisplay([this](const mirelon::Exception& failure) {
+            errors << QString::fromStdString(failure.Message());
+        });
         mirelon::SetBeepSink([this] { ++beeps; });
         window.show();
         QApplication::setActiveWindow(&window);

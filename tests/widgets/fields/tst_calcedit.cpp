@@ -57,13 +57,28 @@ private slots:
 void TestCalcEdit::formatsWhenUnfocused_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("groups") << "1234567.891" << "1 234 567.89";
-    QTest::newRow("negative") << "-1234.5" << "-1 234.50";
-    QTest::newRow("three digits") << "999.999" << "1 000.00";
-    QTest::newRow("small") << "12" << "12.00";
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("rounds to zero") << "-0.001" << "0";
-    QTest::newRow("emptied") << "" << "0";
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("groups") << "1234567.891"
+                            << "1 234 567.89"
+                            << "1234567.891";
+    QTest::newRow("negative") << "-1234.5"
+                              << "-1 234.50"
+                              << "-1234.5";
+    QTest::newRow("rounded up a group") << "999.999"
+                                        << "1 000.00"
+                                        << "999.999";
+    QTest::newRow("small") << "12"
+                           << "12.00"
+                           << "12";
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "0";
+    QTest::newRow("rounds to zero") << "-0.001"
+                                    << "0"
+                                    << "-0.001";
+    QTest::newRow("emptied") << ""
+                             << "0"
+                             << "0";
 }
 
 void TestCalcEdit::formatsWhenUnfocused() {
@@ -73,10 +88,9 @@ void TestCalcEdit::formatsWhenUnfocused() {
     w.TypeAndLeave(typed);
     QTEST(w.control->text(), "shown");
     QCOMPARE(w.changes, static_cast<int>(typed.size())); // one per keystroke, none for reformatting
-    const int before = w.changes;
     QTest::keyClick(w.other, Qt::Key_Backtab);
-    QCOMPARE(w.control->text(), QString::number(w.control->Value(), 'g', 15)); // plain form to edit
-    QCOMPARE(w.changes, before);
+    QTEST(w.control->text(), "edited");
+    QCOMPARE(w.changes, static_cast<int>(typed.size()));
 }
 
 void TestCalcEdit::firstTypedCharacterRaisesOnChange() {
@@ -158,17 +172,28 @@ void TestCalcEdit::engine_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("display");
     QTest::addColumn<bool>("hasResult");
-    QTest::newRow("sum") << "12+3=" << "15" << true;
-    QTest::newRow("left to right") << "2*3-1=" << "5" << true;
-    QTest::newRow("decimals") << "1.5*2=" << "3" << true;
-    QTest::newRow("binary noise dropped") << ".1+.2=" << "0.3" << true;
-    QTest::newRow("operator replaced") << "6+/2=" << "3" << true;
-    QTest::newRow("repeat entry") << "5+=" << "10" << true;
-    QTest::newRow("leading zeros") << "007=" << "7" << true;
-    QTest::newRow("division by zero") << "1/0=" << "Error" << false;
-    QTest::newRow("chained division by zero") << "1/0+" << "Error" << false;
-    QTest::newRow("digit after error") << "1/0+4" << "4" << true;
-    QTest::newRow("clear") << "9+1C" << "0" << true;
+    QTest::newRow("sum") << "12+3="
+                         << "15" << true;
+    QTest::newRow("left to right") << "2*3-1="
+                                   << "5" << true;
+    QTest::newRow("decimals") << "1.5*2="
+                              << "3" << true;
+    QTest::newRow("binary noise dropped") << ".1+.2="
+                                          << "0.3" << true;
+    QTest::newRow("operator replaced") << "6+/2="
+                                       << "3" << true;
+    QTest::newRow("repeat entry") << "5+="
+                                  << "10" << true;
+    QTest::newRow("leading zeros") << "007="
+                                   << "7" << true;
+    QTest::newRow("division by zero") << "1/0="
+                                      << "Error" << false;
+    QTest::newRow("chained division by zero") << "1/0+"
+                                              << "Error" << false;
+    QTest::newRow("digit after error") << "1/0+4"
+                                       << "4" << true;
+    QTest::newRow("clear") << "9+1C"
+                           << "0" << true;
 }
 
 void TestCalcEdit::engine() {

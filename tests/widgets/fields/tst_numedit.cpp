@@ -155,7 +155,8 @@ void TestNumEdit::conversionErrorReachesErrorDisplay() {
     w.Focus();
     w.control->selectAll();
     QTest::keyClicks(w.control, "-e");
-    QCOMPARE(w.errors, QStringList{QStringLiteral("'-e' n'est pas une valeur en virgule flottante correcte")});
+    QCOMPARE(w.errors,
+             QStringList{QStringLiteral("'-e' n'est pas une valeur en virgule flottante correcte")});
     QTest::keyClicks(w.control, "5");
     QCOMPARE(w.errors.size(), 2);
     QVERIFY(w.errors.last().startsWith(QStringLiteral("'-e5'")));

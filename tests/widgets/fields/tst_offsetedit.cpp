@@ -26,8 +26,8 @@ struct OffsetWindow : FieldWindow<TsDecimalSpinEdit> {
     }
     void Wheel(int delta) {
         const QPoint at = control->rect().center();
-        QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(control, &event);
     }
 };
@@ -118,14 +118,30 @@ void TestOffsetEdit::steps_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("changes");
 
-    QTest::newRow("Up arrow") << "2.5" << "up key" << "3.50" << 1;
-    QTest::newRow("Down arrow") << "" << "down key" << "-1.00" << 1;
-    QTest::newRow("up button") << "-" << "up button" << "1.00" << 1;
-    QTest::newRow("down button") << "0.004" << "down button" << "-1.00" << 1;
-    QTest::newRow("wheel notch") << "1" << "wheel 120" << "2.00" << 1;
-    QTest::newRow("two notches back") << "1" << "wheel -240" << "-1.00" << 2;
-    QTest::newRow("part of a notch") << "1" << "wheel 60" << "1" << 0;
-    QTest::newRow("clamped at maximum") << "99999999.5" << "up key" << "100000000.00" << 1;
+    QTest::newRow("Up arrow") << "2.5"
+                              << "up key"
+                              << "3.50" << 1;
+    QTest::newRow("Down arrow") << ""
+                                << "down key"
+                                << "-1.00" << 1;
+    QTest::newRow("up button") << "-"
+                               << "up button"
+                               << "1.00" << 1;
+    QTest::newRow("down button") << "0.004"
+                                 << "down button"
+                                 << "-1.00" << 1;
+    QTest::newRow("wheel notch") << "1"
+                                 << "wheel 120"
+                                 << "2.00" << 1;
+    QTest::newRow("two notches back") << "1"
+                                      << "wheel -240"
+                                      << "-1.00" << 2;
+    QTest::newRow("part of a notch") << "1"
+                                     << "wheel 60"
+                                     << "1" << 0;
+    QTest::newRow("clamped at maximum") << "99999999.5"
+                                        << "up key"
+                                        << "100000000.00" << 1;
 }
 
 void TestOffsetEdit::steps() {

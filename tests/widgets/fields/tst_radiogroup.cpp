@@ -98,16 +98,24 @@ void TestRadioGroup::tabStopsAtSelectedItemOnly_data() {
     QTest::newRow("first item while none is selected") << -1 << 0;
 }
 
+// As on the form: the tab order names the group before its items are set.
 void TestRadioGroup::tabStopsAtSelectedItemOnly() {
     QFETCH(int, selected);
     QFETCH(int, stop);
-    GroupWindow w;
+    FieldWindow<TsRadioGroup> w;
+    auto* after = new QLineEdit(&w.window);
+    after->show();
+    QWidget::setTabOrder(w.other, w.control);
+    QWidget::setTabOrder(w.control, after);
+    w.control->setItems({QStringLiteral("x 10"), QStringLiteral("x 100"), QStringLiteral("x 1000")});
     w.control->setItemIndex(selected);
+    w.control->EndLoading();
+
     QTest::keyClick(w.other, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.control->Button(stop));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.other);
-    QTest::keyClick(w.other, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), w.control->Button(stop));
 }
 
