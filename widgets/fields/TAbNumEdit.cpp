@@ -62,12 +62,13 @@ void TAbNumEdit::ApplyStateColor() {
     const QColor color = model_.State() == EditState::esError     ? colorError_
                          : model_.State() == EditState::esEditing ? colorEditing_
                                                                   : colorDefault_;
-    if (palette().color(QPalette::Base) == color) {
+    if (color == shownColor_) {
         return;
     }
-    QPalette shaded = palette();
-    shaded.setColor(QPalette::Base, color);
-    setPalette(shaded);
+    shownColor_ = color;
+    // A style sheet rather than the palette: a skinned form's style sheet style ignores a child's
+    // palette background. The text keeps the palette colour the form gives.
+    setStyleSheet(QStringLiteral("TAbNumEdit { background-color: %1; border: none; }").arg(color.name()));
 }
 
 void TAbNumEdit::SelectInvalidRange() {
@@ -136,13 +137,5 @@ void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
     if (!released) {
         setFocus(Qt::OtherFocusReason);
         SelectInvalidRange();
-    }
-}
-
-void TAbNumEdit::changeEvent(QEvent* event) {
-    QLineEdit::changeEvent(event);
-    // A new palette or style sheet replaces the background; the state colour goes back on top of it.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        ApplyStateColor();
     }
 }

@@ -66,7 +66,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void KeyOfReadOnlyField(QKeyEvent* event);
@@ -75,6 +74,7 @@ private:
 
     mirelon::NumericField model_;
     QColor colorDefault_ = Qt::white;
+    QColor shownColor_;
     QColor colorEditing_ = Qt::green;
     QColor colorError_ = Qt::red;
     bool autoSelect_ = true;

@@ -25,7 +25,8 @@ struct SpinWindow : FieldWindow<TAbNumSpin> {
     }
     QToolButton* Up() const { return control->findChild<QToolButton*>(QStringLiteral("UpButton")); }
     QToolButton* Down() const { return control->findChild<QToolButton*>(QStringLiteral("DownButton")); }
-    QColor Background() const { return control->palette().color(QPalette::Base); }
+    // What the field paints in its top-left corner, clear of the text and the buttons.
+    QColor Background() const { return control->grab().toImage().pixelColor(2, 2); }
 };
 
 } // namespace
