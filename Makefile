@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: bootstrap configure build run test bench screenshot screenshots package sanitize-core clean
+.PHONY: bootstrap configure build run test bench screenshot screenshots package sanitize-core fuzz-build fuzz fuzz-smoke clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -20,6 +20,10 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The window tests once more on a real X server, with the xcb platform.
+test-xvfb: build
+	@scripts/xvfb-window-tests $(BUILD)
+
 bench: build
 	@scripts/run-bench $(BUILD)
 
@@ -32,11 +36,47 @@ screenshots: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
-# The window-free core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The random use of the window run long: RANDOM_ACTIONS actions for each seed of RANDOM_SEEDS.
+# A failure prints its seed and actions; MIRELON_RANDOM_SEED=<seed> replays it.
+RANDOM_SEEDS ?= 1,2,3,4,5
+RANDOM_ACTIONS ?= 200000
+.PHONY: random-use
+random-use: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tst_random_use
+	@QTEST_FUNCTION_TIMEOUT=3600000 MIRELON_RANDOM_SEED=$(RANDOM_SEEDS) MIRELON_RANDOM_ACTIONS=$(RANDOM_ACTIONS) \
+		$(BUILD)/tests/ui/tst_random_use
+
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are not checked in the
+# window tests: the toolkit and fontconfig keep caches for the life of the process.
+sanitize: bootstrap
+	@cmake -S . -B build-asan-all -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_BENCH=OFF >/dev/null
+	@cmake --build build-asan-all -j $(JOBS)
+	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
+	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 ctest -L window --output-on-failure -j $(JOBS)
+
+# The window-free core and its tests under the same sanitizers, without Qt.
 sanitize-core: bootstrap
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_CORE_ONLY=ON -DMIRELON_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer over the number text and skin file readers, built by clang with ASan and UBSan:
+# `make fuzz` runs each fuzzer FUZZ_SECONDS, `make fuzz-smoke` a short bounded time for CI.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+FUZZ_SMOKE_SECONDS ?= 20
+FUZZERS := fuzz_number_text fuzz_skin_options fuzz_skin_asz
+
+fuzz-build: bootstrap
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DMIRELON_FUZZ=ON -DMIRELON_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+
+fuzz: fuzz-build
+	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
 clean:
-	@rm -rf $(BUILD) build-asan
+	@rm -rf $(BUILD) build-asan build-asan-all $(FUZZ_BUILD)

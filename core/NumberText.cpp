@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,17 @@ NumberReading NotConvertible() {
     NumberReading r;
     r.kind = NumberReading::Kind::NotConvertible;
     return r;
+}
+
+// The platform's conversion of plain decimal digits, to extended precision like the rest of the
+// reader's arithmetic; nullopt for a text it rejects.
+std::optional<long double> ToExtended(std::string_view digits) {
+    long double value = 0.0L;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 // Narrows an extended result to the double a field stores; numbers beyond the double range are not
@@ -202,11 +214,11 @@ NumberReading ReadDecimal(std::u16string_view text, std::size_t start, NumberSep
         mantissa += '-';
     }
     mantissa += std::to_string(exponent);
-    long double value = 0.0L;
-    const auto [ptr, ec] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), value);
-    if (ec != std::errc() || ptr != mantissa.data() + mantissa.size()) {
+    std::optional<long double> converted = ToExtended(mantissa);
+    if (!converted) {
         return NotConvertible();
     }
+    long double value = *converted;
     if (negative) {
         value = -value;
     }
@@ -280,7 +292,15 @@ std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators
     }
     std::array<char, kNumberBuffer> buf{};
     if (std::fabs(value) >= 1e18) {
+        // The shortest digits of a double can land, once converted to extended precision, just on
+        // the other side of a rounding midpoint and narrow to the neighbouring double: then show
+        // one digit more until the reader's own conversion gives the value back.
         auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+        for (int precision = std::numeric_limits<double>::max_digits10 - 1;
+             static_cast<double>(ToExtended({buf.data(), res.ptr}).value_or(0.0L)) != value; ++precision) {
+            res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
+                                precision);
+        }
         std::string text(buf.data(), res.ptr);
         for (char& c : text) {
             if (c == 'e') {

@@ -58,16 +58,7 @@ void NumericField::EditText(std::u16string text) {
         SetState(EditState::esNormal);
         return;
     }
-    const NumberReading reading = ReadNumber(text_, separators_);
-    if (reading.kind == NumberReading::Kind::Invalid) {
-        invalidRange_ = {reading.firstInvalid, reading.lastInvalid};
-        SetState(EditState::esError);
-        return;
-    }
-    SetState(EditState::esEditing);
-    if (reading.kind == NumberReading::Kind::NotConvertible) {
-        ThrowConversionError(text_);
-    }
+    CheckText(EditState::esEditing);
 }
 
 void NumericField::PressEnter() {
@@ -120,17 +111,25 @@ void NumericField::Recommit(Trigger trigger) {
         SetState(EditState::esNormal);
         return;
     }
+    if (const std::optional<double> number = CheckText(EditState::esNormal)) {
+        Store(Clamp(*number));
+    }
+}
+
+// The text's number; an invalid character puts the field into esError instead, and a text that
+// passes the check but does not convert raises the conversion error after taking `validState`.
+std::optional<double> NumericField::CheckText(EditState validState) {
     const NumberReading reading = ReadNumber(text_, separators_);
     if (reading.kind == NumberReading::Kind::Invalid) {
         invalidRange_ = {reading.firstInvalid, reading.lastInvalid};
         SetState(EditState::esError);
-        return;
+        return std::nullopt;
     }
-    SetState(EditState::esNormal);
+    SetState(validState);
     if (reading.kind == NumberReading::Kind::NotConvertible) {
         ThrowConversionError(text_);
     }
-    Store(Clamp(reading.value));
+    return reading.value;
 }
 
 void NumericField::Store(double clamped) {

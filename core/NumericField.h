@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -71,6 +72,7 @@ private:
     enum class Trigger { UserCommit, Setting };
 
     void Recommit(Trigger trigger);
+    std::optional<double> CheckText(EditState validState);
     void Store(double clamped);
     double Clamp(double value);
     void SetMark(bool& mark, bool on);

@@ -132,7 +132,8 @@ TEST(ReadNumberTest, TextsThatPassTheCheckButDoNotConvert) {
 }
 
 TEST(ReadNumberTest, ScientificDisplayReadsBack) {
-    for (const double value : {1e18, -2.5e30, 1.2345678901234567e25, 1.7976931348623157e308}) {
+    for (const double value :
+         {1e18, -2.5e30, 1.2345678901234567e25, 1.7976931348623157e308, 5.910681098672632e228}) {
         const std::u16string text = FormatNumber(value, kFieldFormat, kComma);
         const NumberReading r = ReadNumber(text, kComma);
         ASSERT_EQ(r.kind, NumberReading::Kind::Number) << ToUtf8(text);

@@ -101,10 +101,14 @@ void TestMainForm::placedOnTheCentreOfTheDesktop() {
     for (const QScreen* screen : QGuiApplication::screens()) {
         desktop = desktop.united(screen->geometry());
     }
-    const QSize outer = f.form->frameGeometry().size();
-    const QPoint expected(std::max(desktop.width() / 2 + desktop.left() - outer.width() / 2, desktop.left()),
-                          std::max(desktop.height() / 2 + desktop.top() - outer.height() / 2, desktop.top()));
-    QCOMPARE(f.form->frameGeometry().topLeft(), expected);
+    // A window manager adds its frame only once the window is mapped, after it was placed, so the
+    // centre may lie off by up to the frame's extra size.
+    const QRect outer = f.form->frameGeometry();
+    const QPoint offCentre = outer.center() - desktop.center();
+    QVERIFY2(std::abs(offCentre.x()) <= outer.width() - f.form->width() + 1, qPrintable(QString::number(offCentre.x())));
+    QVERIFY2(std::abs(offCentre.y()) <= outer.height() - f.form->height() + 1, qPrintable(QString::number(offCentre.y())));
+    QVERIFY(outer.left() >= desktop.left());
+    QVERIFY(outer.top() >= desktop.top());
 }
 
 void TestMainForm::tabCycle() {
