@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: bootstrap configure build run test bench screenshot screenshots package sanitize-core fuzz-build fuzz fuzz-smoke clean
+.PHONY: bootstrap configure build run test test-xvfb bench screenshot screenshots package sanitize sanitize-core fuzz-build \
+	fuzz fuzz-smoke format format-check clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -52,7 +53,7 @@ sanitize: bootstrap
 	@cmake -S . -B build-asan-all -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_BENCH=OFF >/dev/null
 	@cmake --build build-asan-all -j $(JOBS)
 	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
-	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 ctest -L window --output-on-failure -j $(JOBS)
+	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 MIRELON_RANDOM_ACTIONS=4000 ctest -L window --output-on-failure -j $(JOBS)
 
 # The window-free core and its tests under the same sanitizers, without Qt.
 sanitize-core: bootstrap
@@ -80,3 +81,10 @@ fuzz-smoke: fuzz-build
 
 clean:
 	@rm -rf $(BUILD) build-asan build-asan-all $(FUZZ_BUILD)
+
+# The style of .clang-format: `make format` applies it, `make format-check` fails on any difference.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(SOURCES)
+format-check:
+	@clang-format --dry-run --Werror $(SOURCES)

@@ -20,8 +20,9 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
-        std::fputs("mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
-                   stderr);
+        std::fputs(
+            "mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
+            stderr);
         return 0;
     }
     mirelon::MirelonApplication app(argc, argv);

@@ -59,17 +59,3 @@ void BM_ScaleEditAndPaint(benchmark::State& state) {
 BENCHMARK(BM_ScaleEditAndPaint)->ArgName("upper")->Arg(100)->Arg(1'000'000'000'000);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

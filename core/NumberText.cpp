@@ -43,7 +43,9 @@ std::optional<float> MultiplierFactor(char16_t c, bool onlyAboveOne) {
     return std::nullopt;
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 int HexDigit(char16_t c) {
     if (IsDigit(c)) {

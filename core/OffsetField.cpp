@@ -7,12 +7,18 @@
 namespace mirelon {
 
 namespace {
-bool IsSign(char16_t c) { return c == u'+' || c == u'-'; }
+bool IsSign(char16_t c) {
+    return c == u'+' || c == u'-';
+}
 } // namespace
 
-OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) { Rewrite(0.0L); }
+OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) {
+    Rewrite(0.0L);
+}
 
-long double OffsetField::Value() const { return typed_ ? TextNumber() : storedValue_; }
+long double OffsetField::Value() const {
+    return typed_ ? TextNumber() : storedValue_;
+}
 
 bool OffsetField::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
     if (key >= u'0' && key <= u'9') {
@@ -20,7 +26,8 @@ bool OffsetField::AcceptsCharacter(char16_t key, std::u16string_view text, std::
     }
     if (key == separators_.decimal) {
         const bool beforeSign = position < text.size() && IsSign(text[position]);
-        return decimalPlaces_ > 0 && text.find(separators_.decimal) == std::u16string_view::npos && !beforeSign;
+        return decimalPlaces_ > 0 && text.find(separators_.decimal) == std::u16string_view::npos &&
+               !beforeSign;
     }
     if (IsSign(key)) {
         return position == 0 && std::none_of(text.begin(), text.end(), IsSign);
@@ -72,8 +79,8 @@ long double OffsetField::TextNumber() const {
 
 void OffsetField::Rewrite(long double value) {
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
-                                   decimalPlaces_);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces_);
     text_.clear();
     for (const char* p = buf.data(); p != res.ptr; ++p) {
         text_.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));

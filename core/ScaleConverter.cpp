@@ -39,7 +39,7 @@ void ScaleConverter::Start() {
 void ScaleConverter::AValueChanged() {
     chart_.UndoZoom();
     f_.B.SetMinValue(LowerLimitAbove(f_.A.Value()));
-    slider_.SetValueFrom(static_cast<float>(f_.A.Value()));
+    slider_.SetValueFrom(SliderBound(f_.A.Value()));
     chart_.SetAxisMinimum(ChartAxis::Top, f_.A.Value());
     FillScaleSeries(kInputSeries, f_.A.Value(), f_.B.Value());
     RecalcR();
@@ -48,7 +48,7 @@ void ScaleConverter::AValueChanged() {
 void ScaleConverter::BValueChanged() {
     chart_.UndoZoom();
     f_.A.SetMaxValue(UpperLimitBelow(f_.B.Value()));
-    slider_.SetValueTo(static_cast<float>(f_.B.Value()));
+    slider_.SetValueTo(SliderBound(f_.B.Value()));
     chart_.SetAxisMaximum(ChartAxis::Top, f_.B.Value());
     FillScaleSeries(kInputSeries, f_.A.Value(), f_.B.Value());
     RecalcR();
@@ -82,7 +82,9 @@ void ScaleConverter::Slider1ValueChange() {
     RecalcR();
 }
 
-void ScaleConverter::Ed_OffsetValueChanged() { RecalcR(); }
+void ScaleConverter::Ed_OffsetValueChanged() {
+    RecalcR();
+}
 
 void ScaleConverter::SwitchClick() {
     const double a = f_.A.Value();
@@ -100,7 +102,9 @@ void ScaleConverter::RG_ResolutionClick(int itemIndex) {
     focus_.SetFocus(FocusTarget::Slider);
 }
 
-void ScaleConverter::sCalcEdit1Change() { focus_.SetFocus(FocusTarget::Slider); }
+void ScaleConverter::sCalcEdit1Change() {
+    focus_.SetFocus(FocusTarget::Slider);
+}
 
 void ScaleConverter::FormShow() {
     focus_.SetFocus(FocusTarget::Offset);
@@ -120,7 +124,8 @@ void ScaleConverter::RecalcR() {
 void ScaleConverter::RecalcY() {
     updatingY_ = true;
     try {
-        f_.Y.SetValue(BackwardConversion(f_.A.Value(), f_.B.Value(), f_.X.Value(), f_.R.Value(), f_.V.Value()));
+        f_.Y.SetValue(
+            BackwardConversion(f_.A.Value(), f_.B.Value(), f_.X.Value(), f_.R.Value(), f_.V.Value()));
     } catch (...) {
         updatingY_ = false;
         throw;

@@ -1,11 +1,16 @@
 #include "ScaleMath.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace mirelon {
 
 namespace {
 using Extended = long double;
 
-double Round(Extended value) { return static_cast<double>(value); }
+double Round(Extended value) {
+    return static_cast<double>(value);
+}
 
 // (num / den, rounded) + offset, rounded; 0 when den is not positive (or not a number).
 double ScaleThrough(double num, double den, double offset) {
@@ -28,13 +33,26 @@ double BackwardConversion(double a, double b, double x, double r, double v) {
     return ScaleThrough(num, den, x);
 }
 
-double FinalValue(long double offset, double r) { return Round(offset + r); }
+double FinalValue(long double offset, double r) {
+    return Round(offset + r);
+}
 
-double OutputSpan(double x, double y) { return Round(Extended{y} - x); }
+double OutputSpan(double x, double y) {
+    return Round(Extended{y} - x);
+}
 
-double LowerLimitAbove(double minimum) { return Round(Extended{minimum} + ScaleGap); }
+double LowerLimitAbove(double minimum) {
+    return Round(Extended{minimum} + ScaleGap);
+}
 
-double UpperLimitBelow(double maximum) { return Round(Extended{maximum} - ScaleGap); }
+double UpperLimitBelow(double maximum) {
+    return Round(Extended{maximum} - ScaleGap);
+}
+
+float SliderBound(double bound) {
+    constexpr double limit = std::numeric_limits<float>::max() / 2.0;
+    return static_cast<float>(std::clamp(bound, -limit, limit));
+}
 
 int ResolutionSteps(int itemIndex) {
     switch (itemIndex) {

@@ -13,5 +13,8 @@ double OutputSpan(double x, double y);
 double LowerLimitAbove(double minimum); // minimum + ScaleGap
 double UpperLimitBelow(double maximum); // maximum - ScaleGap
 int ResolutionSteps(int itemIndex);
+// A scale bound as the slider's 32-bit range end, rounded to nearest. Bounds beyond half the float
+// range are held there, so that neither end nor the span between them overflows to infinity.
+float SliderBound(double bound);
 
 } // namespace mirelon

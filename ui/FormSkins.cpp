@@ -5,7 +5,7 @@
 
 namespace mirelon {
 
-void ApplyFormSkins(QWidget& form, Ui::TMain& ui) {
+TsSkinManager& CreateSkinManagers(QWidget& form) {
     auto* sSkinManager1 = new TsSkinManager(&form);
     sSkinManager1->setObjectName(QStringLiteral("sSkinManager1"));
     sSkinManager1->SetSkinName(QStringLiteral("Steam (internal)"));
@@ -13,7 +13,11 @@ void ApplyFormSkins(QWidget& form, Ui::TMain& ui) {
     sSkinManager2->setObjectName(QStringLiteral("sSkinManager2"));
     sSkinManager2->SetIsDefault(false);
     sSkinManager2->SetSkinName(QStringLiteral("WMP 2008 (internal)"));
+    TsSkinManager::ApplyToForm(&form);
+    return *sSkinManager2;
+}
 
+void SkinControls(Ui::TMain& ui, TsSkinManager& sSkinManager2) {
     ui.sPanel1->SetBevelOuter(bvNone);
     ui.sPanel2->SetBevelOuter(bvNone);
     for (TsPanel* panel : {ui.sPanel1, ui.sPanel4}) {
@@ -25,11 +29,10 @@ void ApplyFormSkins(QWidget& form, Ui::TMain& ui) {
     SetSkinData(ui.RG_Resolution, {.SkinSection = QStringLiteral("GROUPBOX"),
                                    .CaptionSkin = QStringLiteral("PROGRESSV"),
                                    .CustomFont = true});
-    sSkinManager2->Skin(ui.Ed_Offset, QStringLiteral("PROGRESSH"), {}, true);
+    sSkinManager2.Skin(ui.Ed_Offset, QStringLiteral("PROGRESSH"), {}, true);
     for (QWidget* calc : {ui.sCalcEdit1, ui.sCalcEdit2, ui.sCalcEdit3}) {
-        sSkinManager2->Skin(calc, QStringLiteral("SCROLLSLIDERH"), {}, true);
+        sSkinManager2.Skin(calc, QStringLiteral("SCROLLSLIDERH"), {}, true);
     }
-    TsSkinManager::ApplyToForm(&form);
 }
 
 } // namespace mirelon

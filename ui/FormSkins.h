@@ -11,6 +11,12 @@ class TMain;
 
 namespace mirelon {
 
-void ApplyFormSkins(QWidget& form, Ui::TMain& ui);
+class TsSkinManager;
+
+// The managers and the window background come first, while the form has no controls yet: a style
+// sheet set on a form full of controls would restyle every one of them again.
+// Returns the second manager, which SkinControls names for its four controls.
+TsSkinManager& CreateSkinManagers(QWidget& form);
+void SkinControls(Ui::TMain& ui, TsSkinManager& sSkinManager2);
 
 } // namespace mirelon

@@ -14,13 +14,14 @@ namespace {
 
 Ui::TMain* LoadedForm(TMain* form) {
     mirelon::InstallFontSubstitutes();
+    mirelon::TsSkinManager& sSkinManager2 = mirelon::CreateSkinManagers(*form);
     auto* ui = new Ui::TMain;
     ui->setupUi(form);
     // The scale captions size themselves to their text from their stored top-left corner.
     for (mirelon::TsLabel* caption : {ui->sLabel1, ui->sLabel2, ui->sLabel3, ui->sLabel4}) {
         caption->adjustSize();
     }
-    mirelon::ApplyFormSkins(*form, *ui);
+    mirelon::SkinControls(*ui, sSkinManager2);
     return ui;
 }
 
@@ -29,7 +30,8 @@ Ui::TMain* LoadedForm(TMain* form) {
 TMain::TMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1), focus_(*ui_->Ed_Offset, *ui_->Slider),
+      ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1),
+      focus_(*ui_->Ed_Offset, *ui_->Slider),
       converter_({ui_->A->Model(), ui_->B->Model(), ui_->X->Model(), ui_->Y->Model(), ui_->R->Model(),
                   ui_->V->Model(), ui_->Ed_FIN->Model(), ui_->Ed_Delta->Model(), ui_->Ed_Offset->Model()},
                  slider_, chart_, focus_) {
@@ -41,8 +43,8 @@ TMain::TMain(QWidget* parent)
 TMain::~TMain() = default;
 
 void TMain::EndLoading() {
-    for (TAbNumEdit* field : std::initializer_list<TAbNumEdit*>{ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R, ui_->V,
-                                                                ui_->Ed_FIN, ui_->Ed_Delta}) {
+    for (TAbNumEdit* field : std::initializer_list<TAbNumEdit*>{ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R,
+                                                                ui_->V, ui_->Ed_FIN, ui_->Ed_Delta}) {
         field->EndLoading();
     }
     ui_->Ed_Offset->EndLoading();

@@ -1,10 +1,12 @@
 #include "ErrorText.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct FullStopCase {
+    const char* name;
     const char* message;
     const char* shown;
 };
@@ -17,12 +19,16 @@ TEST_P(ErrorBoxTextTest, AppendsFullStopAboveTheFullStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     FullStopRule, ErrorBoxTextTest,
-    ::testing::Values(FullStopCase{"Axis Minimum Value must be <= Maximum", "Axis Minimum Value must be <= Maximum."},
-                      FullStopCase{"code 42", "code 42."}, FullStopCase{"Attention:", "Attention:."},
-                      FullStopCase{"Vraiment?", "Vraiment?."}, FullStopCase{"Termin\xC3\xA9", "Termin\xC3\xA9."},
-                      FullStopCase{"Done.", "Done."}, FullStopCase{"Stop!", "Stop!"},
-                      FullStopCase{"(note)", "(note)"}, FullStopCase{"a,", "a,"}, FullStopCase{"a-", "a-"},
-                      FullStopCase{"'quoted'", "'quoted'"}, FullStopCase{"trailing ", "trailing "},
-                      FullStopCase{"", ""}));
+    ::testing::Values(
+        FullStopCase{"letter", "Axis Minimum Value must be <= Maximum",
+                     "Axis Minimum Value must be <= Maximum."},
+        FullStopCase{"digit", "code 42", "code 42."}, FullStopCase{"colon", "Attention:", "Attention:."},
+        FullStopCase{"questionMark", "Vraiment?", "Vraiment?."},
+        FullStopCase{"accentedLetter", "Termin\xC3\xA9", "Termin\xC3\xA9."},
+        FullStopCase{"fullStop", "Done.", "Done."}, FullStopCase{"exclamationMark", "Stop!", "Stop!"},
+        FullStopCase{"closingParenthesis", "(note)", "(note)"}, FullStopCase{"comma", "a,", "a,"},
+        FullStopCase{"hyphen", "a-", "a-"}, FullStopCase{"quote", "'quoted'", "'quoted'"},
+        FullStopCase{"space", "trailing ", "trailing "}, FullStopCase{"empty", "", ""}),
+    CaseName());
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Exception.h"
 #include "NumberText.h"
+#include "Exception.h"
 
 #include "CaseName.h"
 
@@ -114,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"multiplierInside", u"1k2", 1, 1},
                       InvalidCase{"separatorInExponent", u"1e2.5", 3, 3},
                       InvalidCase{"hexSign", u"$-1", 1, 1}, InvalidCase{"hexExponentNotADigit", u"$1g", 2, 2},
-                      InvalidCase{"binaryDigit", u"&102", 3, 3},
-                      InvalidCase{"integerDecimal", u"%1.5", 2, 2},
+                      InvalidCase{"binaryDigit", u"&102", 3, 3}, InvalidCase{"integerDecimal", u"%1.5", 2, 2},
                       InvalidCase{"integerSmallMultiplier", u"%5m", 2, 2}),
     CaseName());
 
@@ -126,7 +125,8 @@ TEST(ReadNumberLocaleTest, CommaDecimalLocale) {
 }
 
 TEST(ReadNumberTest, TextsThatPassTheCheckButDoNotConvert) {
-    for (const std::u16string text : {u"-e5", u"+E3", u"1e5000", u"1e-5000", u"1e400", u"1e308E", u"-1e309"}) {
+    for (const std::u16string text :
+         {u"-e5", u"+E3", u"1e5000", u"1e-5000", u"1e400", u"1e308E", u"-1e309"}) {
         EXPECT_EQ(ReadNumber(text, kDot).kind, NumberReading::Kind::NotConvertible) << ToUtf8(text);
     }
 }
@@ -150,6 +150,9 @@ TEST(ConversionErrorTest, NamesTheText) {
     }
 }
 
-TEST(ToUtf8Test, EncodesNonAscii) { EXPECT_EQ(ToUtf8(u"\u00C9chelle \U0001F600"), "\xC3\x89" "chelle \xF0\x9F\x98\x80"); }
+TEST(ToUtf8Test, EncodesNonAscii) {
+    EXPECT_EQ(ToUtf8(u"\u00C9chelle \U0001F600"), "\xC3\x89"
+                                                  "chelle \xF0\x9F\x98\x80");
+}
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Exception.h"
 #include "NumericField.h"
+#include "Exception.h"
 
 #include "CaseName.h"
 

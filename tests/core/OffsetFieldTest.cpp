@@ -53,15 +53,17 @@ TEST_P(OffsetKeyTest, FiltersKeys) {
     EXPECT_EQ(field.AcceptsCharacter(c.key, c.text, c.position), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeyFilter, OffsetKeyTest,
-    ::testing::Values(KeyCase{"digit", u'7', u"12", 1, true}, KeyCase{"letter", u'a', u"12", 2, false},
-                      KeyCase{"separator", u'.', u"12", 1, true},
-                      KeyCase{"secondSeparator", u'.', u"1.2", 3, false},
-                      KeyCase{"separatorBeforeSign", u'.', u"-12", 0, false},
-                      KeyCase{"signFirst", u'-', u"12", 0, true}, KeyCase{"signInside", u'-', u"12", 1, false},
-                      KeyCase{"secondSign", u'+', u"-12", 0, false}, KeyCase{"exponent", u'e', u"1", 1, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(KeyFilter, OffsetKeyTest,
+                         ::testing::Values(KeyCase{"digit", u'7', u"12", 1, true},
+                                           KeyCase{"letter", u'a', u"12", 2, false},
+                                           KeyCase{"separator", u'.', u"12", 1, true},
+                                           KeyCase{"secondSeparator", u'.', u"1.2", 3, false},
+                                           KeyCase{"separatorBeforeSign", u'.', u"-12", 0, false},
+                                           KeyCase{"signFirst", u'-', u"12", 0, true},
+                                           KeyCase{"signInside", u'-', u"12", 1, false},
+                                           KeyCase{"secondSign", u'+', u"-12", 0, false},
+                                           KeyCase{"exponent", u'e', u"1", 1, false}),
+                         CaseName());
 
 TEST_F(OffsetFieldTest, StepsClampAndRewriteWithTwoDecimals) {
     offset.TypeText(u"2.3");

@@ -1,11 +1,13 @@
-#include "Exception.h"
 #include "ScaleConverter.h"
+#include "Exception.h"
 
 #include "CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -202,7 +204,8 @@ TEST_P(TypedResultTest, RunsTheConversionBackwards) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, TypedResultTest,
                          ::testing::Values(TypedResultCase{"raises", u"75", 150, 149.999, 75, 75, 150, 2},
-                                           TypedResultCase{"belowOutputMinimum", u"-10", 1, 0.999, -10, -10, 1, 2},
+                                           TypedResultCase{"belowOutputMinimum", u"-10", 1, 0.999, -10, -10,
+                                                           1, 2},
                                            TypedResultCase{"sameText", u"50", 100, 99.999, 50, 50, 100, 2}),
                          CaseName());
 
@@ -262,14 +265,14 @@ TEST_P(SwitchClickTest, SwapsTheScalesThroughTheirLimits) {
     EXPECT_EQ(R.Value(), c.r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SwitchClickTest,
-    ::testing::Values(SwapCase{"overlapping", u"4", u"20", u"0", u"100", 0, 100, 4, 20, 4},
-                      SwapCase{"outputAboveInputMaximum", u"0", u"10", u"50", u"100", 9.999, 100, 0, 10,
-                               -1.1109876556927145},
-                      SwapCase{"fractionalOnceRefusedByTheRuler", u"0", u"10.5", u"20", u"30", 10.499, 30, 0,
-                               10.5, -5.6530177939592852}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Examples, SwitchClickTest,
+                         ::testing::Values(SwapCase{"overlapping", u"4", u"20", u"0", u"100", 0, 100, 4, 20,
+                                                    4},
+                                           SwapCase{"outputAboveInputMaximum", u"0", u"10", u"50", u"100",
+                                                    9.999, 100, 0, 10, -1.1109876556927145},
+                                           SwapCase{"fractionalOnceRefusedByTheRuler", u"0", u"10.5", u"20",
+                                                    u"30", 10.499, 30, 0, 10.5, -5.6530177939592852}),
+                         CaseName());
 
 TEST_F(ScaleConverterTest, SwapToZeroInputMinimumHandsZeroToTheSlider) {
     Type(A, u"4");
@@ -327,9 +330,9 @@ TEST_F(ScaleConverterTest, ResolutionAndCalculatorHandTheFocusToTheSlider) {
     EXPECT_EQ(slider.digitalTo, 1000);
     converter.sCalcEdit1Change();
     converter.FormShow();
-    EXPECT_EQ(focus.targets, (std::vector<FocusTarget>{FocusTarget::Slider, FocusTarget::Slider,
-                                                       FocusTarget::Slider, FocusTarget::Offset,
-                                                       FocusTarget::Slider}));
+    EXPECT_EQ(focus.targets,
+              (std::vector<FocusTarget>{FocusTarget::Slider, FocusTarget::Slider, FocusTarget::Slider,
+                                        FocusTarget::Offset, FocusTarget::Slider}));
 }
 
 TEST_F(ScaleConverterTest, LeavingADisplayFieldReplacesItsValueSilently) {
@@ -337,6 +340,17 @@ TEST_F(ScaleConverterTest, LeavingADisplayFieldReplacesItsValueSilently) {
     ASSERT_EQ(V.Value(), 33.29999923706055);
     EXPECT_TRUE(V.Leave());
     EXPECT_EQ(V.Value(), 33.3);
+}
+
+TEST_F(ScaleConverterTest, BoundsBeyondTheFloatRangeKeepTheSliderRangeFinite) {
+    Type(B, u"1e39");
+    Type(A, u"-1e300");
+    const float limit = std::numeric_limits<float>::max() / 2;
+    EXPECT_EQ(slider.to, limit);
+    EXPECT_EQ(slider.from, -limit);
+    EXPECT_TRUE(std::isfinite(slider.to - slider.from));
+    Type(B, u"200");
+    EXPECT_EQ(slider.to, 200.0f);
 }
 
 TEST_F(ScaleConverterTest, MultiplierTextsReachTheScale) {

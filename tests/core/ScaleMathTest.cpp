@@ -40,12 +40,13 @@ TEST_P(BackwardConversionTest, FindsOutputMaximumForTypedResult) {
     EXPECT_EQ(BackwardConversion(c.a, c.b, c.x, c.yOrR, c.v), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, BackwardConversionTest,
-                         ::testing::Values(ConversionCase{"midScale", 4, 20, 0, 75, 12, 150},
-                                           ConversionCase{"repeatingDecimals", 0, 100, 0, 10, 30, 33.333333333333336},
-                                           ConversionCase{"valueAtInputMinimum", 0, 100, 0, 50, 0, 0},
-                                           ConversionCase{"resultBelowOutputMinimum", 4, 20, 0, -10, 12, -20}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, BackwardConversionTest,
+    ::testing::Values(ConversionCase{"midScale", 4, 20, 0, 75, 12, 150},
+                      ConversionCase{"repeatingDecimals", 0, 100, 0, 10, 30, 33.333333333333336},
+                      ConversionCase{"valueAtInputMinimum", 0, 100, 0, 50, 0, 0},
+                      ConversionCase{"resultBelowOutputMinimum", 4, 20, 0, -10, 12, -20}),
+    CaseName());
 
 TEST(ScaleMathTest, FinalValueAddsOffsetAtExtendedPrecision) {
     EXPECT_EQ(FinalValue(2.5L, 50.0), 52.5);

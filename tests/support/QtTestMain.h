@@ -7,14 +7,14 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#define MIRELON_TEST_MAIN(TestClass)                                                                   \
-    int main(int argc, char** argv) {                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                          \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        }                                                                                              \
-        QStandardPaths::setTestModeEnabled(true);                                                      \
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                         \
-        QApplication app(argc, argv);                                                                  \
-        TestClass tc;                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                          \
+#define MIRELON_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char** argv) {                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                                \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        }                                                                                                    \
+        QStandardPaths::setTestModeEnabled(true);                                                            \
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
+        QApplication app(argc, argv);                                                                        \
+        TestClass tc;                                                                                        \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -105,17 +105,19 @@ void TestMainForm::placedOnTheCentreOfTheDesktop() {
     // centre may lie off by up to the frame's extra size.
     const QRect outer = f.form->frameGeometry();
     const QPoint offCentre = outer.center() - desktop.center();
-    QVERIFY2(std::abs(offCentre.x()) <= outer.width() - f.form->width() + 1, qPrintable(QString::number(offCentre.x())));
-    QVERIFY2(std::abs(offCentre.y()) <= outer.height() - f.form->height() + 1, qPrintable(QString::number(offCentre.y())));
+    QVERIFY2(std::abs(offCentre.x()) <= outer.width() - f.form->width() + 1,
+             qPrintable(QString::number(offCentre.x())));
+    QVERIFY2(std::abs(offCentre.y()) <= outer.height() - f.form->height() + 1,
+             qPrintable(QString::number(offCentre.y())));
     QVERIFY(outer.left() >= desktop.left());
     QVERIFY(outer.top() >= desktop.top());
 }
 
 void TestMainForm::tabCycle() {
     ShownForm f;
-    const QStringList cycle{"Y",   "X",          "R",           "Ed_Offset",  "Ed_FIN",     "Ed_Delta", "B",
-                            "A",   "V",          "RG_Resolution", "sCalcEdit1", "sCalcEdit2", "sCalcEdit3",
-                            "Slider", "Y"};
+    const QStringList cycle{"Y",          "X",          "R",          "Ed_Offset", "Ed_FIN",
+                            "Ed_Delta",   "B",          "A",          "V",         "RG_Resolution",
+                            "sCalcEdit1", "sCalcEdit2", "sCalcEdit3", "Slider",    "Y"};
     for (const QString& expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();

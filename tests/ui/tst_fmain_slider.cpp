@@ -126,7 +126,8 @@ void TestMainSlider::resolutionChangesTheNextStep_data() {
     QTest::addColumn<int>("digit");
     QTest::addColumn<Qt::Key>("next");
     QTest::addColumn<double>("value");
-    QTest::newRow("finer in the middle") << 0 << 500 << 1 << 5000 << Qt::Key_Right << static_cast<double>(50.01f);
+    QTest::newRow("finer in the middle")
+        << 0 << 500 << 1 << 5000 << Qt::Key_Right << static_cast<double>(50.01f);
     QTest::newRow("coarser between steps, right")
         << 2 << 12345 << 0 << 123 << Qt::Key_Right << 12.400000572204590; // 124 steps of float(0.1)
     QTest::newRow("coarser between steps, left")

@@ -22,12 +22,11 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <random>
 
 namespace {
 
-constexpr int kDefaultActions = 10000;
+constexpr int kDefaultActions = 25000;
 constexpr int kShownActions = 40; // how much of the action list a failure prints
 constexpr int kPaintEvery = 25;   // let scheduled repaints run now and then, as the event loop would
 const std::vector<quint64> kDefaultSeeds{1, 20240611, 987654321};
@@ -61,8 +60,8 @@ QString NumericText(std::mt19937_64& rng) {
         return QString::number((static_cast<double>(rng() % 2000001) - 1000000.0) / std::pow(10.0, rng() % 7),
                                'f', static_cast<int>(rng() % 7));
     case 5:
-        return QString::number(static_cast<int>(rng() % 200) - 50) + pick({"k", "m", "M", "u", "E", "G", "T", "p",
-                                                                           "a", "f", "n", "P"});
+        return QString::number(static_cast<int>(rng() % 200) - 50) +
+               pick({"k", "m", "M", "u", "E", "G", "T", "p", "a", "f", "n", "P"});
     case 6:
         return pick({"$ff", "$FFFF", "%12", "%3k", "%5m", "&101", "&102", "!3", "!2.5e2", "$", "%", "&", "!",
                      "$-1", "%-7", "$1e"});
@@ -73,7 +72,8 @@ QString NumericText(std::mt19937_64& rng) {
         return pick({"1e400", "-1e400", "-e5", "+e3", "1e5000", "1e-400", "e", "1e", "2E3", "1e308", "-1e308",
                      "1.7e308", "1e-5", "e-2", "9e17", "3e18", "1e30", "-2.5e20"});
     case 9:
-        return pick({"abc", "1x", "--1", " ", "1 2", "#", "\xe9", "0x10", "1/2", "(3)", "*", "1e+", "k5", "5kk"});
+        return pick(
+            {"abc", "1x", "--1", " ", "1 2", "#", "\xe9", "0x10", "1/2", "(3)", "*", "1e+", "k5", "5kk"});
     case 10:
         return QString();
     default:
@@ -82,8 +82,9 @@ QString NumericText(std::mt19937_64& rng) {
 }
 
 QString OffsetText(std::mt19937_64& rng) {
-    static const char* const texts[] = {"2.5", "-3", "100", "0.01", "-", "+", ".", "1.2.3", "abc", "",
-                                        "123456789", "-999999999.99", "7", "-0.5", "+12.34", "1e3"};
+    static const char* const texts[] = {"2.5", "-3",    "100",    "0.01", "-",         "+",
+                                        ".",   "1.2.3", "abc",    "",     "123456789", "-999999999.99",
+                                        "7",   "-0.5",  "+12.34", "1e3"};
     if (rng() % 3 == 0) {
         return QString::fromLatin1(texts[rng() % std::size(texts)]);
     }
@@ -104,7 +105,8 @@ bool DefinedMessage(const std::string& message) {
     static const QRegularExpression conversion(
         QStringLiteral("^'(.*)' n'est pas une valeur en virgule flottante correcte$"),
         QRegularExpression::DotMatchesEverythingOption);
-    if (message == "Axis Minimum Value must be <= Maximum" || message == "Axis Maximum Value must be >= Minimum") {
+    if (message == "Axis Minimum Value must be <= Maximum" ||
+        message == "Axis Maximum Value must be >= Minimum") {
         return true;
     }
     const QRegularExpressionMatch match = conversion.match(QString::fromStdString(message));
@@ -121,9 +123,8 @@ bool DefinedMessage(const std::string& message) {
 class RandomSession {
 public:
     explicit RandomSession(quint64 seed) : seed_(seed), rng_(seed) {
-        mirelon::SetErrorDisplay([this](const mirelon::Exception& failure) {
-            messages_.push_back(failure.Message());
-        });
+        mirelon::SetErrorDisplay(
+            [this](const mirelon::Exception& failure) { messages_.push_back(failure.Message()); });
         // Checks the forward computation right after each move the user makes, once the form's own
         // handler has run: later steps of the same action may change the range or the fields again.
         slider_->OnValueChange = [this, formHandler = slider_->OnValueChange] {
@@ -198,25 +199,17 @@ private:
         text += QStringLiteral("\n  offset \"%1\", slider %2 (digit %3, range %4 to %5)")
                     .arg(offset_->text(), Number(slider_->Value()))
                     .arg(slider_->Digit())
-                    .arg(Number(slider_->Model().Settings().ValueFrom), Number(slider_->Model().Settings().ValueTo));
+                    .arg(Number(slider_->Model().Settings().ValueFrom),
+                         Number(slider_->Model().Settings().ValueTo));
         return text;
     }
 
-    // A fault the program is known to have: noted once with its actions, and the run goes on.
-    void NoteKnownFault(const QString& fault) {
-        if (knownFault_.isEmpty()) {
-            knownFault_ = Report(static_cast<int>(log_.size()) - 1, fault);
-        }
-    }
-
-public:
-    const QString& KnownFault() const { return knownFault_; }
-
-private:
     // ---- the user ----
 
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(rng_() % n); }
-    int Between(int low, int high) { return low + static_cast<int>(rng_() % static_cast<quint64>(high - low + 1)); }
+    int Between(int low, int high) {
+        return low + static_cast<int>(rng_() % static_cast<quint64>(high - low + 1));
+    }
     bool OneIn(int n) { return rng_() % static_cast<quint64>(n) == 0; }
 
     void Log(const QString& text) { log_.push_back(text); }
@@ -253,12 +246,12 @@ private:
             void (RandomSession::*action)();
         };
         static const Choice choices[] = {
-            {22, &RandomSession::TypeIntoField},   {2, &RandomSession::TypeIntoReadOnly},
-            {5, &RandomSession::PasteIntoField},   {12, &RandomSession::PressKey},
-            {10, &RandomSession::ClickSpinButton}, {12, &RandomSession::SliderKey},
-            {5, &RandomSession::SliderWheel},      {8, &RandomSession::SliderDrag},
-            {4, &RandomSession::ChartDrag},        {6, &RandomSession::ClickSwitch},
-            {3, &RandomSession::ChooseResolution}, {7, &RandomSession::EditOffset},
+            {22, &RandomSession::TypeIntoField},     {2, &RandomSession::TypeIntoReadOnly},
+            {5, &RandomSession::PasteIntoField},     {12, &RandomSession::PressKey},
+            {10, &RandomSession::ClickSpinButton},   {12, &RandomSession::SliderKey},
+            {5, &RandomSession::SliderWheel},        {8, &RandomSession::SliderDrag},
+            {4, &RandomSession::ChartDrag},          {6, &RandomSession::ClickSwitch},
+            {3, &RandomSession::ChooseResolution},   {7, &RandomSession::EditOffset},
             {3, &RandomSession::TypeIntoCalculator}, {1, &RandomSession::UseCalculatorPopup},
             {1, &RandomSession::HoldSpinButton},
         };
@@ -293,8 +286,15 @@ private:
     }
 
     void EndTyping() {
-        static const int endings[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
-                                      Qt::Key_Backtab, Qt::Key_Escape, 0,             0};
+        static const int endings[] = {Qt::Key_Return,
+                                      Qt::Key_Return,
+                                      Qt::Key_Return,
+                                      Qt::Key_Enter,
+                                      Qt::Key_Tab,
+                                      Qt::Key_Backtab,
+                                      Qt::Key_Escape,
+                                      0,
+                                      0};
         const int key = endings[Below(std::size(endings))];
         if (key != 0) {
             Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
@@ -335,10 +335,11 @@ private:
     }
 
     void PressKey() {
-        static const int keys[] = {Qt::Key_Return, Qt::Key_Escape,   Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Backspace,
-                                   Qt::Key_Delete, Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right,
-                                   Qt::Key_Home,   Qt::Key_End,      Qt::Key_5,    Qt::Key_Minus,   Qt::Key_Period,
-                                   Qt::Key_E,      Qt::Key_PageUp,   Qt::Key_Z,    Qt::Key_A};
+        static const int keys[] = {Qt::Key_Return,    Qt::Key_Escape, Qt::Key_Tab,    Qt::Key_Backtab,
+                                   Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up,     Qt::Key_Down,
+                                   Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Home,   Qt::Key_End,
+                                   Qt::Key_5,         Qt::Key_Minus,  Qt::Key_Period, Qt::Key_E,
+                                   Qt::Key_PageUp,    Qt::Key_Z,      Qt::Key_A};
         const int key = keys[Below(std::size(keys))];
         Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
         if (key == Qt::Key_Z || (key == Qt::Key_A && OneIn(2))) {
@@ -372,14 +373,16 @@ private:
     // Rare, as it waits for the button's own repeat: the release comes right after the wanted number
     // of repeats, so a replay repeats as often.
     void HoldSpinButton() {
-        if (!OneIn(16)) {
+        if (!OneIn(32)) {
             return ClickSpinButton();
         }
         const char* name = SpinField();
         const bool up = OneIn(2);
         const int repeats = Between(1, 4);
         QToolButton* button = SpinButton(name, up);
-        Log(QStringLiteral("hold %1 %2 for %3 repeats").arg(QString::fromLatin1(name), up ? "up" : "down").arg(repeats));
+        Log(QStringLiteral("hold %1 %2 for %3 repeats")
+                .arg(QString::fromLatin1(name), up ? "up" : "down")
+                .arg(repeats));
         if (!button->isEnabled()) {
             Note(QStringLiteral("(disabled)"));
             return;
@@ -409,8 +412,8 @@ private:
     }
 
     void SliderKey() {
-        static const int keys[] = {Qt::Key_Left, Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                                   Qt::Key_Home, Qt::Key_End,      Qt::Key_PageUp, Qt::Key_PageDown};
+        static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                   Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
         const int key = keys[Below(std::size(keys))];
         const int times = OneIn(4) ? Between(2, 30) : 1;
         Log(QStringLiteral("slider key %1 x%2").arg(KeyName(key, {})).arg(times));
@@ -422,8 +425,8 @@ private:
 
     void Wheel(QWidget* target, int delta) {
         const QPoint at = target->rect().center();
-        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &wheel);
     }
 
@@ -482,7 +485,8 @@ private:
     void ChartDrag() {
         std::vector<QPoint> path = Path(chart_, static_cast<std::size_t>(Between(1, 5)), 40);
         if (OneIn(2) && chart_->CursorTool().Placed()) {
-            path.front() = QPoint(chart_->CursorTool().ScreenX(), chart_->CursorTool().ScreenY()); // the cursor line
+            path.front() =
+                QPoint(chart_->CursorTool().ScreenX(), chart_->CursorTool().ScreenY()); // the cursor line
         }
         Log(QStringLiteral("drag on the chart %1").arg(PathText(path)));
         Drag(chart_, path);
@@ -629,9 +633,8 @@ private:
             return QStringLiteral("shows \"%1\" while its model holds \"%2\"")
                 .arg(text, QString::fromStdU16String(model.Text()));
         }
-        const std::u16string formatted =
-            mirelon::FormatNumber(model.Value(), mirelon::ParseDisplayFormat(model.FormatStr()),
-                                  mirelon::LocaleSeparators());
+        const std::u16string formatted = mirelon::FormatNumber(
+            model.Value(), mirelon::ParseDisplayFormat(model.FormatStr()), mirelon::LocaleSeparators());
         // The committed text is the format of the value, except after a cascade that a failure cut short.
         if (model.CommittedText() != formatted && !failureSeen_) {
             return QStringLiteral("committed text \"%1\" is not the format of its value %2")
@@ -644,7 +647,8 @@ private:
             if (QApplication::focusWidget() != field) {
                 return QStringLiteral("holds an edit (state %1, \"%2\") without the focus (on %3, active %4)")
                     .arg(static_cast<int>(model.State()))
-                    .arg(text, QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none")
+                    .arg(text,
+                         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none")
                     .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none");
             }
             return {};
@@ -669,20 +673,24 @@ private:
     QString ForwardBroken() {
         const double v = form_.Value("V");
         if (!SameNumber(v, static_cast<double>(slider_->Value()))) {
-            return QStringLiteral("V %1 is not the slider's value %2").arg(Number(v), Number(slider_->Value()));
+            return QStringLiteral("V %1 is not the slider's value %2")
+                .arg(Number(v), Number(slider_->Value()));
         }
         const double r = mirelon::ForwardConversion(form_.Value("A"), form_.Value("B"), form_.Value("X"),
                                                     form_.Value("Y"), v);
         if (!SameNumber(form_.Value("R"), r)) {
-            return QStringLiteral("R %1 after a slider move, expected %2").arg(Number(form_.Value("R")), Number(r));
+            return QStringLiteral("R %1 after a slider move, expected %2")
+                .arg(Number(form_.Value("R")), Number(r));
         }
         const double final = mirelon::FinalValue(offset_->Model().Value(), form_.Value("R"));
         if (!SameNumber(form_.Value("Ed_FIN"), final)) {
-            return QStringLiteral("Ed_FIN %1 is not offset + R = %2").arg(Number(form_.Value("Ed_FIN")), Number(final));
+            return QStringLiteral("Ed_FIN %1 is not offset + R = %2")
+                .arg(Number(form_.Value("Ed_FIN")), Number(final));
         }
         const double span = mirelon::OutputSpan(form_.Value("X"), form_.Value("Y"));
         if (!SameNumber(form_.Value("Ed_Delta"), span)) {
-            return QStringLiteral("Ed_Delta %1 is not Y - X = %2").arg(Number(form_.Value("Ed_Delta")), Number(span));
+            return QStringLiteral("Ed_Delta %1 is not Y - X = %2")
+                .arg(Number(form_.Value("Ed_Delta")), Number(span));
         }
         const mirelon::SignalSettings& range = slider_->Model().Settings();
         const float low = std::min(range.ValueFrom, range.ValueTo);
@@ -690,12 +698,6 @@ private:
         const float slack = 4 * FLT_EPSILON * std::max(std::fabs(low), std::fabs(high));
         const float value = slider_->Value();
         if (!(value >= low - slack && value <= high + slack)) {
-            if (!std::isfinite(low) || !std::isfinite(high)) {
-                NoteKnownFault(QStringLiteral("a scale bound beyond the 32-bit float range gives the slider "
-                                              "the range %1 to %2, and a move gives it the value %3")
-                                   .arg(Number(range.ValueFrom), Number(range.ValueTo), Number(value)));
-                return {};
-            }
             return QStringLiteral("the slider's value %1 is outside its range %2 to %3")
                 .arg(Number(value), Number(range.ValueFrom), Number(range.ValueTo));
         }
@@ -711,7 +713,6 @@ private:
     std::vector<QString> log_;
     std::vector<std::string> messages_;
     QString afterMove_; // what the last slider move broke, if anything
-    QString knownFault_;
     bool failureSeen_ = false;
     bool popupOpened_ = false;
 };
@@ -757,13 +758,6 @@ void TestRandomUse::invariantsHoldUnderRandomUse() {
     const QString broken = session.Run(ActionCount());
     if (!broken.isEmpty()) {
         QFAIL(qPrintable(broken));
-    }
-    // Scale bounds beyond the 32-bit float range make the slider's range infinite and its moves give
-    // no number; the program defines nothing for that case yet.
-    if (!session.KnownFault().isEmpty()) {
-        const QByteArray fault = session.KnownFault().toUtf8();
-        QEXPECT_FAIL("", fault.constData(), Continue);
-        QVERIFY(session.KnownFault().isEmpty());
     }
 }
 

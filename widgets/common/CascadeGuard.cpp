@@ -14,7 +14,9 @@ ErrorDisplay& InstalledDisplay() {
 }
 } // namespace
 
-void SetErrorDisplay(ErrorDisplay display) { InstalledDisplay() = std::move(display); }
+void SetErrorDisplay(ErrorDisplay display) {
+    InstalledDisplay() = std::move(display);
+}
 
 void ShowError(const Exception& failure) {
     if (dynamic_cast<const EAbort*>(&failure)) {
