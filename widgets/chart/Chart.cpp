@@ -13,10 +13,19 @@ namespace {
 constexpr QSize kPreferredSize(797, 130);
 } // namespace
 
-TChart::TChart(QWidget* parent) : QWidget(parent), labelFont_(ChartLabelFont()) {
+// Opaque: every paint covers the whole exposed area, so nothing behind the chart is painted first.
+TChart::TChart(QWidget* parent)
+    : QWidget(parent), painter_(ChartLabelFont()), labelHeight_(QFontMetrics(painter_.LabelFont()).height()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    model_.SetRedrawRequest([this] { update(); });
+    model_.SetRedrawRequest([this](const std::optional<QRect>& area) {
+        if (area) {
+            update(*area);
+            return;
+        }
+        painter_.MarkSceneStale();
+        update();
+    });
 }
 
 QSize TChart::sizeHint() const {
@@ -24,13 +33,21 @@ QSize TChart::sizeHint() const {
 }
 
 void TChart::paintEvent(QPaintEvent*) {
-    model_.Prepare(ComputePlotArea(width(), height(), QFontMetrics(labelFont_).height()));
+    model_.Prepare(ComputePlotArea(width(), height(), labelHeight_));
     QPainter painter(this);
     std::optional<QRect> zoomRect;
     if (zoomStart_) {
         zoomRect = QRect(*zoomStart_, zoomEnd_);
     }
-    PaintChart(painter, model_, rect(), labelFont_, zoomRect);
+    painter_.Paint(painter, model_, rect(), zoomRect);
+}
+
+void TChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        painter_.MarkSceneStale();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TChart::mousePressEvent(QMouseEvent* event) {

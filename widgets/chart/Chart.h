@@ -1,9 +1,10 @@
 // The scale chart control: the input scale as a ruler along the top of a dark plot area, the output
 // scale along its bottom, a line for each, and a cursor line at the input value. Writes only schedule
-// a repaint; the mouse zooms the rulers and drags the cursor.
+// a repaint (a cursor move, of its strips alone); the mouse zooms the rulers and drags the cursor.
 #pragma once
 
 #include "ChartModel.h"
+#include "ChartPainter.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -40,7 +42,8 @@ private:
     void ShowPointerShape(const QPoint& position);
 
     TChartModel model_;
-    QFont labelFont_;
+    ChartPainter painter_;
+    int labelHeight_;
     std::optional<QPoint> zoomStart_;
     QPoint zoomEnd_;
 };

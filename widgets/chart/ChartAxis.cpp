@@ -74,7 +74,7 @@ double TChartAxis::CalcPosPoint(int position) const {
 
 void TChartAxis::RequestRedraw() const {
     if (redraw_) {
-        redraw_();
+        redraw_(std::nullopt);
     }
 }
 

@@ -81,7 +81,7 @@ std::optional<AxisExtent> TChartModel::ExtentOf(const TChartAxis& axis) const {
 
 void TChartModel::RequestRedraw() const {
     if (redraw_) {
-        redraw_();
+        redraw_(std::nullopt);
     }
 }
 

@@ -4,9 +4,12 @@
 #include "LocaleSeparators.h"
 
 #include <QFontMetrics>
+#include <QLine>
 #include <QLinearGradient>
+#include <QList>
 #include <QPolygon>
 
+#include <cmath>
 #include <cstdint>
 
 namespace mirelon {
@@ -42,22 +45,20 @@ void PaintHalfAxis(QPainter& painter, const TChartAxis& axis, int x) {
 }
 
 // outward is -1 for a ruler whose ticks and labels stand above it, +1 below it.
-void PaintRuler(QPainter& painter, const TChartAxis& axis, int y, int outward, const QRect& bounds) {
+void PaintRuler(QPainter& painter, const TChartAxis& axis, int y, int outward, const QRect& bounds,
+                const TextWidth& textWidth) {
     const QFontMetrics metrics = painter.fontMetrics();
-    const auto textWidth = [&metrics](std::u16string_view text) {
-        return metrics.horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
-    };
     const std::vector<AxisLabel> labels =
         LayoutAxisLabels(axis, textWidth, LocaleSeparators(), bounds.left(), bounds.right() + 1);
 
-    painter.setPen(FromBgr(kWhite));
-    painter.drawLine(axis.StartPos(), y, axis.EndPos(), y);
+    QList<QLine> lines{QLine(axis.StartPos(), y, axis.EndPos(), y)};
     const int labelTop =
         outward < 0 ? y - kMajorTickOut - kLabelGap - metrics.height() : y + kMajorTickOut + kLabelGap;
+    painter.setPen(FromBgr(kWhite));
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const AxisLabel& label = labels[i];
-        painter.drawLine(label.position, y + outward * kMajorTickOut, label.position,
-                         y - outward * kMajorTickIn);
+        lines.append(
+            QLine(label.position, y + outward * kMajorTickOut, label.position, y - outward * kMajorTickIn));
         painter.drawText(QRect(label.left, labelTop, label.width, metrics.height()), Qt::AlignCenter,
                          QString::fromStdU16String(label.text));
         if (i == 0) {
@@ -66,9 +67,10 @@ void PaintRuler(QPainter& painter, const TChartAxis& axis, int y, int outward, c
         const int from = labels[i - 1].position;
         for (int minor = 1; minor <= kMinorTickCount; ++minor) {
             const int x = label.position + (from - label.position) * minor / (kMinorTickCount + 1);
-            painter.drawLine(x, y, x, y + outward * kMinorTickLength);
+            lines.append(QLine(x, y, x, y + outward * kMinorTickLength));
         }
     }
+    painter.drawLines(lines);
 }
 
 void PaintSeries(QPainter& painter, const TLineSeries& series, const TChartAxis& horizontal,
@@ -115,26 +117,69 @@ QFont ChartLabelFont() {
     return font;
 }
 
-void PaintChart(QPainter& painter, const TChartModel& model, const QRect& bounds, const QFont& labelFont,
-                const std::optional<QRect>& zoomRect) {
-    const PlotArea& plot = model.Plot();
-    PaintBackground(painter, bounds);
-    for (const int index : {0, 1}) {
-        PaintHalfAxis(painter, model.CustomAxis(index), plot.left);
+void ChartPainter::Paint(QPainter& painter, const TChartModel& model, const QRect& bounds,
+                         const std::optional<QRect>& zoomRect) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (sceneStale_ || sceneBounds_ != bounds || sceneRatio_ != ratio) {
+        DrawScene(model, bounds, ratio);
     }
-    painter.setFont(labelFont);
-    PaintRuler(painter, model.TopAxis(), plot.top, -1, bounds);
-    PaintRuler(painter, model.BottomAxis(), plot.bottom, +1, bounds);
-    for (int index = 0; index < model.SeriesCount(); ++index) {
-        PaintSeries(painter, model.GetSeries(index), model.HorizontalAxisOf(index),
-                    model.VerticalAxisOf(index));
-    }
+    // The painter is clipped to the exposed area, so a cursor move copies only its two strips.
+    painter.drawPixmap(bounds.topLeft(), scene_);
     if (zoomRect) {
         PaintZoomRect(painter, *zoomRect);
     }
     if (model.CursorTool().Placed()) {
         PaintCursor(painter, model.CursorTool());
     }
+}
+
+void ChartPainter::DrawScene(const TChartModel& model, const QRect& bounds, qreal ratio) {
+    scene_ = Background(bounds, ratio);
+    QPainter painter(&scene_);
+    painter.translate(-bounds.topLeft());
+    const PlotArea& plot = model.Plot();
+    for (const int index : {0, 1}) {
+        PaintHalfAxis(painter, model.CustomAxis(index), plot.left);
+    }
+    painter.setFont(labelFont_);
+    const TextWidth textWidth = [this](std::u16string_view text) { return LabelWidth(text); };
+    PaintRuler(painter, model.TopAxis(), plot.top, -1, bounds, textWidth);
+    PaintRuler(painter, model.BottomAxis(), plot.bottom, +1, bounds, textWidth);
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+        PaintSeries(painter, model.GetSeries(index), model.HorizontalAxisOf(index),
+                    model.VerticalAxisOf(index));
+    }
+    sceneStale_ = false;
+    sceneBounds_ = bounds;
+    sceneRatio_ = ratio;
+}
+
+// A label layout tries several steps and measures every label of each, mostly the same texts again.
+int ChartPainter::LabelWidth(std::u16string_view text) {
+    const QString key = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    const auto found = labelWidths_.constFind(key);
+    if (found != labelWidths_.constEnd()) {
+        return *found;
+    }
+    if (labelWidths_.size() >= kMaxRememberedWidths) {
+        labelWidths_.clear();
+    }
+    const int width = labelMetrics_.horizontalAdvance(key);
+    labelWidths_.insert(key, width);
+    return width;
+}
+
+// The gradient depends on the size alone; the scene starts as a copy of it.
+const QPixmap& ChartPainter::Background(const QRect& bounds, qreal ratio) {
+    if (background_.isNull() || backgroundSize_ != bounds.size() || background_.devicePixelRatio() != ratio) {
+        background_ = QPixmap(static_cast<int>(std::ceil(bounds.width() * ratio)),
+                              static_cast<int>(std::ceil(bounds.height() * ratio)));
+        background_.setDevicePixelRatio(ratio);
+        QPainter painter(&background_);
+        PaintBackground(painter, QRect(QPoint(0, 0), bounds.size()));
+        backgroundSize_ = bounds.size();
+    }
+    return background_;
 }
 
 } // namespace mirelon

@@ -1,22 +1,54 @@
 // Draws a chart model: the gradient background, the half axes, the two rulers with their ticks and
-// labels, the series lines, the zoom rectangle while one is dragged, and the cursor line.
+// labels, the series lines, the zoom rectangle while one is dragged, and the cursor line. Everything
+// but the zoom rectangle and the cursor is kept as a scene image, so a paint mostly copies pixels.
 #pragma once
 
 #include "ChartModel.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QRect>
 
 #include <optional>
+#include <string_view>
 
 namespace mirelon {
 
 // Arial 13 pixels high, or the installed sans-serif family that stands in for it.
 QFont ChartLabelFont();
 
-// The model must have been prepared for the size of bounds.
-void PaintChart(QPainter& painter, const TChartModel& model, const QRect& bounds, const QFont& labelFont,
-                const std::optional<QRect>& zoomRect);
+class ChartPainter {
+public:
+    explicit ChartPainter(const QFont& labelFont) : labelFont_(labelFont), labelMetrics_(labelFont) {}
+
+    const QFont& LabelFont() const { return labelFont_; }
+
+    // The model must have been prepared for the size of bounds. The scene is drawn again only when it
+    // was marked stale or the size or device pixel ratio changed.
+    void Paint(QPainter& painter, const TChartModel& model, const QRect& bounds,
+               const std::optional<QRect>& zoomRect);
+    // The rulers, the series or the locale changed: the next paint draws the scene again.
+    void MarkSceneStale() { sceneStale_ = true; }
+
+private:
+    void DrawScene(const TChartModel& model, const QRect& bounds, qreal ratio);
+    const QPixmap& Background(const QRect& bounds, qreal ratio);
+    int LabelWidth(std::u16string_view text);
+
+    static constexpr qsizetype kMaxRememberedWidths = 1024;
+
+    QFont labelFont_;
+    QFontMetrics labelMetrics_;
+    QHash<QString, int> labelWidths_;
+    QPixmap background_;
+    QSize backgroundSize_;
+    QPixmap scene_;
+    QRect sceneBounds_;
+    qreal sceneRatio_ = 0.0;
+    bool sceneStale_ = true;
+};
 
 } // namespace mirelon

@@ -1,8 +1,11 @@
 // The vertical cursor line on the input ruler: its value, its first placement and its drag by mouse.
+// A move asks for a redraw of the line's old and new strips only.
 #pragma once
 
 #include "ChartAxis.h"
 #include "RedrawRequest.h"
+
+#include <QRect>
 
 namespace mirelon {
 
@@ -26,6 +29,9 @@ public:
     int ScreenX() const { return horizontal_.CalcPosValue(xValue_); }
     int ScreenY() const { return vertical_.MiddlePos(); }
     bool IsNear(int x, int y) const;
+    // The pixels the line may touch at its place on the last laid-out axes, with a margin for the pen
+    // at any device pixel ratio.
+    QRect Strip() const;
 
     bool Dragging() const { return dragging_; }
     void BeginDrag() { dragging_ = true; }

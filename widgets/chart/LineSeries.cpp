@@ -40,7 +40,7 @@ std::optional<AxisExtent> TLineSeries::YExtent() const {
 
 void TLineSeries::RequestRedraw() const {
     if (redraw_) {
-        redraw_();
+        redraw_(std::nullopt);
     }
 }
 

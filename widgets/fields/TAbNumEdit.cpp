@@ -69,6 +69,9 @@ void TAbNumEdit::ApplyStateColor() {
     // A style sheet rather than the palette: a skinned form's style sheet style ignores a child's
     // palette background. The text keeps the palette colour the form gives.
     setStyleSheet(QStringLiteral("TAbNumEdit { background-color: %1; border: none; }").arg(color.name()));
+    // Borderless, the fill covers the whole field: while it is solid, a repaint of the field need not
+    // paint the panel and the form behind it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
 }
 
 void TAbNumEdit::SelectInvalidRange() {

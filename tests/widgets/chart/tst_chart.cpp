@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 
 #include <cmath>
 
@@ -49,6 +51,21 @@ double ValueAt(const TChartAxis& ruler, int x) {
     return (x - ruler.StartPos()) * 100.0 / (ruler.EndPos() - ruler.StartPos());
 }
 
+// The area each watched widget painted since the last reset.
+struct PaintSpy : QObject {
+    QHash<QObject*, QRegion> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+QImage Rgb32(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QRgb Xor(QRgb a, QRgb b) {
     return qRgb(qRed(a) ^ qRed(b), qGreen(a) ^ qGreen(b), qBlue(a) ^ qBlue(b));
 }
@@ -70,7 +87,8 @@ private slots:
     void undoZoomRestoresWithoutBoundCheck();
     void undoZoomWithoutZoomKeepsBounds();
     void cursorFirstPlacement();
-    void setXValueUnchangedRequestsNoRedraw();
+    void cursorMoveRequestsItsStrips();
+    void cursorMoveRepaintsItsStripsOnly();
     void cursorDrag_data();
     void cursorDrag();
     void grabbedImageShowsLinesAndCursor();
@@ -156,7 +174,7 @@ void TestChart::rulerRangesOnItsSeries() {
 void TestChart::pointsKeptInAscendingX() {
     TLineSeries series;
     int redraws = 0;
-    series.SetRedrawRequest([&redraws] { ++redraws; });
+    series.SetRedrawRequest([&redraws](const std::optional<QRect>&) { ++redraws; });
     const QList<double> xs{3, 1, 2, 5, 2};
     QList<int> indexes;
     for (qsizetype i = 0; i < xs.size(); ++i) {
@@ -274,19 +292,59 @@ void TestChart::cursorFirstPlacement() {
     QCOMPARE(chart.CursorTool().XValue(), 12.5);
 }
 
-void TestChart::setXValueUnchangedRequestsNoRedraw() {
-    const TChartAxis horizontal(kHorizontal, true);
-    const TChartAxis vertical(kVertical, false);
+// Laid out, the cursor asks for its old and new strips only; before its first placement it is not
+// drawn, so it asks for the whole chart.
+void TestChart::cursorMoveRequestsItsStrips() {
+    TChartAxis horizontal(kHorizontal, true);
+    horizontal.AdjustRange(AxisExtent{0.0, 100.0});
+    horizontal.SetPixelSpan(20, 220);
+    TChartAxis vertical(kVertical, false);
+    vertical.SetPixelSpan(30, 90);
     TCursorTool cursor(horizontal, vertical);
-    int redraws = 0;
-    cursor.SetRedrawRequest([&redraws] { ++redraws; });
+    QList<std::optional<QRect>> requests;
+    cursor.SetRedrawRequest([&requests](const std::optional<QRect>& area) { requests.append(area); });
 
     cursor.SetXValue(0.0);
-    QCOMPARE(redraws, 0);
+    QVERIFY(requests.isEmpty());
     cursor.SetXValue(25.0);
-    cursor.SetXValue(25.0);
-    QCOMPARE(redraws, 1);
-    QCOMPARE(cursor.XValue(), 25.0);
+    QCOMPARE(requests, QList<std::optional<QRect>>{std::nullopt});
+
+    requests.clear();
+    cursor.Place();
+    QCOMPARE(cursor.ScreenX(), 120);
+    cursor.SetXValue(75.0);
+    cursor.SetXValue(75.0);
+    const int top = 60 - TCursorTool::kVertSize - 2;
+    const int height = 2 * TCursorTool::kVertSize + 5;
+    QCOMPARE(requests, (QList<std::optional<QRect>>{QRect(118, top, 5, height), QRect(168, top, 5, height)}));
+    QCOMPARE(cursor.XValue(), 75.0);
+}
+
+// On a shown window the moves paint the two strips and nothing behind the chart, and what the window
+// then holds equals a full paint: the exclusive-or line leaves no trace at its old places.
+void TestChart::cursorMoveRepaintsItsStripsOnly() {
+    QWidget window;
+    auto* chart = new TChart(&window);
+    SetUp(*chart);
+    window.resize(chart->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintSpy spy;
+    window.installEventFilter(&spy);
+    chart->installEventFilter(&spy);
+    TCursorTool& cursor = chart->CursorTool();
+
+    for (const double value : {20.0, 20.1, 21.0, 75.0, 74.0, 0.0, 100.0}) {
+        spy.painted.clear();
+        const QRect left = cursor.Strip();
+        cursor.SetXValue(value);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.painted.value(chart), (QRegion(left) + cursor.Strip()) & chart->rect());
+        QVERIFY(!spy.painted.contains(&window));
+    }
+
+    const QImage shown = Rgb32(window.screen()->grabWindow(window.winId()));
+    QCOMPARE(shown, Rgb32(chart->grab()));
 }
 
 void TestChart::cursorDrag_data() {

@@ -4,6 +4,7 @@
 #include "TAbNumSpin.h"
 
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -29,6 +30,17 @@ struct SpinWindow : FieldWindow<TAbNumSpin> {
     QColor Background() const { return control->grab().toImage().pixelColor(2, 2); }
 };
 
+// Which watched widgets received a paint event.
+struct PaintSpy : QObject {
+    QSet<QObject*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.insert(watched);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestNumEdit : public QObject {
@@ -46,6 +58,7 @@ private slots:
     void heldButtonRepeats();
     void buttonsDisabledWhileEditing();
     void readOnlyFieldSwallowsTyping();
+    void valueChangeRepaintsOnlyTheField();
     void selectsAllOnKeyboardEntryOnly_data();
     void selectsAllOnKeyboardEntryOnly();
 };
@@ -279,6 +292,23 @@ void TestNumEdit::selectsAllOnKeyboardEntryOnly() {
     }
     QCOMPARE(QApplication::focusWidget(), w.control);
     QTEST(w.control->selectedText() == QStringLiteral("123"), "selected");
+}
+
+// A solid field paints its whole rectangle, so nothing behind it is painted again when its value changes.
+void TestNumEdit::valueChangeRepaintsOnlyTheField() {
+    FieldWindow<TAbNumEdit> shown;
+    shown.control->EndLoading();
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    shown.window.installEventFilter(&spy);
+    shown.control->installEventFilter(&spy);
+
+    shown.control->setValue(42.0);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(shown.control->text(), QStringLiteral("42"));
+    QVERIFY(spy.painted.contains(shown.control));
+    QVERIFY(!spy.painted.contains(&shown.window));
 }
 
 MIRELON_TEST_MAIN(TestNumEdit)
