@@ -1,5 +1,6 @@
 // The core cascades on their own: a slider step, a typed result and a swap of the scales.
 #include "ScaleConverter.h"
+#include "StoredScaleFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,31 +33,15 @@ public:
     void SetFocus(FocusTarget) override {}
 };
 
-struct StartedCore {
+struct StartedCore : StoredScaleFields {
     StartedCore() {
-        A.SetOptions(eoLimitMax);
-        A.SetMaxValue(99.0);
-        B.SetOptions(eoLimitMin);
-        B.SetMinValue(1.0);
-        B.SetValue(1.0);
-        X.SetOptions(eoLimitMax);
-        X.SetMaxValue(99.0);
-        Y.SetOptions(eoLimitMin);
-        Y.SetMinValue(1.0);
-        Y.SetValue(1.0);
-        for (NumericField* f : {&A, &B, &X, &Y, &R, &V, &Ed_FIN, &Ed_Delta}) {
-            f->EndLoading();
-        }
-        Ed_Offset.EndLoading();
         converter.BindHandlers();
         converter.Start();
     }
-    NumericField A, B, X, Y, R, V, Ed_FIN, Ed_Delta;
-    OffsetField Ed_Offset;
     QuietSlider slider;
     QuietChart chart;
     QuietFocus focus;
-    ScaleConverter converter{{A, B, X, Y, R, V, Ed_FIN, Ed_Delta, Ed_Offset}, slider, chart, focus};
+    ScaleConverter converter{Fields(), slider, chart, focus};
 };
 
 void SliderStep(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "ScaleConverter.h"
 #include "Exception.h"
+#include "StoredScaleFields.h"
 
 #include "CaseName.h"
 
@@ -62,36 +63,13 @@ public:
     std::vector<FocusTarget> targets;
 };
 
-// The fields as the form stores them, loaded, bound and started like the window at start-up.
-class ScaleConverterTest : public ::testing::Test {
+// The stored fields bound and started like the window at start-up.
+class ScaleConverterTest : public ::testing::Test, protected StoredScaleFields {
 protected:
     void SetUp() override {
-        LoadAsStored(A, eoLimitMax, 99.0);
-        LoadAsStored(B, eoLimitMin, 1.0);
-        LoadAsStored(X, eoLimitMax, 99.0);
-        LoadAsStored(Y, eoLimitMin, 1.0);
-        B.SetValue(1.0);
-        Y.SetValue(1.0);
-        for (NumericField* display : {&V, &Ed_FIN, &Ed_Delta}) {
-            display->SetReadOnly(true);
-            display->SetEditorEnabled(false);
-        }
-        for (NumericField* f : {&A, &B, &X, &Y, &R, &V, &Ed_FIN, &Ed_Delta}) {
-            f->EndLoading();
-        }
-        Ed_Offset.EndLoading();
         converter.BindHandlers();
         Ed_Delta.OnValueChanged = [this] { deltaShown.push_back(Ed_Delta.Value()); };
         converter.Start();
-    }
-
-    static void LoadAsStored(NumericField& f, unsigned options, double limit) {
-        f.SetOptions(options);
-        if (options & eoLimitMax) {
-            f.SetMaxValue(limit);
-        } else {
-            f.SetMinValue(limit);
-        }
     }
 
     static void Type(NumericField& f, const std::u16string& text) {
@@ -111,12 +89,10 @@ protected:
         EXPECT_EQ(Y.Value(), y);
     }
 
-    NumericField A, B, X, Y, R, V, Ed_FIN, Ed_Delta;
-    OffsetField Ed_Offset;
     FakeSlider slider;
     FakeChart chart;
     FakeFocus focus;
-    ScaleConverter converter{{A, B, X, Y, R, V, Ed_FIN, Ed_Delta, Ed_Offset}, slider, chart, focus};
+    ScaleConverter converter{Fields(), slider, chart, focus};
     std::vector<double> deltaShown;
 };
 
