@@ -84,7 +84,7 @@ clean:
 
 # The style of .clang-format: `make format` applies it, `make format-check` fails on any difference.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
-format:
+format: bootstrap
 	@clang-format -i $(SOURCES)
-format-check:
+format-check: bootstrap
 	@clang-format --dry-run --Werror $(SOURCES)
