@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -141,10 +142,8 @@ void ChartPainter::DrawScene(const TChartModel& model, const QRect& bounds, qrea
     for (const int index : {0, 1}) {
         PaintHalfAxis(painter, model.CustomAxis(index), plot.left);
     }
-    painter.setFont(labelFont_);
-    const TextWidth textWidth = [this](std::u16string_view text) { return LabelWidth(text); };
-    PaintRuler(painter, model.TopAxis(), plot.top, -1, bounds, textWidth);
-    PaintRuler(painter, model.BottomAxis(), plot.bottom, +1, bounds, textWidth);
+    DrawRuler(painter, topRuler_, model.TopAxis(), plot.top, -1, bounds, ratio);
+    DrawRuler(painter, bottomRuler_, model.BottomAxis(), plot.bottom, +1, bounds, ratio);
     for (int index = 0; index < model.SeriesCount(); ++index) {
         PaintSeries(painter, model.GetSeries(index), model.HorizontalAxisOf(index),
                     model.VerticalAxisOf(index));
@@ -152,6 +151,30 @@ void ChartPainter::DrawScene(const TChartModel& model, const QRect& bounds, qrea
     sceneStale_ = false;
     sceneBounds_ = bounds;
     sceneRatio_ = ratio;
+}
+
+void ChartPainter::DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
+                             const QRect& bounds, qreal ratio) {
+    const NumberSeparators separators = LocaleSeparators();
+    const auto key = std::make_tuple(axis.Minimum(), axis.Maximum(), axis.StartPos(), axis.EndPos(), bounds,
+                                     ratio, separators.decimal, separators.group);
+    if (layer.key != key) {
+        // The band from the ruler's labels to the tips of its inner ticks.
+        layer.band = outward < 0 ? QRect(QPoint(bounds.left(), bounds.top()),
+                                         QPoint(bounds.right(), std::min(bounds.bottom(), y + kMajorTickIn)))
+                                 : QRect(QPoint(bounds.left(), std::max(bounds.top(), y - kMajorTickIn)),
+                                         QPoint(bounds.right(), bounds.bottom()));
+        layer.image = QPixmap(layer.band.size() * ratio);
+        layer.image.setDevicePixelRatio(ratio);
+        layer.image.fill(Qt::transparent);
+        QPainter painter(&layer.image);
+        painter.translate(-layer.band.topLeft());
+        painter.setFont(labelFont_);
+        PaintRuler(painter, axis, y, outward, bounds,
+                   [this](std::u16string_view text) { return LabelWidth(text); });
+        layer.key = key;
+    }
+    scene.drawPixmap(layer.band.topLeft(), layer.image);
 }
 
 // A label layout tries several steps and measures every label of each, mostly the same texts again.

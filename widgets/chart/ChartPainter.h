@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace mirelon {
 
@@ -34,7 +35,17 @@ public:
     void MarkSceneStale() { sceneStale_ = true; }
 
 private:
+    // One ruler's line, ticks and labels over a transparent band, kept while the ruler shows the
+    // same range at the same place: a change of one scale redraws the other ruler from its image.
+    struct RulerLayer {
+        std::optional<std::tuple<double, double, int, int, QRect, qreal, char16_t, char16_t>> key;
+        QPixmap image;
+        QRect band;
+    };
+
     void DrawScene(const TChartModel& model, const QRect& bounds, qreal ratio);
+    void DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
+                   const QRect& bounds, qreal ratio);
     const QPixmap& Background(const QRect& bounds, qreal ratio);
     int LabelWidth(std::u16string_view text);
 
@@ -45,6 +56,8 @@ private:
     QHash<QString, int> labelWidths_;
     QPixmap background_;
     QSize backgroundSize_;
+    RulerLayer topRuler_;
+    RulerLayer bottomRuler_;
     QPixmap scene_;
     QRect sceneBounds_;
     qreal sceneRatio_ = 0.0;
