@@ -1,8 +1,10 @@
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
-// locale for number texts, and no settings or skins read from the user's folders.
+// locale for number texts, the program's own application object, and no settings or skins read from the
+// user's folders.
 #pragma once
 
-#include <QApplication>
+#include "MirelonApplication.h"
+
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,7 +16,7 @@
         }                                                                                                    \
         QStandardPaths::setTestModeEnabled(true);                                                            \
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
-        QApplication app(argc, argv);                                                                        \
+        mirelon::MirelonApplication app(argc, argv);                                                         \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace mirelon {
 
 namespace {
@@ -25,6 +27,13 @@ TChart::TChart(QWidget* parent)
         }
         painter_.MarkSceneStale();
         update();
+    });
+    // The box takes the button's release: a zoom or cursor drag under way ends with the error.
+    connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, this, [this] {
+        model_.CursorTool().EndDrag();
+        if (std::exchange(zoomStart_, std::nullopt)) {
+            update();
+        }
     });
 }
 

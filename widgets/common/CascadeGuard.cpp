@@ -1,6 +1,7 @@
 #include "CascadeGuard.h"
 
 #include "ErrorText.h"
+#include "UserAction.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,16 +13,33 @@ ErrorDisplay& InstalledDisplay() {
     static ErrorDisplay display;
     return display;
 }
+
+bool showing = false;
 } // namespace
+
+ErrorNotice& ErrorNotice::Instance() {
+    static ErrorNotice notice;
+    return notice;
+}
 
 void SetErrorDisplay(ErrorDisplay display) {
     InstalledDisplay() = std::move(display);
 }
 
+bool CascadesAllowed() {
+    return !showing && !UserAction::MetError();
+}
+
 void ShowError(const Exception& failure) {
-    if (dynamic_cast<const EAbort*>(&failure)) {
+    if (dynamic_cast<const EAbort*>(&failure) || showing) {
         return;
     }
+    UserAction::NoteError();
+    emit ErrorNotice::Instance().aboutToShow();
+    showing = true;
+    struct EndShowing {
+        ~EndShowing() { showing = false; }
+    } endShowing;
     if (InstalledDisplay()) {
         InstalledDisplay()(failure);
     } else {

@@ -1,5 +1,7 @@
 #include "SpinButtons.h"
 
+#include "CascadeGuard.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -21,6 +23,9 @@ SpinButtons::SpinButtons(QLineEdit* edit) : edge_(edit, {Qt::UpArrow, Qt::DownAr
         // The button repeats "pressed" on every tick; focusing an already focused field does nothing.
         connect(button, &QToolButton::pressed, edit, [edit] { edit->setFocus(Qt::MouseFocusReason); });
         connect(button, &QToolButton::clicked, this, [this, direction] { emit stepRequested(direction); });
+        // Up again, the button neither repeats nor steps at its release.
+        connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, button,
+                [button] { button->setDown(false); });
     }
 }
 

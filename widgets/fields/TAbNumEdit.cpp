@@ -132,13 +132,17 @@ void TAbNumEdit::focusInEvent(QFocusEvent* event) {
 
 void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!mirelon::MovesFieldFocus(event)) {
+    // Within a user action that already failed, the focus only passes through on its way back to
+    // the field that failed; taking it back here too would make the two fields fight for it.
+    if (!mirelon::MovesFieldFocus(event) || !mirelon::CascadesAllowed()) {
         return;
     }
     bool released = true;
-    RunGuarded([&] { released = model_.Leave(); });
-    if (!released) {
+    const bool left = mirelon::RunCatching([&] { released = model_.Leave(); });
+    if (!left || !released) {
         setFocus(Qt::OtherFocusReason);
+    }
+    if (!released) {
         SelectInvalidRange();
     }
 }

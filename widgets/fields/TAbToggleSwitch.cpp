@@ -16,6 +16,9 @@ constexpr int kGrooveStep = 4;  // pixels between neighbouring grip lines
 
 TAbToggleSwitch::TAbToggleSwitch(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    // A press under way when an error shows is no longer the start of a click.
+    connect(&mirelon::ErrorNotice::Instance(), &mirelon::ErrorNotice::aboutToShow, this,
+            [this] { clickArmed_ = false; });
 }
 
 void TAbToggleSwitch::setChecked(bool checked) {

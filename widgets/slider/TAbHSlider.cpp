@@ -51,6 +51,8 @@ TAbHSlider::TAbHSlider(QWidget* parent)
         update(KnobRect());
     };
     model_.OnSettingsChanged = [this] { update(); };
+    // The box takes the button's release: a drag under way ends with the error.
+    connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, this, [this] { dragging_ = false; });
 }
 
 QRect TAbHSlider::KnobRectAt(std::int32_t digit) const {
@@ -110,8 +112,8 @@ void TAbHSlider::keyReleaseEvent(QKeyEvent* event) {
 
 void TAbHSlider::mousePressEvent(QMouseEvent* event) {
     ShowCursorFor(event->position().toPoint());
+    setFocus(Qt::MouseFocusReason); // a field that fails on leaving ends the press here
     RunGuarded([&] {
-        setFocus(Qt::MouseFocusReason);
         if (event->button() == Qt::LeftButton && GrabArea().contains(event->position().toPoint())) {
             dragging_ = true;
             PointAt(event);
