@@ -1,12 +1,17 @@
 // Answers the modal error boxes that a test provokes: records each box's caption and text and
-// presses its OK button, so a test can check what the user would have read.
+// presses its OK button, so a test can check what the user would have read. By default a box is
+// answered at the next poll; a delay chooser keeps each box open for a while, during which its own
+// event loop runs the program's timers and queued work as it does for a user reading the box.
 #pragma once
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 struct ShownError {
@@ -17,23 +22,40 @@ struct ShownError {
 
 class ErrorBoxCatcher {
 public:
+    using DelayChooser = std::function<int()>; // milliseconds a box stays open
+
     ErrorBoxCatcher() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { AnswerOpenBox(); });
+        timer_.setInterval(kPoll);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
         timer_.start();
     }
+    void KeepBoxesOpen(DelayChooser delay) { delay_ = std::move(delay); }
+
     const std::vector<ShownError>& Shown() const { return shown_; }
+    // The most error boxes seen open at the same moment.
+    int MostOpenAtOnce() const { return mostOpen_; }
 
 private:
-    void AnswerOpenBox() {
+    static constexpr int kPoll = 5;
+
+    void Poll() {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+        }
+        mostOpen_ = std::max(mostOpen_, open);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
+        if (!box || box == answering_) {
             return;
         }
         shown_.push_back({box->windowTitle(), box->text(), box->icon()});
-        box->button(QMessageBox::Ok)->click();
+        answering_ = box;
+        QTimer::singleShot(delay_ ? delay_() : 0, box, [box] { box->button(QMessageBox::Ok)->click(); });
     }
 
     QTimer timer_;
+    DelayChooser delay_;
+    QPointer<QMessageBox> answering_;
     std::vector<ShownError> shown_;
+    int mostOpen_ = 0;
 };

@@ -17,6 +17,11 @@ struct ShownForm {
 
     ShownForm() {
         form->show();
+        Activate();
+    }
+
+    // Makes the form the active window, as a window manager does once an error box has closed.
+    void Activate() const {
         QApplication::setActiveWindow(form.get());
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form.get());
     }

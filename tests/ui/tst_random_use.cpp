@@ -2,7 +2,9 @@
 // slider and chart drags, switch clicks, resolution choices, offset and calculator edits) on the real
 // form, with what must always hold checked after every action. A failure names its seed and the
 // actions that led to it; MIRELON_RANDOM_SEED replays one seed, MIRELON_RANDOM_ACTIONS sets the
-// number of actions per seed.
+// number of actions per seed. With MIRELON_REAL_ERROR_BOXES=1 failures show in the real modal box,
+// left open a random short while, during which its own event loop runs timers and queued work under
+// whatever the action was holding.
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
@@ -29,6 +31,7 @@ namespace {
 constexpr int kDefaultActions = 25000;
 constexpr int kShownActions = 40; // how much of the action list a failure prints
 constexpr int kPaintEvery = 25;   // let scheduled repaints run now and then, as the event loop would
+constexpr int kLongestBoxMs = 60; // how long a real error box may stay open before it is answered
 const std::vector<quint64> kDefaultSeeds{1, 20240611, 987654321};
 
 const char* const kEditable[] = {"A", "B", "X", "Y", "R"};
@@ -122,9 +125,15 @@ bool DefinedMessage(const std::string& message) {
 // One run: the window, its seeded user and what the actions left behind.
 class RandomSession {
 public:
-    explicit RandomSession(quint64 seed) : seed_(seed), rng_(seed) {
-        mirelon::SetErrorDisplay(
-            [this](const mirelon::Exception& failure) { messages_.push_back(failure.Message()); });
+    RandomSession(quint64 seed, bool realBoxes)
+        : seed_(seed), rng_(seed), boxDelays_(seed), realBoxes_(realBoxes) {
+        if (realBoxes_) {
+            form_.errors.KeepBoxesOpen(
+                [this] { return static_cast<int>(boxDelays_() % (kLongestBoxMs + 1)); });
+        } else {
+            mirelon::SetErrorDisplay(
+                [this](const mirelon::Exception& failure) { messages_.push_back(failure.Message()); });
+        }
         // Checks the forward computation right after each move the user makes, once the form's own
         // handler has run: later steps of the same action may change the range or the fields again.
         slider_->OnValueChange = [this, formHandler = slider_->OnValueChange] {
@@ -153,6 +162,7 @@ public:
 private:
     QString Step(int index) {
         messages_.clear();
+        const std::size_t boxesBefore = form_.errors.Shown().size();
         try {
             Act();
         } catch (const std::exception& escaped) {
@@ -161,6 +171,15 @@ private:
             return QStringLiteral("an unknown exception escaped to Qt");
         }
         ClosePopups();
+        ComeBackAfterABox();
+        if (realBoxes_) {
+            // The box adds its full stop to each of the program's messages.
+            for (std::size_t i = boxesBefore; i < form_.errors.Shown().size(); ++i) {
+                QString text = form_.errors.Shown()[i].text;
+                text.chop(text.endsWith(QLatin1Char('.')) ? 1 : 0);
+                messages_.push_back(text.toStdString());
+            }
+        }
         if (index % kPaintEvery == 0) {
             QCoreApplication::processEvents();
         }
@@ -213,9 +232,18 @@ private:
     bool OneIn(int n) { return rng_() % static_cast<quint64>(n) == 0; }
 
     void Log(const QString& text) { log_.push_back(text); }
+
+    // Once an error box has closed the user waits for the window to be active again, as a window
+    // manager makes it; the offscreen platform has none.
+    void ComeBackAfterABox() const {
+        if (realBoxes_ && !QApplication::activeWindow()) {
+            form_.Activate();
+        }
+    }
     void Note(const QString& text) { log_.back() += QLatin1Char(' ') + text; }
 
     QWidget* Focus() const {
+        ComeBackAfterABox();
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus : form_.form.get();
     }
@@ -594,8 +622,11 @@ private:
     // ---- what must always hold ----
 
     QString Broken() {
-        if (!form_.errors.Shown().empty()) {
+        if (!realBoxes_ && !form_.errors.Shown().empty()) {
             return QStringLiteral("an error box was shown: ") + form_.errors.Shown().front().text;
+        }
+        if (form_.errors.MostOpenAtOnce() > 1) {
+            return QStringLiteral("%1 error boxes were open at once").arg(form_.errors.MostOpenAtOnce());
         }
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
             return QStringLiteral("a dialog or pop-up stayed open");
@@ -706,6 +737,8 @@ private:
 
     quint64 seed_;
     std::mt19937_64 rng_;
+    std::mt19937_64 boxDelays_; // apart from rng_, so both modes make the same actions
+    bool realBoxes_;
     ShownForm form_;
     mirelon::TAbHSlider* slider_ = form_.Find<mirelon::TAbHSlider>("Slider");
     mirelon::TChart* chart_ = form_.Find<mirelon::TChart>("Chart1");
@@ -754,7 +787,7 @@ void TestRandomUse::invariantsHoldUnderRandomUse_data() {
 
 void TestRandomUse::invariantsHoldUnderRandomUse() {
     QFETCH(quint64, seed);
-    RandomSession session(seed);
+    RandomSession session(seed, qEnvironmentVariableIntValue("MIRELON_REAL_ERROR_BOXES") == 1);
     const QString broken = session.Run(ActionCount());
     if (!broken.isEmpty()) {
         QFAIL(qPrintable(broken));
