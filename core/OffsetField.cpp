@@ -3,12 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <string_view>
 
 namespace mirelon {
 
 namespace {
 bool IsSign(char16_t c) {
     return c == u'+' || c == u'-';
+}
+
+// A number text beyond the extended range, which the conversion leaves unread: a whole part that
+// great reads as the greatest extended number of its sign, so that it lies beyond the limits like
+// any other number too great to show and still adds to a result without giving NaN; a fraction
+// that small reads as 0.
+long double BeyondExtendedRange(std::string_view ascii) {
+    const std::string_view whole = ascii.substr(0, ascii.find('.'));
+    const long double magnitude = whole.find_first_of("123456789") == std::string_view::npos
+                                      ? 0.0L
+                                      : std::numeric_limits<long double>::max();
+    return ascii.starts_with('-') ? -magnitude : magnitude;
 }
 } // namespace
 
@@ -43,7 +57,6 @@ void OffsetField::TypeText(std::u16string text) {
 
 void OffsetField::Step(int direction) {
     Rewrite(std::clamp(TextNumber() + direction * increment_, minValue_, maxValue_));
-    Changed();
 }
 
 void OffsetField::Leave() {
@@ -52,7 +65,6 @@ void OffsetField::Leave() {
         return;
     }
     Rewrite(std::clamp(value, minValue_, maxValue_));
-    Changed();
 }
 
 // The number the text shows, 0 for a text that is none (empty, a lone sign or separator).
@@ -70,26 +82,37 @@ long double OffsetField::TextNumber() const {
         }
     }
     long double value = 0.0L;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (ec != std::errc() || ptr != ascii.data() + ascii.size()) {
+    const char* end = ascii.data() + ascii.size();
+    const auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
+    if (ec == std::errc::result_out_of_range && ptr == end) {
+        return BeyondExtendedRange(ascii);
+    }
+    if (ec != std::errc() || ptr != end) {
         return 0.0L;
     }
     return value;
 }
 
+// Stores a value within the limits and shows it with the fixed decimals; OnChange tells of a change
+// of the text only, so a step held at a limit raises nothing.
 void OffsetField::Rewrite(long double value) {
     std::array<char, 64> buf{};
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces_);
-    text_.clear();
+    std::u16string text;
     for (const char* p = buf.data(); p != res.ptr; ++p) {
-        text_.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));
+        text.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));
     }
     storedValue_ = value;
     typed_ = false;
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
     if (OnTextRewritten) {
         OnTextRewritten();
     }
+    Changed();
 }
 
 void OffsetField::Changed() {

@@ -34,6 +34,7 @@ public:
     void Step(int direction);
     void Leave();
 
+    // Raised on every change of the text and on nothing else.
     std::function<void()> OnChange;
     // The text was rewritten by the field itself: the view shows it.
     std::function<void()> OnTextRewritten;

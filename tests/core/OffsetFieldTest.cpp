@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace mirelon;
@@ -88,6 +89,94 @@ TEST_F(OffsetFieldTest, LeavingClampsOnlyOutOfRangeValues) {
     offset.Leave();
     EXPECT_EQ(offset.Text(), u"-100000000.00");
     EXPECT_EQ(offset.Value(), -100000000.0L);
+}
+
+struct ChangeCase {
+    const char* name;
+    std::u16string typed;
+    int step; // 0: leave the field
+    std::u16string after;
+    int changes;
+};
+
+class OffsetChangeTest : public OffsetFieldTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(OffsetChangeTest, RaisesOnChangeOnlyWhenTheTextChanges) {
+    const ChangeCase& c = GetParam();
+    offset.TypeText(c.typed);
+    changes = 0;
+    if (c.step == 0) {
+        offset.Leave();
+    } else {
+        offset.Step(c.step);
+    }
+    EXPECT_EQ(offset.Text(), c.after);
+    EXPECT_EQ(changes, c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, OffsetChangeTest,
+    ::testing::Values(ChangeCase{"upAtTheMaximum", u"100000000.00", 1, u"100000000.00", 0},
+                      ChangeCase{"downAtTheMinimum", u"-100000000.00", -1, u"-100000000.00", 0},
+                      ChangeCase{"upOnTheMaximumTypedWithoutDecimals", u"100000000", 1, u"100000000.00", 1},
+                      ChangeCase{"downFromTheMaximum", u"100000000.00", -1, u"99999999.00", 1},
+                      ChangeCase{"leaveAboveTheMaximum", u"100000000.01", 0, u"100000000.00", 1},
+                      ChangeCase{"leaveAtTheMaximum", u"100000000.00", 0, u"100000000.00", 0}),
+    CaseName());
+
+TEST_F(OffsetFieldTest, StepsHeldAtALimitRaiseNothing) {
+    offset.TypeText(u"99999998.5");
+    changes = 0;
+    for (int i = 0; i < 4; ++i) {
+        offset.Step(1);
+    }
+    EXPECT_EQ(offset.Text(), u"100000000.00");
+    EXPECT_EQ(changes, 2);
+}
+
+struct BeyondCase {
+    const char* name;
+    std::size_t nines;
+    char16_t sign;
+    int step; // 0: leave the field
+    std::u16string clamped;
+};
+
+class OffsetBeyondRangeTest : public OffsetFieldTest, public ::testing::WithParamInterface<BeyondCase> {};
+
+// Nines enough to pass the double range, and enough to pass the extended one.
+TEST_P(OffsetBeyondRangeTest, CountsAsBeyondTheLimit) {
+    const BeyondCase& c = GetParam();
+    std::u16string text(c.nines, u'9');
+    if (c.sign != 0) {
+        text.insert(text.begin(), c.sign);
+    }
+    offset.TypeText(text);
+    const long double beyondDoubles = std::numeric_limits<double>::max();
+    EXPECT_GT(c.sign == u'-' ? -offset.Value() : offset.Value(), beyondDoubles);
+    changes = 0;
+    if (c.step == 0) {
+        offset.Leave();
+    } else {
+        offset.Step(c.step);
+    }
+    EXPECT_EQ(offset.Text(), c.clamped);
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nines, OffsetBeyondRangeTest,
+                         ::testing::Values(BeyondCase{"leave400", 400, 0, 0, u"100000000.00"},
+                                           BeyondCase{"leave5000", 5000, 0, 0, u"100000000.00"},
+                                           BeyondCase{"leaveNegative5000", 5000, u'-', 0, u"-100000000.00"},
+                                           BeyondCase{"leavePlusSigned5000", 5000, u'+', 0, u"100000000.00"},
+                                           BeyondCase{"stepDown5000", 5000, 0, -1, u"100000000.00"},
+                                           BeyondCase{"stepUpNegative400", 400, u'-', 1, u"-100000000.00"},
+                                           BeyondCase{"stepUpNegative5000", 5000, u'-', 1, u"-100000000.00"}),
+                         CaseName());
+
+TEST_F(OffsetFieldTest, FractionBelowTheExtendedRangeReadsAsZero) {
+    offset.TypeText(u"0." + std::u16string(5000, u'0') + u"1");
+    EXPECT_EQ(offset.Value(), 0.0L);
 }
 
 TEST(OffsetFieldLoadingTest, RaisesNothingBeforeLoadingEnds) {

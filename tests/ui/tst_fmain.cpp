@@ -2,11 +2,31 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
+#include "BuiltinSkins.h"
 #include "TAbToggleSwitch.h"
+#include "TsRadioGroup.h"
+#include "TsSkinManager.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+
+namespace {
+
+// The colours drawn inside `area` of the image.
+QSet<QRgb> ColoursIn(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+        }
+    }
+    return colours;
+}
+
+} // namespace
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -16,6 +36,8 @@ private slots:
     void layoutMatchesTheFormDescription_data();
     void layoutMatchesTheFormDescription();
     void hiddenLabelsStayHidden();
+    void resolutionItemsDrawWhiteUnderEverySkin_data();
+    void resolutionItemsDrawWhiteUnderEverySkin();
     void placedOnTheCentreOfTheDesktop();
     void tabCycle();
     void typingAnInputMinimumRunsItsCascade();
@@ -93,6 +115,37 @@ void TestMainForm::hiddenLabelsStayHidden() {
     QVERIFY(panel2->visibleRegion().isEmpty());
     QCOMPARE(f.Find<QLabel>("Label14")->text(), QStringLiteral("Valeur Finnal"));
     QCOMPARE(f.Find<QLabel>("Label9")->text(), QStringLiteral("Invertion"));
+}
+
+void TestMainForm::resolutionItemsDrawWhiteUnderEverySkin_data() {
+    QTest::addColumn<QString>("skin");
+    for (const QString& name : mirelon::BuiltinSkinNames()) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// The group keeps its own font colour, white, for its caption and its item texts alike: the item
+// texts hold white and none of the form skin's font colour. The form starts in the default
+// manager's skin; the others are switched to, as the screenshot tool does.
+void TestMainForm::resolutionItemsDrawWhiteUnderEverySkin() {
+    QFETCH(QString, skin);
+    ShownForm f;
+    mirelon::TsSkinManager::DefaultManager()->SetSkinName(skin);
+    const QColor formFont = *mirelon::ParseSkinOptions(*mirelon::BuiltinSkinText(skin))->at("FORM").fontColor;
+    const QImage window = f.form->grab().toImage();
+    auto* group = f.Find<TsRadioGroup>("RG_Resolution");
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* item = group->Button(i);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect text = item->style()
+                               ->subElementRect(QStyle::SE_RadioButtonContents, &option, item)
+                               .translated(item->mapTo(f.form.get(), QPoint()));
+        const QSet<QRgb> colours = ColoursIn(window, text);
+        QVERIFY2(colours.contains(qRgb(255, 255, 255)), qPrintable(item->text()));
+        QVERIFY2(formFont == Qt::white || !colours.contains(formFont.rgb()), qPrintable(item->text()));
+    }
 }
 
 void TestMainForm::placedOnTheCentreOfTheDesktop() {

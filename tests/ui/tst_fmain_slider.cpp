@@ -44,6 +44,8 @@ private slots:
     void resolutionChangesTheNextStep();
     void finestRightEnd();
     void clickingTheSelectedResolutionOnlyTakesTheFocus();
+    void arrowInTheResolutionGroupHandsTheKeysToTheSlider_data();
+    void arrowInTheResolutionGroupHandsTheKeysToTheSlider();
     void wheelMovesOneStepPerNotch();
 };
 
@@ -172,6 +174,35 @@ void TestMainSlider::clickingTheSelectedResolutionOnlyTakesTheFocus() {
     QCOMPARE(QApplication::focusWidget(), f.Find<TsRadioGroup>("RG_Resolution")->Button(0));
     QVERIFY(!f.slider->hasFocus());
     QCOMPARE(f.slider->Model().Settings().DigitalTo, 1000);
+}
+
+void TestMainSlider::arrowInTheResolutionGroupHandsTheKeysToTheSlider_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QString>("nextStep");
+    QTest::newRow("right to x 100") << 0 << Qt::Key_Right << 1 << QStringLiteral("0.01");
+    QTest::newRow("left to x 100") << 2 << Qt::Key_Left << 1 << QStringLiteral("0.01");
+    QTest::newRow("right to x 1000") << 1 << Qt::Key_Right << 2 << QStringLiteral("0.001");
+    QTest::newRow("left to x 10") << 1 << Qt::Key_Left << 0 << QStringLiteral("0.1");
+}
+
+void TestMainSlider::arrowInTheResolutionGroupHandsTheKeysToTheSlider() {
+    QFETCH(int, selected);
+    QFETCH(Qt::Key, arrow);
+    QFETCH(int, resolution);
+    SliderForm f;
+    auto* group = f.Find<TsRadioGroup>("RG_Resolution");
+    if (selected != 0) {
+        f.ChooseResolution(selected);
+    }
+    group->Button(selected)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), arrow);
+    QCOMPARE(group->itemIndex(), resolution);
+    QCOMPARE(QApplication::focusWidget(), f.slider);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(group->itemIndex(), resolution);
+    QTEST(f.Text("V"), "nextStep");
 }
 
 void TestMainSlider::wheelMovesOneStepPerNotch() {

@@ -1,11 +1,13 @@
 #include "TsRadioGroup.h"
 
 #include "CascadeGuard.h"
+#include "RadioItem.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
 
 TsRadioGroup::TsRadioGroup(QWidget* parent) : QGroupBox(parent), grid_(new QGridLayout(this)) {
     // A tab order set on the group before its items exist must still place it.
@@ -49,7 +51,9 @@ void TsRadioGroup::Rebuild() {
     const int rows = std::max((count + columns_ - 1) / columns_, 1);
     QWidget* previous = this;
     for (int i = 0; i < count; ++i) {
-        auto* button = new QRadioButton(items_.at(i), this);
+        auto* button = new RadioItem(items_.at(i), this);
+        connect(button, &RadioItem::keyPressStarted, this, [this] { itemKeyPressUnderWay_ = true; });
+        connect(button, &RadioItem::keyPressEnded, this, &TsRadioGroup::ItemKeyPressEnded);
         group_.addButton(button, i);
         grid_->addWidget(button, i % rows, i / rows);
         button->show(); // a child added to a shown group stays hidden otherwise
@@ -91,6 +95,22 @@ void TsRadioGroup::UserClicked(int index) {
     }
     itemIndex_ = index;
     ShowTabStop();
+    // An arrow key moves the focus onto the chosen item after choosing it: the handler runs last.
+    if (itemKeyPressUnderWay_) {
+        clickAfterKeyPress_ = true;
+    } else {
+        RaiseOnClick();
+    }
+}
+
+void TsRadioGroup::ItemKeyPressEnded() {
+    itemKeyPressUnderWay_ = false;
+    if (std::exchange(clickAfterKeyPress_, false)) {
+        RaiseOnClick();
+    }
+}
+
+void TsRadioGroup::RaiseOnClick() {
     if (!loading_ && OnClick) {
         mirelon::RunGuarded([this] { OnClick(); });
     }

@@ -39,6 +39,8 @@ private:
     void ShowItemIndex();
     void ShowTabStop();
     void UserClicked(int index);
+    void ItemKeyPressEnded();
+    void RaiseOnClick();
 
     QButtonGroup group_;
     QGridLayout* grid_;
@@ -46,4 +48,6 @@ private:
     int columns_ = 1;
     int itemIndex_ = -1;
     bool loading_ = true;
+    bool itemKeyPressUnderWay_ = false;
+    bool clickAfterKeyPress_ = false;
 };

@@ -79,7 +79,7 @@ void SetSkinData(QWidget* control, const SkinData& data) {
         const QString selector = MakeSelector(control);
         // A sheet of bare declarations is given the control's selector so that rules can follow it.
         const QString own = control->styleSheet();
-        const QString ownSheet = own.isEmpty() || own.contains(u'{') ? own : selector + " { " + own + " }\n";
+        const QString ownSheet = own.isEmpty() || own.contains(u'{') ? own : OwnRules(selector, own);
         skinned = &Controls().emplace_back(SkinnedControl{control, {}, {}, ownSheet, selector});
     }
     skinned->data = data;

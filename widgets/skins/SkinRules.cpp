@@ -42,6 +42,10 @@ QString Rule(const QString& selector, const QString& declarations) {
     return selector + QStringLiteral(" { ") + declarations + QStringLiteral("}\n");
 }
 
+QString ItemsSelector(const QString& selector) {
+    return QStringLiteral("%1 QRadioButton, %1 QCheckBox").arg(selector);
+}
+
 const SectionStyle* Find(const SkinSections& skin, const QString& section) {
     const auto found = skin.find(section);
     return found == skin.end() ? nullptr : &found->second;
@@ -49,14 +53,18 @@ const SectionStyle* Find(const SkinSections& skin, const QString& section) {
 
 } // namespace
 
+QString OwnRules(const QString& selector, const QString& declarations) {
+    return Rule(selector + QStringLiteral(", ") + ItemsSelector(selector),
+                declarations + QStringLiteral(" "));
+}
+
 QString SectionRules(const QString& selector, const SectionStyle& style, bool customFont) {
     QString rules = Rule(selector, Declarations(style, customFont));
     const QString textColour = FontColour(style, customFont);
     if (!textColour.isEmpty()) {
-        rules +=
-            Rule(QStringLiteral("%1 QRadioButton, %1 QCheckBox, %1 mirelon--TsLabel[UseSkinColor=\"true\"]")
-                     .arg(selector),
-                 textColour);
+        rules += Rule(ItemsSelector(selector) +
+                          QStringLiteral(", %1 mirelon--TsLabel[UseSkinColor=\"true\"]").arg(selector),
+                      textColour);
     }
     return rules;
 }

@@ -8,6 +8,10 @@
 
 namespace mirelon {
 
+// A control's own bare declarations as rules for it and for the items inside it (radio buttons,
+// check boxes): a group's items wear its own font colour, not the colour a form's skin gives items.
+QString OwnRules(const QString& selector, const QString& declarations);
+
 // The control's own look under `selector`, plus the text colour of the radio buttons and of the
 // skin-coloured TsLabels inside it. customFont keeps the control's own font colour.
 QString SectionRules(const QString& selector, const SectionStyle& style, bool customFont);

@@ -142,6 +142,12 @@ void TestOffsetEdit::steps_data() {
     QTest::newRow("clamped at maximum") << "99999999.5"
                                         << "up key"
                                         << "100000000.00" << 1;
+    QTest::newRow("held at maximum") << "100000000.00"
+                                     << "up key"
+                                     << "100000000.00" << 0;
+    QTest::newRow("down button at minimum") << "-100000000.00"
+                                            << "down button"
+                                            << "-100000000.00" << 0;
 }
 
 void TestOffsetEdit::steps() {

@@ -35,6 +35,8 @@ private slots:
     void raisesOnlyOnUserChange_data();
     void raisesOnlyOnUserChange();
     void loadingRaisesNothing();
+    void focusGivenByTheHandlerStands_data();
+    void focusGivenByTheHandlerStands();
     void tabStopsAtSelectedItemOnly_data();
     void tabStopsAtSelectedItemOnly();
 };
@@ -89,6 +91,37 @@ void TestRadioGroup::loadingRaisesNothing() {
     QTest::mouseClick(w.control->Button(1), Qt::LeftButton);
     QCOMPARE(w.control->itemIndex(), 1);
     QCOMPARE(w.clicks, 0);
+}
+
+void TestRadioGroup::focusGivenByTheHandlerStands_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("index");
+    QTest::newRow("right arrow") << 0 << Qt::Key_Right << 1;
+    QTest::newRow("left arrow") << 2 << Qt::Key_Left << 1;
+    QTest::newRow("down arrow, no item below") << 1 << Qt::Key_Down << 1;
+    QTest::newRow("left arrow at the first item") << 0 << Qt::Key_Left << 0;
+}
+
+// The handler hands the focus elsewhere, as the form's handler gives it to the slider; an arrow key
+// must not take it back to the new item afterwards.
+void TestRadioGroup::focusGivenByTheHandlerStands() {
+    QFETCH(int, selected);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, index);
+    GroupWindow w;
+    w.control->setItemIndex(selected);
+    w.control->OnClick = [&w] {
+        ++w.clicks;
+        w.other->setFocus(Qt::OtherFocusReason);
+    };
+    w.control->Button(selected)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.control->Button(selected), key);
+    QCOMPARE(w.control->itemIndex(), index);
+    QCOMPARE(w.clicks, index == selected ? 0 : 1);
+    QCOMPARE(QApplication::focusWidget(), index == selected
+                                              ? static_cast<QWidget*>(w.control->Button(selected))
+                                              : static_cast<QWidget*>(w.other));
 }
 
 void TestRadioGroup::tabStopsAtSelectedItemOnly_data() {

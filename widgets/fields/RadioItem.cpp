@@ -1,0 +1,7 @@
+#include "RadioItem.h"
+
+void RadioItem::keyPressEvent(QKeyEvent* event) {
+    emit keyPressStarted();
+    QRadioButton::keyPressEvent(event);
+    emit keyPressEnded();
+}
