@@ -457,6 +457,12 @@ void TestChart::axisValueText_data() {
     QTest::newRow("tiny negative is zero") << -0.0001 << QChar('.') << QChar(',') << "0";
     QTest::newRow("wide scale end") << 1e12 << QChar('.') << QChar(',') << "1,000,000,000,000";
     QTest::newRow("comma decimal") << 1234.5 << QChar(',') << QChar('.') << "1.234,5";
+    QTest::newRow("huge, rounding noise dropped")
+        << 3.6620000000000003e307 << QChar('.') << QChar(',') << "3.662E+307";
+    QTest::newRow("huge negative, rounding noise dropped")
+        << -3.9999999999999994e306 << QChar('.') << QChar(',') << "-4E+306";
+    QTest::newRow("largest double, as rounding up would leave the range")
+        << std::numeric_limits<double>::max() << QChar(',') << QChar('.') << "1,7976931348623157E+308";
 }
 
 void TestChart::axisValueText() {
