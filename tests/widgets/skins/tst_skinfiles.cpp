@@ -24,7 +24,8 @@ QByteArray DeflatedZeros(qsizetype size) {
     deflateInit(&deflater, Z_BEST_COMPRESSION);
     deflater.next_out = reinterpret_cast<Bytef*>(stream.data());
     deflater.avail_out = uInt(stream.size());
-    for (qsizetype left = size; left > 0 || deflater.avail_in > 0;) {
+    // The output has room for the whole stream, so each call takes all of its piece.
+    for (qsizetype left = size; left > 0;) {
         const qsizetype now = std::min(left, piece.size());
         deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
         deflater.avail_in = uInt(now);
