@@ -81,6 +81,26 @@ INSTANTIATE_TEST_SUITE_P(NamedRoundingPoints, BackwardConversionTest,
                                                           23.700000000000003, 49.396350364963496}),
                          CaseName());
 
+// Every combination of extreme and ordinary finite inputs: neither conversion gives NaN.
+TEST(ScaleMathTest, NoNaNFromFiniteInput) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const double values[] = {-kLargest, -1e308, -1.0, 0.0, 1e-300, 0.1, 1e308, kLargest};
+    for (const double a : values) {
+        for (const double b : values) {
+            for (const double x : values) {
+                for (const double yOrR : values) {
+                    for (const double v : values) {
+                        ASSERT_FALSE(std::isnan(ForwardConversion(a, b, x, yOrR, v)))
+                            << a << ' ' << b << ' ' << x << ' ' << yOrR << ' ' << v;
+                        ASSERT_FALSE(std::isnan(BackwardConversion(a, b, x, yOrR, v)))
+                            << a << ' ' << b << ' ' << x << ' ' << yOrR << ' ' << v;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ScaleMathTest, FinalValueAddsOffsetAtExtendedPrecision) {
     EXPECT_EQ(FinalValue(2.5L, 50.0), 52.5);
     // 0.1L + 0.2 rounds once from extended; adding the two doubles would give 0.30000000000000004.
