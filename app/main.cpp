@@ -1,6 +1,7 @@
 // Mirelon's entry point: the application object, the main form, the event loop. Every failure ends
 // in the error box and the exit code is always 0.
 #include "CascadeGuard.h"
+#include "DisplayCheck.h"
 #include "MirelonApplication.h"
 #include "fMain.h"
 
@@ -8,18 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Without a display the toolkit would abort; say what to do instead.
-bool DisplayAvailable() {
-    const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (!DisplayAvailable()) {
+    if (!mirelon::DisplayAvailable()) {
         std::fputs(
             "mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
             stderr);

@@ -1,6 +1,7 @@
 #include "ScaleMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mirelon {
@@ -12,25 +13,33 @@ double Round(Extended value) {
     return static_cast<double>(value);
 }
 
-// (num / den, rounded) + offset, rounded; 0 when den is not positive (or not a number).
-double ScaleThrough(double num, double den, double offset) {
-    if (!(den > 0.0)) {
+// A named rounding point overflows when a finite value rounds to an infinite double.
+bool Overflows(Extended value) {
+    return std::isfinite(value) && std::isinf(Round(value));
+}
+
+// (num / den, rounded) + offset, rounded, with num and den rounded first; 0 when den is not positive
+// (or not a number). Where one of those rounding points overflows, the value is formed at extended
+// precision and rounded once, so that a small result of huge factors stays finite.
+double ScaleThrough(Extended num, Extended den, double offset) {
+    const double roundedDen = Round(den);
+    if (!(roundedDen > 0.0)) {
         return 0.0;
     }
-    return Round(Extended{Round(Extended{num} / den)} + offset);
+    const Extended quotient = Extended{Round(num)} / roundedDen;
+    if (Overflows(num) || Overflows(den) || Overflows(quotient)) {
+        return Round(num / den + offset);
+    }
+    return Round(Extended{Round(quotient)} + offset);
 }
 } // namespace
 
 double ForwardConversion(double a, double b, double x, double y, double v) {
-    const double num = Round((Extended{y} - x) * (Extended{v} - a));
-    const double den = Round(Extended{b} - a);
-    return ScaleThrough(num, den, x);
+    return ScaleThrough((Extended{y} - x) * (Extended{v} - a), Extended{b} - a, x);
 }
 
 double BackwardConversion(double a, double b, double x, double r, double v) {
-    const double num = Round((Extended{r} - x) * (Extended{b} - a));
-    const double den = Round(Extended{v} - a);
-    return ScaleThrough(num, den, x);
+    return ScaleThrough((Extended{r} - x) * (Extended{b} - a), Extended{v} - a, x);
 }
 
 double FinalValue(long double offset, double r) {

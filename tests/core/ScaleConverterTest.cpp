@@ -329,6 +329,20 @@ TEST_F(ScaleConverterTest, BoundsBeyondTheFloatRangeKeepTheSliderRangeFinite) {
     EXPECT_EQ(slider.to, 200.0f);
 }
 
+// Each product of the conversions overflows a double on this scale, while every result is small.
+TEST_F(ScaleConverterTest, WidestInputScaleGivesFiniteResults) {
+    Type(A, u"-1e308");
+    Type(B, u"1e308");
+    EXPECT_EQ(R.Value(), 50.0);
+    EXPECT_EQ(Ed_FIN.Value(), 50.0);
+    Type(R, u"75");
+    EXPECT_EQ(Y.Value(), 150.0);
+    EXPECT_EQ(Ed_Delta.Value(), 150.0);
+    converter.SwitchClick();
+    ExpectScales(0, 150, -1e308, 1e308);
+    EXPECT_EQ(R.Value(), -1e308);
+}
+
 TEST_F(ScaleConverterTest, MultiplierTextsReachTheScale) {
     Type(B, u"2k");
     EXPECT_EQ(B.Value(), 2000.0);

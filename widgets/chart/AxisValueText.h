@@ -1,4 +1,5 @@
-// The text of a ruler label: thousands grouped, at most three decimals, the given separators.
+// The text of a ruler label: thousands grouped, at most three decimals and fifteen significant digits,
+// the given separators.
 #pragma once
 
 #include "NumberText.h"

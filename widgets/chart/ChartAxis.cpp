@@ -53,23 +53,30 @@ void TChartAxis::SetPixelSpan(int startPos, int endPos) {
     endPos_ = endPos;
 }
 
+long double TChartAxis::Range() const {
+    return static_cast<long double>(settings_.maximum) - settings_.minimum;
+}
+
+// The range and the products are formed in the extended type: a scale wider than half the double
+// range has a span, and a value far from the minimum a product, beyond what a double holds.
 int TChartAxis::CalcPosValue(double value) const {
-    const double range = settings_.maximum - settings_.minimum;
-    if (range == 0.0) {
+    const long double range = Range();
+    if (range == 0.0L) {
         return MiddlePos();
     }
-    const double offset = std::round((value - settings_.minimum) * (endPos_ - startPos_) / range);
+    const long double offset =
+        std::round((static_cast<long double>(value) - settings_.minimum) * (endPos_ - startPos_) / range);
     const int pixels = static_cast<int>(std::fmax(-kFarPixels, std::fmin(kFarPixels, offset)));
     return orientation_ == Orientation::Horizontal ? startPos_ + pixels : endPos_ - pixels;
 }
 
 double TChartAxis::CalcPosPoint(int position) const {
-    const double range = settings_.maximum - settings_.minimum;
-    if (range == 0.0 || endPos_ == startPos_) {
+    const long double range = Range();
+    if (range == 0.0L || endPos_ == startPos_) {
         return settings_.minimum;
     }
     const int pixels = orientation_ == Orientation::Horizontal ? position - startPos_ : endPos_ - position;
-    return settings_.minimum + pixels * range / (endPos_ - startPos_);
+    return static_cast<double>(settings_.minimum + pixels * range / (endPos_ - startPos_));
 }
 
 void TChartAxis::RequestRedraw() const {

@@ -34,6 +34,8 @@ public:
     bool AutomaticMaximum() const { return settings_.automaticMaximum; }
     double Minimum() const { return settings_.minimum; }
     double Maximum() const { return settings_.maximum; }
+    // Maximum - Minimum in the extended type, where it stays finite however wide the bounds lie.
+    long double Range() const;
 
     // Both throw AxisException and change nothing when the bound would cross the other stored bound;
     // neither touches the automatic flags.

@@ -1,5 +1,6 @@
 #include "AszBundle.h"
 
+#include "BoundedInflate.h"
 #include "SkinOptions.h"
 
 #include <QtEndian>
@@ -67,8 +68,9 @@ std::optional<QByteArray> Payload(BundleBytes& bytes, qint64 at, bool zlib) {
     if (plainSize < 0 || plainSize > kMaxSkinFileSize) {
         return std::nullopt;
     }
-    QByteArray plain = qUncompress(stored);
-    return plain.size() == plainSize ? std::optional(plain) : std::nullopt;
+    // Inflating stops at the claimed size: a stream that holds more is refused without inflating it.
+    const Inflated plain = InflateAtMost(QByteArrayView(stored).sliced(4), plainSize);
+    return plain.complete && plain.bytes.size() == plainSize ? std::optional(plain.bytes) : std::nullopt;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <limits>
 
 using namespace mirelon;
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr auto kHorizontal = TChartAxis::Orientation::Horizontal;
 constexpr auto kVertical = TChartAxis::Orientation::Vertical;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 void Fill(TLineSeries& series, const QList<double>& xs) {
     series.Clear();
@@ -96,6 +98,8 @@ private slots:
     void axisValueText();
     void labelsAtMaximumAndWholeSteps_data();
     void labelsAtMaximumAndWholeSteps();
+    void wideRulerHasEvenTicks_data();
+    void wideRulerHasEvenTicks();
 };
 
 void TestChart::boundCheck_data() {
@@ -453,6 +457,12 @@ void TestChart::axisValueText_data() {
     QTest::newRow("tiny negative is zero") << -0.0001 << QChar('.') << QChar(',') << "0";
     QTest::newRow("wide scale end") << 1e12 << QChar('.') << QChar(',') << "1,000,000,000,000";
     QTest::newRow("comma decimal") << 1234.5 << QChar(',') << QChar('.') << "1.234,5";
+    QTest::newRow("huge, rounding noise dropped")
+        << 3.6620000000000003e307 << QChar('.') << QChar(',') << "3.662E+307";
+    QTest::newRow("huge negative, rounding noise dropped")
+        << -3.9999999999999994e306 << QChar('.') << QChar(',') << "-4E+306";
+    QTest::newRow("largest double, as rounding up would leave the range")
+        << std::numeric_limits<double>::max() << QChar(',') << QChar('.') << "1,7976931348623157E+308";
 }
 
 void TestChart::axisValueText() {
@@ -476,6 +486,11 @@ void TestChart::labelsAtMaximumAndWholeSteps_data() {
     QTest::newRow("0..1e12") << 0.0 << 1e12;
     QTest::newRow("zoomed to a thousandth") << 10.0 << 10.0005;
     QTest::newRow("zero length") << 7.0 << 7.0;
+    QTest::newRow("0..1e306") << 0.0 << 1e306;
+    QTest::newRow("0..8.9e307") << 0.0 << 8.9e307;
+    QTest::newRow("-1e308..1e308") << -1e308 << 1e308;
+    QTest::newRow("whole double range") << -kLargest << kLargest;
+    QTest::newRow("far below zero") << -kLargest << -1e307;
 }
 
 // Labels start at the maximum, step down by a whole 1, 2 or 5 times a power of ten, stay within the
@@ -499,14 +514,63 @@ void TestChart::labelsAtMaximumAndWholeSteps() {
         return;
     }
     QVERIFY(labels.size() >= 2 || maximum - minimum < 1e-3);
+    // Differences in the extended type: on the widest scales a step exceeds the largest double.
+    const auto gap = [&](std::size_t i) {
+        return static_cast<long double>(labels[i - 1].value) - labels[i].value;
+    };
     for (std::size_t i = 1; i < labels.size(); ++i) {
-        const double step = labels[0].value - labels[1].value;
-        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const long double step = gap(1);
+        const long double mantissa = step / std::pow(10.0L, std::floor(std::log10(step) + 1e-9L));
         QVERIFY(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
                 std::abs(mantissa - 5) < 1e-6);
-        QVERIFY(std::abs(labels[i - 1].value - labels[i].value - step) <= step * 1e-9);
-        QVERIFY(labels[i].value >= minimum - step * 1e-9);
+        QVERIFY(std::abs(gap(i) - step) <= step * 1e-9L);
+        QVERIFY(labels[i].value >= minimum - step * 1e-9L);
         QVERIFY(labels[i].left + labels[i].width < labels[i - 1].left);
+        QVERIFY2(labels[i].value == 0.0 || std::abs(labels[i].value) > step * 1e-9L,
+                 "a rounding trace for 0");
+    }
+    for (const AxisLabel& label : labels) {
+        QVERIFY(label.position >= axis.StartPos() && label.position <= axis.EndPos());
+    }
+}
+
+void TestChart::wideRulerHasEvenTicks_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+
+    QTest::newRow("0..100") << 0.0 << 100.0;
+    QTest::newRow("0..1e306") << 0.0 << 1e306;
+    QTest::newRow("0..8.9e307") << 0.0 << 8.9e307;
+    QTest::newRow("-1e308..1e308") << -1e308 << 1e308;
+    QTest::newRow("whole double range") << -kLargest << kLargest;
+}
+
+// The major ticks of the top ruler, read in the row just inside the plot area, start at the ruler's
+// maximum and stand evenly along it.
+void TestChart::wideRulerHasEvenTicks() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+
+    TChart chart;
+    SetUp(chart);
+    Fill(chart.GetSeries(0), {minimum, maximum});
+    const QImage image = Rgb32(chart.grab());
+
+    const TChartAxis& ruler = chart.TopAxis();
+    const int row = chart.CustomAxis(0).StartPos() + 2;
+    const QRgb white = qRgb(255, 255, 255);
+    QList<int> ticks;
+    for (int x = ruler.StartPos(); x <= ruler.EndPos(); ++x) {
+        const QRgb pixel = image.pixel(x, row);
+        if (pixel == white || pixel == Xor(white, qRgb(255, 128, 0))) {
+            ticks.append(x);
+        }
+    }
+    QVERIFY2(ticks.size() >= 2, qPrintable(QString("%1 ticks").arg(ticks.size())));
+    QCOMPARE(ticks.back(), ruler.EndPos());
+    const int spacing = ticks[ticks.size() - 1] - ticks[ticks.size() - 2];
+    for (qsizetype i = 1; i < ticks.size(); ++i) {
+        QVERIFY(std::abs(ticks[i] - ticks[i - 1] - spacing) <= 1);
     }
 }
 

@@ -1,5 +1,6 @@
 // The skin file formats: "Options.dat" parsing, ".asz" bundles, and the five built-in skins.
 #include "AszBundle.h"
+#include "BoundedInflate.h"
 #include "BuiltinSkins.h"
 #include "QtTestMain.h"
 #include "SkinOptions.h"
@@ -7,24 +8,54 @@
 
 #include <QRandomGenerator>
 
+#include <zlib.h>
+
+#include <algorithm>
+
 using namespace mirelon;
 
 namespace {
 
-// A corrupt zlib stream makes qUncompress warn; here those warnings are the expected outcome.
-class QuietDecompression {
-public:
-    QuietDecompression() { previous_ = qInstallMessageHandler(&Filter); }
-    ~QuietDecompression() { qInstallMessageHandler(previous_); }
-
-private:
-    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith(QStringLiteral("qUncompress"))) {
-            previous_(type, context, message);
-        }
+// A zlib stream of `size` zero bytes, deflated a piece at a time so that they never exist at once.
+QByteArray DeflatedZeros(qsizetype size) {
+    const QByteArray piece(1 << 20, '\0');
+    QByteArray stream(qsizetype(compressBound(uLong(size))), Qt::Uninitialized);
+    z_stream deflater{};
+    deflateInit(&deflater, Z_BEST_COMPRESSION);
+    deflater.next_out = reinterpret_cast<Bytef*>(stream.data());
+    deflater.avail_out = uInt(stream.size());
+    // The output has room for the whole stream, so each call takes all of its piece.
+    for (qsizetype left = size; left > 0;) {
+        const qsizetype now = std::min(left, piece.size());
+        deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        deflater.avail_in = uInt(now);
+        left -= now;
+        deflate(&deflater, left > 0 ? Z_NO_FLUSH : Z_FINISH);
     }
-    static inline QtMessageHandler previous_ = nullptr;
-};
+    stream.truncate(qsizetype(deflater.total_out));
+    deflateEnd(&deflater);
+    return stream;
+}
+
+// A version 1 bundle whose one root entry "Options.dat" holds `stream` as zlib data claiming `claimed`
+// plain bytes: header, node tree (the root, then the entry), data, names.
+QByteArray BundleWithZlibOptions(quint32 claimed, const QByteArray& stream) {
+    const auto u16 = [](quint16 value) { return QByteArray(1, char(value >> 8)) + char(value & 0xFF); };
+    const auto u32 = [&](quint32 value) { return u16(quint16(value >> 16)) + u16(quint16(value)); };
+    const QString name = QStringLiteral("Options.dat");
+    constexpr quint32 kTree = 20;
+    constexpr quint32 kData = kTree + 2 * 14;
+    const quint32 names = kData + 8 + quint32(stream.size());
+    QByteArray bundle = "qres" + u32(1) + u32(kTree) + u32(kData) + u32(names);
+    bundle += u32(0) + u16(0x02) + u32(1) + u32(1);                    // root directory, one child
+    bundle += u32(0) + u16(0x01) + u16(0) + u16(0) + u32(0);           // the zlib entry, data at 0
+    bundle += u32(quint32(stream.size()) + 4) + u32(claimed) + stream; // qCompress layout
+    bundle += u16(quint16(name.size())) + u32(0) /* hash, not read */;
+    for (const QChar c : name) {
+        bundle += u16(c.unicode());
+    }
+    return bundle;
+}
 
 double Luminance(const QColor& colour) {
     const auto channel = [](double value) {
@@ -55,6 +86,7 @@ private slots:
     void readsBundles();
     void refusesTruncatedBundles();
     void survivesCorruptedBundles();
+    void stopsInflatingAtTheClaimedSize();
     void builtinSkinsAreCompleteAndLegible_data();
     void builtinSkinsAreCompleteAndLegible();
     void builtinSkinsDiffer();
@@ -174,7 +206,6 @@ void TestSkinFiles::refusesTruncatedBundles() {
 void TestSkinFiles::survivesCorruptedBundles() {
     const QByteArray bundle = PackSkin(CompressibleSkin(), {"--compress-algo", "zlib", "--threshold", "1"});
     QVERIFY(!bundle.isEmpty());
-    const QuietDecompression quiet;
     const auto check = [](const QByteArray& damaged) {
         const std::optional<QByteArray> options = OptionsFromBundle(damaged);
         return !options || options->size() <= kMaxSkinFileSize;
@@ -194,6 +225,25 @@ void TestSkinFiles::survivesCorruptedBundles() {
         }
         QVERIFY2(check(damaged), qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+// 64 MiB of zeros deflate to less than a skin file's 64 KiB: a stream that claims 64 KiB and holds
+// 64 MiB fits in a bundle. Inflating stops one byte beyond the claim.
+void TestSkinFiles::stopsInflatingAtTheClaimedSize() {
+    const QByteArray exact = DeflatedZeros(kMaxSkinFileSize);
+    QCOMPARE(OptionsFromBundle(BundleWithZlibOptions(kMaxSkinFileSize, exact)),
+             QByteArray(kMaxSkinFileSize, '\0'));
+
+    const QByteArray bomb = DeflatedZeros(qsizetype(64) << 20);
+    const QByteArray bundle = BundleWithZlibOptions(kMaxSkinFileSize, bomb);
+    QVERIFY(bundle.size() <= kMaxSkinFileSize);
+    QCOMPARE(OptionsFromBundle(bundle), std::nullopt);
+
+    const Inflated inflated = InflateAtMost(bomb, kMaxSkinFileSize);
+    QVERIFY(!inflated.complete);
+    QCOMPARE(inflated.bytes.size(), kMaxSkinFileSize);
+    QVERIFY(InflateAtMost(exact, kMaxSkinFileSize).complete);
+    QVERIFY(!InflateAtMost(exact, kMaxSkinFileSize - 1).complete);
 }
 
 void TestSkinFiles::builtinSkinsAreCompleteAndLegible_data() {
