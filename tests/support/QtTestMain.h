@@ -1,6 +1,9 @@
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
-// locale for number texts, and no settings or skins read from the user's folders.
+// locale for number texts, no settings or skins read from the user's folders, and the controls'
+// interfaces for assistive technology installed as the program installs them.
 #pragma once
+
+#include "AccessibleControls.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +18,7 @@
         QStandardPaths::setTestModeEnabled(true);                                                            \
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
         QApplication app(argc, argv);                                                                        \
+        mirelon::InstallAccessibleControls();                                                                \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -64,6 +64,11 @@ void CalcPopup::Open(const QWidget* anchor, double value) {
     show();
 }
 
+bool CalcPopup::IsToggleKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F4 ||
+           (event.key() == Qt::Key_Down && (event.modifiers() & Qt::AltModifier));
+}
+
 void CalcPopup::Equals() {
     if (const auto result = engine_.Equals()) {
         emit resultAccepted(*result);
@@ -77,7 +82,7 @@ void CalcPopup::ShowDisplay() {
 void CalcPopup::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const QChar c = typed.isEmpty() ? QChar() : typed.at(0);
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape || IsToggleKey(*event)) {
         hide();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || c == u'=') {
         Equals();
