@@ -160,7 +160,8 @@ TEST(ShortestDecimalTest, FloatsReadAsTheirShortestDecimal) {
     EXPECT_EQ(ShortestDecimalOf(-3.7f), -3.7);
     EXPECT_EQ(ShortestDecimalOf(16777216.0f), 16777216.0);
     EXPECT_EQ(ShortestDecimalOf(3.4028235e38f), 3.4028235e38);
-    EXPECT_EQ(ShortestDecimalOf(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ShortestDecimalOf(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST(ConversionErrorTest, NamesTheText) {
