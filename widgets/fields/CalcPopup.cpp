@@ -64,9 +64,11 @@ void CalcPopup::Open(const QWidget* anchor, double value) {
     show();
 }
 
+// Alt+F4 stays the window's, and a keypad Down counts like the other one.
 bool CalcPopup::IsToggleKey(const QKeyEvent& event) {
-    return event.key() == Qt::Key_F4 ||
-           (event.key() == Qt::Key_Down && (event.modifiers() & Qt::AltModifier));
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+           (event.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
 void CalcPopup::Equals() {

@@ -201,6 +201,8 @@ void TestCalcEdit::keyboardOpensAndClosesPopup() {
     QCOMPARE(QApplication::focusWidget(), w.control);
     QCOMPARE(w.control->text(), QStringLiteral("12"));
     QCOMPARE(w.changes, 0);
+    QTest::keyClick(w.control, Qt::Key_F4, Qt::AltModifier); // the window's own close key
+    QCOMPARE(w.Popup(), nullptr);
 }
 
 void TestCalcEdit::engine_data() {
