@@ -1,5 +1,6 @@
 // Mirelon's entry point: the application object, the main form, the event loop. Every failure ends
 // in the error box and the exit code is always 0.
+#include "AccessibleControls.h"
 #include "CascadeGuard.h"
 #include "DisplayCheck.h"
 #include "MirelonApplication.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     mirelon::MirelonApplication app(argc, argv);
+    mirelon::InstallAccessibleControls();
     QApplication::setApplicationName(QString::fromUtf8(mirelon::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(MIRELON_FILE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));

@@ -1,5 +1,7 @@
 // Speed of the real main window offscreen: building it up to its first complete paint, one Up-arrow
-// step in a numeric field and one Right-key step on the slider, each with the repaint it schedules.
+// step in a numeric field, one Right-key step on the slider and one hover move over the chart, each
+// with the repaint it schedules.
+#include "Chart.h"
 #include "ShownForm.h"
 #include "TAbHSlider.h"
 
@@ -65,5 +67,24 @@ BENCHMARK(BM_WindowSliderStep)
     ->Repetitions(3)
     ->DisplayAggregatesOnly()
     ->Unit(benchmark::kMicrosecond);
+
+// The pointer moving over the chart's plot with no button held: the readout follows it and repaints
+// the strips it leaves and enters. The pointer goes back and forth so that every move is a change.
+void BM_WindowChartHover(benchmark::State& state) {
+    ShownForm shown;
+    auto* chart = shown.Find<mirelon::TChart>("Chart1");
+    const int y = chart->height() / 2;
+    QTest::mouseMove(chart, QPoint(300, y));
+    QCoreApplication::processEvents();
+    bool right = false;
+    for (auto _ : state) {
+        right = !right;
+        QTest::mouseMove(chart, QPoint(right ? 301 : 300, y));
+        QCoreApplication::processEvents();
+    }
+    state.counters["shown"] = chart->Hover().Shown() ? 1 : 0;
+    state.counters["errors"] = static_cast<double>(shown.errors.Shown().size());
+}
+BENCHMARK(BM_WindowChartHover)->Unit(benchmark::kMicrosecond);
 
 } // namespace

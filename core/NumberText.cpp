@@ -389,4 +389,12 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
+double ShortestDecimalOf(float value) {
+    std::array<char, kNumberBuffer> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    double widened = value;
+    std::from_chars(buf.data(), res.ptr, widened);
+    return widened;
+}
+
 } // namespace mirelon

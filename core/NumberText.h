@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct DisplayFormat {
     int maxDecimals = 4;
 };
 DisplayFormat ParseDisplayFormat(std::u16string_view formatStr);
+// Every decimal of the shortest form that reads back to the same double.
+inline constexpr DisplayFormat kFullPrecision{0, std::numeric_limits<int>::max()};
 
 // Rounds half away from zero on the shortest decimal form of the value; magnitudes of 1e18 and more
 // use a scientific form ("1.5E+20") that reads back to the same double.
@@ -42,5 +45,9 @@ NumberReading ReadNumber(std::u16string_view text, NumberSeparators separators);
 [[noreturn]] void ThrowConversionError(std::u16string_view text);
 
 std::string ToUtf8(std::u16string_view text);
+
+// The double nearest to the shortest decimal that reads back to `value`: 0.1f gives 0.1, not
+// 0.100000001490116, so a float reads as the number it was made from.
+double ShortestDecimalOf(float value);
 
 } // namespace mirelon

@@ -1,7 +1,9 @@
 #include "fMain.h"
 
 #include "CascadeGuard.h"
+#include "FieldTooltips.h"
 #include "FontSubstitutes.h"
+#include "FormAccessibility.h"
 #include "FormSkins.h"
 #include "TsLabel.h"
 #include "ui_fMain.h"
@@ -38,6 +40,8 @@ TMain::TMain(QWidget* parent)
     EndLoading();
     BindHandlers();
     converter_.Start();
+    mirelon::DescribeForAccessibility(*ui_);
+    new mirelon::FieldTooltips(*ui_, this);
 }
 
 TMain::~TMain() = default;

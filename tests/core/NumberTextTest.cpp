@@ -141,6 +141,29 @@ TEST(ReadNumberTest, ScientificDisplayReadsBack) {
     }
 }
 
+// Every digit a double needs to read back to itself, and no more.
+TEST(FullPrecisionTest, ShortestTextThatReadsBack) {
+    for (const double value : {0.1, 1.0 / 3, -2.5e-7, 123456789.125, 1e17 + 8, 5e-324, 2.5e30, -0.0}) {
+        const std::u16string text = FormatNumber(value, kFullPrecision, kComma);
+        const NumberReading r = ReadNumber(text, kComma);
+        ASSERT_EQ(r.kind, NumberReading::Kind::Number) << ToUtf8(text);
+        EXPECT_EQ(r.value, value) << ToUtf8(text);
+    }
+    EXPECT_EQ(FormatNumber(0.1, kFullPrecision, kComma), u"0,1");
+    EXPECT_EQ(FormatNumber(1.0 / 3, kFullPrecision, kDot), u"0.3333333333333333");
+}
+
+// A float reads as the decimal it was made from, not as the binary fraction it holds.
+TEST(ShortestDecimalTest, FloatsReadAsTheirShortestDecimal) {
+    EXPECT_EQ(ShortestDecimalOf(0.1f), 0.1);
+    EXPECT_EQ(ShortestDecimalOf(0.016f), 0.016);
+    EXPECT_EQ(ShortestDecimalOf(-3.7f), -3.7);
+    EXPECT_EQ(ShortestDecimalOf(16777216.0f), 16777216.0);
+    EXPECT_EQ(ShortestDecimalOf(3.4028235e38f), 3.4028235e38);
+    EXPECT_EQ(ShortestDecimalOf(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<double>::infinity());
+}
+
 TEST(ConversionErrorTest, NamesTheText) {
     try {
         ThrowConversionError(u"-e5");

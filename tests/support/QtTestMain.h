@@ -1,8 +1,10 @@
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
-// locale for number texts, the program's own application object, and no settings or skins read from the
-// user's folders.
+// locale for number texts, the program's own application object, no settings or skins read from
+// the user's folders, and the controls' interfaces for assistive technology installed as the program
+// installs them.
 #pragma once
 
+#include "AccessibleControls.h"
 #include "MirelonApplication.h"
 
 #include <QLocale>
@@ -17,6 +19,7 @@
         QStandardPaths::setTestModeEnabled(true);                                                            \
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
         mirelon::MirelonApplication app(argc, argv);                                                         \
+        mirelon::InstallAccessibleControls();                                                                \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

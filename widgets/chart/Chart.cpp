@@ -17,7 +17,8 @@ constexpr QSize kPreferredSize(797, 130);
 
 // Opaque: every paint covers the whole exposed area, so nothing behind the chart is painted first.
 TChart::TChart(QWidget* parent)
-    : QWidget(parent), painter_(ChartLabelFont()), labelHeight_(QFontMetrics(painter_.LabelFont()).height()) {
+    : QWidget(parent), painter_(ChartLabelFont()), hover_(painter_.LabelFont()),
+      labelHeight_(QFontMetrics(painter_.LabelFont()).height()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     model_.SetRedrawRequest([this](const std::optional<QRect>& area) {
@@ -49,6 +50,7 @@ void TChart::paintEvent(QPaintEvent*) {
         zoomRect = QRect(*zoomStart_, zoomEnd_);
     }
     painter_.Paint(painter, model_, rect(), zoomRect);
+    hover_.Paint(painter);
 }
 
 void TChart::changeEvent(QEvent* event) {
@@ -60,6 +62,7 @@ void TChart::changeEvent(QEvent* event) {
 }
 
 void TChart::mousePressEvent(QMouseEvent* event) {
+    update(hover_.Hide());
     RunGuarded([&] {
         const QPoint position = event->position().toPoint();
         TCursorTool& cursor = model_.CursorTool();
@@ -84,6 +87,22 @@ void TChart::mouseMoveEvent(QMouseEvent* event) {
         }
         ShowPointerShape(position);
     });
+    FollowHover(*event);
+}
+
+// Only a pointer moving with no button pressed shows the readout, so it never mixes with a zoom or a
+// cursor drag.
+void TChart::FollowHover(const QMouseEvent& event) {
+    if (event.buttons() != Qt::NoButton) {
+        update(hover_.Hide());
+        return;
+    }
+    update(hover_.Follow(model_, event.position().toPoint(), rect()));
+}
+
+void TChart::leaveEvent(QEvent* event) {
+    update(hover_.Hide());
+    QWidget::leaveEvent(event);
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event) {

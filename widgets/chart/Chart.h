@@ -5,6 +5,7 @@
 
 #include "ChartModel.h"
 #include "ChartPainter.h"
+#include "HoverReadout.h"
 
 #include <QWidget>
 
@@ -28,6 +29,8 @@ public:
     TCursorTool& CursorTool() { return model_.CursorTool(); }
     void UndoZoom() { model_.UndoZoom(); }
     bool Zoomed() const { return model_.Zoom().Zoomed(); }
+    // The guide and label that follow a hovering pointer.
+    const HoverReadout& Hover() const { return hover_; }
 
     QSize sizeHint() const override;
 
@@ -37,12 +40,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void ShowPointerShape(const QPoint& position);
+    void FollowHover(const QMouseEvent& event);
 
     TChartModel model_;
     ChartPainter painter_;
+    HoverReadout hover_;
     int labelHeight_;
     std::optional<QPoint> zoomStart_;
     QPoint zoomEnd_;

@@ -19,9 +19,15 @@ void TCursorTool::SetXValue(double value) {
     }
     const QRect left = Strip();
     xValue_ = value;
-    if (!redraw_) {
-        return;
+    if (redraw_) {
+        RedrawMove(left);
     }
+    if (OnMoved) {
+        OnMoved();
+    }
+}
+
+void TCursorTool::RedrawMove(const QRect& left) const {
     if (!placed_) {
         redraw_(std::nullopt);
         return;
@@ -34,6 +40,9 @@ void TCursorTool::Place() {
     if (!placed_) {
         xValue_ = horizontal_.CalcPosPoint(horizontal_.MiddlePos());
         placed_ = true;
+        if (OnMoved) {
+            OnMoved();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 namespace mirelon {
 
 class TCursorTool {
@@ -40,8 +42,12 @@ public:
     void EndDrag() { dragging_ = false; }
 
     void SetRedrawRequest(RedrawRequest request) { redraw_ = std::move(request); }
+    // Raised after the line takes a new value, its first placement included.
+    std::function<void()> OnMoved;
 
 private:
+    void RedrawMove(const QRect& left) const;
+
     const TChartAxis& horizontal_;
     const TChartAxis& vertical_;
     double xValue_ = 0.0;

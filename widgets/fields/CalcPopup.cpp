@@ -64,6 +64,13 @@ void CalcPopup::Open(const QWidget* anchor, double value) {
     show();
 }
 
+// Alt+F4 stays the window's, and a keypad Down counts like the other one.
+bool CalcPopup::IsToggleKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+           (event.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+}
+
 void CalcPopup::Equals() {
     if (const auto result = engine_.Equals()) {
         emit resultAccepted(*result);
@@ -77,7 +84,7 @@ void CalcPopup::ShowDisplay() {
 void CalcPopup::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const QChar c = typed.isEmpty() ? QChar() : typed.at(0);
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape || IsToggleKey(*event)) {
         hide();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || c == u'=') {
         Equals();

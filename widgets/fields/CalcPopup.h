@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 
 namespace mirelon {
@@ -19,6 +20,9 @@ public:
 
     // Opens below `anchor`, preset with `value`.
     void Open(const QWidget* anchor, double value);
+
+    // F4 and Alt+Down open the pop-up from its field and close it again, as on any drop-down.
+    static bool IsToggleKey(const QKeyEvent& event);
 
 signals:
     void resultAccepted(double value);

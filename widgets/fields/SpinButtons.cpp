@@ -15,6 +15,8 @@ constexpr int kDefaultInterval = 100;
 SpinButtons::SpinButtons(QLineEdit* edit) : edge_(edit, {Qt::UpArrow, Qt::DownArrow}) {
     Up()->setObjectName(QStringLiteral("UpButton"));
     Down()->setObjectName(QStringLiteral("DownButton"));
+    Up()->setAccessibleName(QStringLiteral("Augmenter"));
+    Down()->setAccessibleName(QStringLiteral("Diminuer"));
     for (QToolButton* button : {Up(), Down()}) {
         const int direction = button == Up() ? 1 : -1;
         button->setAutoRepeat(true);

@@ -49,7 +49,11 @@ void TAbNumEdit::ShowModel() {
         setText(text); // setText raises no textEdited, so the model is not asked again
     }
     ApplyStateColor();
-    if (model_.State() == EditState::esError) {
+    const bool error = model_.State() == EditState::esError;
+    if (error != (shownState_ == EditState::esError)) {
+        setAccessibleDescription(error ? QStringLiteral("Saisie invalide") : QString());
+    }
+    if (error) {
         if (shownState_ != EditState::esError) {
             mirelon::Beep();
         }

@@ -2,6 +2,7 @@
 
 #include "CascadeGuard.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -27,6 +28,10 @@ void TAbToggleSwitch::setChecked(bool checked) {
     }
     checked_ = checked;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TAbToggleSwitch::setTextOn(const QString& text) {
@@ -77,7 +82,13 @@ void TAbToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool click = clickArmed_ && rect().contains(event->position().toPoint());
     clickArmed_ = false;
-    if (click && !loading_ && OnClick) {
+    if (click) {
+        Click();
+    }
+}
+
+void TAbToggleSwitch::Click() {
+    if (!loading_ && OnClick) {
         mirelon::RunGuarded([this] { OnClick(); });
     }
 }

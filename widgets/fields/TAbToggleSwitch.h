@@ -22,6 +22,9 @@ public:
 
     void EndLoading() { loading_ = false; }
     std::function<void()> OnClick;
+    // What a click runs once its press has acted on the face: OnClick. A click on the button half,
+    // whose press flips nothing, runs this alone.
+    void Click();
 
     bool checked() const { return checked_; }
     void setChecked(bool checked);

@@ -12,6 +12,7 @@ TsCalcEdit::TsCalcEdit(QWidget* parent)
     : FilteredLineEdit(parent), separators_(mirelon::LocaleSeparators()), dropDown_(this, {Qt::DownArrow}),
       popup_(new mirelon::CalcPopup(this)) {
     dropDown_.Button(0)->setObjectName(QStringLiteral("DropDownButton"));
+    dropDown_.Button(0)->setAccessibleName(QStringLiteral("Ouvrir la calculatrice"));
     connect(dropDown_.Button(0), &QToolButton::clicked, this, &TsCalcEdit::OpenCalculator);
     connect(popup_, &mirelon::CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
     connect(popup_, &mirelon::CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
@@ -37,7 +38,22 @@ void TsCalcEdit::TakeResult(double value) {
     TextChanged();
 }
 
+// The keys that open the calculator are the field's, whatever shortcut the window holds.
+bool TsCalcEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        mirelon::CalcPopup::IsToggleKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return FilteredLineEdit::event(event);
+}
+
 void TsCalcEdit::keyPressEvent(QKeyEvent* event) {
+    if (mirelon::CalcPopup::IsToggleKey(*event)) {
+        OpenCalculator();
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         setText(QString::fromStdU16String(mirelon::CalcEditText(value_, separators_)));

@@ -23,6 +23,7 @@ public:
     void OpenCalculator();
 
 protected:
+    bool event(QEvent* event) override;
     bool AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

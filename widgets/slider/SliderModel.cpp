@@ -160,6 +160,14 @@ void SliderModel::PointAt(int x, int left, int right) {
     MoveTo(std::int64_t{settings_.DigitalFrom} + RoundToDigit(perPixel * offset));
 }
 
+void SliderModel::MoveToValue(double value) {
+    if (std::isnan(value)) {
+        return;
+    }
+    const long double offset = static_cast<long double>(value) - settings_.ValueFrom;
+    MoveTo(RoundToDigit(offset * digitsPerValue_ + settings_.DigitalFrom));
+}
+
 void SliderModel::Release() {
     if (!changePending_) {
         return;

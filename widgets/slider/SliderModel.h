@@ -82,6 +82,8 @@ public:
     void Wheel(int angleDelta);               // only one notch, +120 or -120, moves
     void PointAt(int x, int left, int right); // x over the trench whose inner edges are left and right
     void Release();                           // a key or the left button went up
+    // The position nearest to `value`, clamped into the range; NaN names no position and moves nothing.
+    void MoveToValue(double value);
 
     // Raised after each change of position, with Value and Digit already new.
     std::function<void()> OnValueChange;

@@ -1,8 +1,10 @@
 #include "TAbHSlider.h"
 
 #include "CascadeGuard.h"
+#include "NumberText.h"
 #include "SliderPainter.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +51,13 @@ TAbHSlider::TAbHSlider(QWidget* parent)
     model_.OnKnobMoved = [this](std::int32_t previousDigit) {
         update(KnobRectAt(previousDigit));
         update(KnobRect());
+        QAccessibleValueChangeEvent moved(this, ShortestDecimalOf(model_.Value()));
+        QAccessible::updateAccessibility(&moved);
+    };
+    ReadScale = [this] {
+        const SignalSettings& settings = model_.Settings();
+        return ScaleReading{ShortestDecimalOf(model_.Value()), ShortestDecimalOf(settings.ValueFrom),
+                            ShortestDecimalOf(settings.ValueTo), ShortestDecimalOf(model_.ValuePerDigit())};
     };
     model_.OnSettingsChanged = [this] { update(); };
     // The box takes the button's release: a drag under way ends with the error.

@@ -11,6 +11,14 @@
 
 namespace mirelon {
 
+// The slider's value and range in the units of the scale it moves over.
+struct ScaleReading {
+    double current = 0.0;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    double step = 0.0;
+};
+
 class TAbHSlider : public QWidget {
     Q_OBJECT
 
@@ -35,6 +43,10 @@ public:
     // The model's notifications, set by the form.
     std::function<void()>& OnValueChange;
     std::function<void()>& OnValueChanged;
+
+    // What assistive technology reads as the slider's value; by default its own range and value. A
+    // form whose slider stands for fields may read those instead.
+    std::function<ScaleReading()> ReadScale;
 
     SliderLayout Layout() const { return SliderLayout(size()); }
     // The knob at its current position, before the clip to the band.

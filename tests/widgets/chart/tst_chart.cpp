@@ -2,6 +2,8 @@
 #include "AxisLabels.h"
 #include "AxisValueText.h"
 #include "Chart.h"
+#include "HoverReadout.h"
+#include "LocaleSeparators.h"
 #include "QtTestMain.h"
 
 #include <QImage>
@@ -94,6 +96,10 @@ private slots:
     void cursorDrag_data();
     void cursorDrag();
     void grabbedImageShowsLinesAndCursor();
+    void hoverReadoutText_data();
+    void hoverReadoutText();
+    void hoverFollowsThePointerAndRepaintsItsStrips();
+    void hoverHidesOnPressAndTakesNoPartInZoom();
     void axisValueText_data();
     void axisValueText();
     void labelsAtMaximumAndWholeSteps_data();
@@ -572,6 +578,117 @@ void TestChart::wideRulerHasEvenTicks() {
     for (qsizetype i = 1; i < ticks.size(); ++i) {
         QVERIFY(std::abs(ticks[i] - ticks[i - 1] - spacing) <= 1);
     }
+}
+
+void TestChart::hoverReadoutText_data() {
+    QTest::addColumn<QList<double>>("rulers"); // top minimum, maximum, bottom minimum, maximum
+    QTest::addColumn<double>("input");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma locale") << QList<double>{4, 20, 0, 100} << 12.5 << ","
+                                  << " "
+                                  << "12,5 → 53,125";
+    QTest::newRow("point locale") << QList<double>{4, 20, 0, 100} << 12.5 << "."
+                                  << ","
+                                  << "12.5 → 53.125";
+    QTest::newRow("negative output") << QList<double>{0, 10, -50, 50} << 2.0 << "."
+                                     << ","
+                                     << "2 → -30";
+    QTest::newRow("grouped, three decimals") << QList<double>{0, 1, 0, 4000} << 0.33333 << "."
+                                             << ","
+                                             << "0.333 → 1,333.32";
+    QTest::newRow("ends of a zoomed range") << QList<double>{25, 50, 250, 500} << 50.0 << ","
+                                            << "."
+                                            << "50 → 500";
+}
+
+void TestChart::hoverReadoutText() {
+    QFETCH(QList<double>, rulers);
+    QFETCH(double, input);
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    TChartAxis top(kHorizontal, false);
+    TChartAxis bottom(kHorizontal, false);
+    top.SetSettings({false, false, false, rulers[0], rulers[1]});
+    bottom.SetSettings({false, false, false, rulers[2], rulers[3]});
+    const NumberSeparators separators{decimal.at(0).unicode(), group.at(0).unicode()};
+    QTEST(QString::fromStdU16String(HoverReadoutText(input, top, bottom, separators)), "text");
+}
+
+// The guide stands at the pointer over the plot and the label shows the values there; each move
+// repaints only the strips the readout leaves and enters, and leaving the chart restores the picture.
+void TestChart::hoverFollowsThePointerAndRepaintsItsStrips() {
+    QWidget window;
+    auto* chart = new TChart(&window);
+    SetUp(*chart);
+    window.resize(chart->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = Rgb32(chart->grab());
+    const double cursorValue = chart->CursorTool().XValue();
+    PaintSpy spy;
+    window.installEventFilter(&spy);
+    chart->installEventFilter(&spy);
+    const HoverReadout& hover = chart->Hover();
+    const int guideY = chart->CustomAxis(1).MiddlePos() + 5; // below any label, off the series line
+
+    QRegion previous;
+    for (const int x : {200, 201, 240, 700, 60}) {
+        spy.painted.clear();
+        const QPoint pointer(x, chart->CustomAxis(0).MiddlePos());
+        SendMouse(*chart, QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        QVERIFY(hover.Shown());
+        QCOMPARE(hover.Guide().left(), x);
+        const QString expected = QString::fromStdU16String(HoverReadoutText(
+            chart->TopAxis().CalcPosPoint(x), chart->TopAxis(), chart->BottomAxis(), LocaleSeparators()));
+        QCOMPARE(hover.Text(), expected);
+        QVERIFY(chart->rect().contains(hover.Label()));
+        const QRegion shown =
+            QRegion(hover.Guide().adjusted(-1, -1, 1, 1)) + hover.Label().adjusted(-1, -1, 1, 1);
+        QCOMPARE(spy.painted.value(chart), (previous + shown) & chart->rect());
+        QVERIFY(!spy.painted.contains(&window));
+        previous = shown;
+
+        const QImage image = Rgb32(chart->grab());
+        QCOMPARE(image.pixel(x, guideY), qRgb(0, 200, 255));
+        QCOMPARE(image.pixel(x + 3, guideY), before.pixel(x + 3, guideY));
+        const QRect label = hover.Label();
+        QCOMPARE(image.pixel(label.left() + 1, label.center().y()), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(label.topLeft()), qRgb(0, 200, 255));
+    }
+    QCOMPARE(chart->CursorTool().XValue(), cursorValue);
+
+    SendMouse(*chart, QEvent::MouseMove, QPoint(200, 2), Qt::NoButton, Qt::NoButton); // above the plot
+    QVERIFY(!hover.Shown());
+    SendMouse(*chart, QEvent::MouseMove, QPoint(200, chart->CustomAxis(0).MiddlePos()), Qt::NoButton,
+              Qt::NoButton);
+    QVERIFY(hover.Shown());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart, &leave);
+    QVERIFY(!hover.Shown());
+    QCoreApplication::processEvents();
+    QCOMPARE(Rgb32(window.screen()->grabWindow(window.winId())), before);
+}
+
+void TestChart::hoverHidesOnPressAndTakesNoPartInZoom() {
+    TChart chart;
+    SetUp(chart);
+    const int y = chart.CustomAxis(1).MiddlePos();
+    SendMouse(chart, QEvent::MouseMove, QPoint(100, y), Qt::NoButton, Qt::NoButton);
+    QVERIFY(chart.Hover().Shown());
+    SendMouse(chart, QEvent::MouseButtonPress, QPoint(100, y), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(!chart.Hover().Shown());
+    SendMouse(chart, QEvent::MouseMove, QPoint(400, y + 20), Qt::NoButton, Qt::LeftButton);
+    QVERIFY(!chart.Hover().Shown());
+    SendMouse(chart, QEvent::MouseButtonRelease, QPoint(400, y + 20), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(chart.Zoomed());
+    SendMouse(chart, QEvent::MouseMove, QPoint(300, y), Qt::NoButton, Qt::NoButton);
+    QVERIFY(chart.Hover().Shown());
+    QCOMPARE(chart.Hover().Text(),
+             QString::fromStdU16String(HoverReadoutText(chart.TopAxis().CalcPosPoint(300), chart.TopAxis(),
+                                                        chart.BottomAxis(), LocaleSeparators())));
 }
 
 MIRELON_TEST_MAIN(TestChart)

@@ -50,6 +50,8 @@ private slots:
     void escapeRestoresLastValue();
     void popupEqualsWritesResult();
     void popupDivisionByZeroShowsError();
+    void keyboardOpensAndClosesPopup_data();
+    void keyboardOpensAndClosesPopup();
     void engine_data();
     void engine();
 };
@@ -166,6 +168,41 @@ void TestCalcEdit::popupDivisionByZeroShowsError() {
     QTest::keyClick(w.Popup(), Qt::Key_Escape);
     QCOMPARE(w.Popup(), nullptr);
     QCOMPARE(w.changes, 0);
+}
+
+void TestCalcEdit::keyboardOpensAndClosesPopup_data() {
+    QTest::addColumn<int>("openKey");
+    QTest::addColumn<int>("openModifiers");
+    QTest::addColumn<int>("closeKey");
+    QTest::addColumn<int>("closeModifiers");
+    QTest::newRow("Alt+Down, Escape")
+        << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Escape) << 0;
+    QTest::newRow("F4, Escape") << int(Qt::Key_F4) << 0 << int(Qt::Key_Escape) << 0;
+    QTest::newRow("F4, F4") << int(Qt::Key_F4) << 0 << int(Qt::Key_F4) << 0;
+    QTest::newRow("Alt+Down, Alt+Down")
+        << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+// A closed pop-up leaves the field with the keyboard and its value, and raises nothing.
+void TestCalcEdit::keyboardOpensAndClosesPopup() {
+    QFETCH(int, openKey);
+    QFETCH(int, openModifiers);
+    QFETCH(int, closeKey);
+    QFETCH(int, closeModifiers);
+    CalcWindow w;
+    w.TypeAndLeave("12");
+    w.changes = 0;
+    QTest::mouseClick(w.control, Qt::LeftButton);
+    QTest::keyClick(w.control, Qt::Key(openKey), Qt::KeyboardModifiers(openModifiers));
+    QVERIFY(w.Popup() != nullptr);
+    QCOMPARE(w.Popup()->findChild<QLabel*>(QStringLiteral("Display"))->text(), QStringLiteral("12"));
+    QTest::keyClick(w.Popup(), Qt::Key(closeKey), Qt::KeyboardModifiers(closeModifiers));
+    QCOMPARE(w.Popup(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), w.control);
+    QCOMPARE(w.control->text(), QStringLiteral("12"));
+    QCOMPARE(w.changes, 0);
+    QTest::keyClick(w.control, Qt::Key_F4, Qt::AltModifier); // the window's own close key
+    QCOMPARE(w.Popup(), nullptr);
 }
 
 void TestCalcEdit::engine_data() {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTest>
 
+#include <cmath>
+
 using namespace mirelon;
 
 namespace {
@@ -62,6 +64,8 @@ private slots:
     void wheel();
     void pointer_data();
     void pointer();
+    void nearestToValue_data();
+    void nearestToValue();
     void loadingRaisesNothing();
     void changedWaitsForTheRelease();
     void disabledKeysDoNothing();
@@ -262,6 +266,28 @@ void TestSliderModel::pointer() {
     LoadedModel loaded(digitalTo, 500);
     loaded.model.PointAt(x, left, right);
     QTEST(loaded.model.Digit(), "digit");
+}
+
+void TestSliderModel::nearestToValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("a step") << 12.3 << 123 << 1;
+    QTest::newRow("between steps rounds to nearest") << 12.36 << 124 << 1;
+    QTest::newRow("half step rounds to even") << 12.25 << 122 << 1;
+    QTest::newRow("the current position") << 50.0 << 500 << 0;
+    QTest::newRow("below the range") << -7.0 << 0 << 1;
+    QTest::newRow("far beyond the range") << 1e300 << 1000 << 1;
+    QTest::newRow("not a number") << std::nan("") << 500 << 0;
+}
+
+void TestSliderModel::nearestToValue() {
+    QFETCH(double, value);
+    LoadedModel loaded(1000, 500);
+    loaded.model.MoveToValue(value);
+    QTEST(loaded.model.Digit(), "digit");
+    QTEST(loaded.changes, "changes");
 }
 
 void TestSliderModel::loadingRaisesNothing() {
