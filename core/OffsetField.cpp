@@ -12,6 +12,17 @@ bool IsSign(char16_t c) {
 }
 } // namespace
 
+std::u16string FormatOffset(long double value, int decimalPlaces, NumberSeparators separators) {
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces);
+    std::u16string text;
+    for (const char* p = buf.data(); p != res.ptr; ++p) {
+        text.push_back(*p == '.' ? separators.decimal : static_cast<char16_t>(*p));
+    }
+    return text;
+}
+
 OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) {
     Rewrite(0.0L);
 }
@@ -78,13 +89,7 @@ long double OffsetField::TextNumber() const {
 }
 
 void OffsetField::Rewrite(long double value) {
-    std::array<char, 64> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces_);
-    text_.clear();
-    for (const char* p = buf.data(); p != res.ptr; ++p) {
-        text_.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));
-    }
+    text_ = FormatOffset(value, decimalPlaces_, separators_);
     storedValue_ = value;
     typed_ = false;
     if (OnTextRewritten) {
