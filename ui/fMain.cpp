@@ -4,6 +4,7 @@
 #include "FontSubstitutes.h"
 #include "FormSkins.h"
 #include "TsLabel.h"
+#include "WindowMenu.h"
 #include "ui_fMain.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ TMain::TMain(QWidget* parent)
     EndLoading();
     BindHandlers();
     converter_.Start();
+    new mirelon::WindowMenu(*this, *ui_, [this] { converter_.SwitchClick(); }); // owned by the form
 }
 
 TMain::~TMain() = default;

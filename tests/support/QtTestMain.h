@@ -1,10 +1,13 @@
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
-// locale for number texts, and no settings or skins read from the user's folders.
+// locale for number texts, and no settings or skins read from the user's folders: settings files
+// go to a temporary folder of the run's own.
 #pragma once
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #define MIRELON_TEST_MAIN(TestClass)                                                                         \
@@ -15,6 +18,8 @@
         QStandardPaths::setTestModeEnabled(true);                                                            \
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
         QApplication app(argc, argv);                                                                        \
+        const QTemporaryDir settingsFolder;                                                                  \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());               \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }
