@@ -465,17 +465,20 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
 void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped_data() {
     QTest::addColumn<QByteArray>("content"); // empty: a folder stands where the file belongs
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("writable");
     QTest::newRow("bad entries among good ones")
         << QByteArray("[RecentScales]\nPair1=4 20 zero 100\nPair2=4 20 0 100\nPair3=20 4 0 100\n"
                       "Pair4=\"\\x1\\0\\xff\"\nPair5=1 2 3\nPair6=0 10 -5 5\n")
-        << QStringList{"4 … 20 → 0 … 100", "0 … 10 → -5 … 5"};
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 16) << QStringList{};
-    QTest::newRow("folder in place of the file") << QByteArray() << QStringList{};
+        << QStringList{"4 … 20 → 0 … 100", "0 … 10 → -5 … 5"} << true;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 16) << QStringList{}
+                                    << true;
+    QTest::newRow("folder in place of the file") << QByteArray() << QStringList{} << false;
 }
 
 void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, shown);
+    QFETCH(bool, writable);
     QDir().mkpath(QFileInfo(SettingsFile()).path());
     if (content.isEmpty()) {
         QVERIFY(QDir().mkdir(SettingsFile()));
@@ -491,8 +494,12 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     QCOMPARE(recent->isEnabled(), !shown.isEmpty());
     QCOMPARE(Captions(recent->menu()), shown);
     f.Choose({kConversion});
-    f.form->close();
     QVERIFY(f.errors.Shown().empty());
+    // The copy recorded the start pair in front of what was readable.
+    f.OpenByRightClick();
+    const QStringList after = Captions(recent->menu());
+    QCOMPARE(after.value(0), writable ? QStringLiteral("0 … 100 → 0 … 100") : QString());
+    QTest::keyClick(f.menu, Qt::Key_Escape);
 }
 
 void TestWindowMenu::aboutBoxNamesVersionMakerPurposeAndLicence() {
