@@ -15,6 +15,9 @@ std::string RoundTripText(double value) {
     const auto scientific =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
     const std::string text(buf.data(), scientific.ptr);
+    if (text.find('e') == std::string::npos) {
+        return text; // "inf", "-inf", "nan"
+    }
     const int exponent = std::stoi(text.substr(text.find('e') + 1));
     if (value != 0.0 && (exponent < kLowestPlainExponent || exponent >= kFirstScientificExponent)) {
         return text;

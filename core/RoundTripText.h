@@ -9,7 +9,7 @@
 namespace mirelon {
 
 // Plain from 1e-5 up to below 1e16 in magnitude, and for 0; scientific beyond, where plain digits
-// would run long: "6.25", "-0.1", "100000", "1e-06", "2.5e+20".
+// would run long: "6.25", "-0.1", "100000", "1e-06", "2.5e+20"; "inf", "-inf" and "nan" otherwise.
 std::string RoundTripText(double value);
 
 // The same text with the locale's decimal separator.

@@ -3,10 +3,16 @@
 #include "RoundTripText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mirelon {
 
 std::string IecRealLiteral(double value) {
+    if (std::isnan(value)) {
+        value = 0.0;
+    } else if (std::isinf(value)) {
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+    }
     const std::string shortest = RoundTripText(std::fabs(value));
     const std::size_t e = shortest.find('e');
     std::string literal = shortest.substr(0, e);

@@ -10,6 +10,8 @@ namespace mirelon {
 
 // The shortest literal that reads back to the same double: always a "." with a digit after it, an
 // exponent where the number needs one, negative numbers in parentheses ("4.0", "1.0E-6", "(-10.0)").
+// A field can hold an infinity, which no literal writes: it is held at the largest double of its
+// sign, and a value that is no number becomes 0.0.
 std::string IecRealLiteral(double value);
 
 // "Sortie := (Entree - A) * (Y - X) / (B - A) + X;" with " + offset" before the ";" when the offset

@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"smallestSubnormal", std::numeric_limits<double>::denorm_min(), "5.0E-324"}),
     CaseName());
 
+TEST(IecRealLiteralTest, NonFiniteValuesBecomeTheNearestLiteral) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(IecRealLiteral(infinity), "1.7976931348623157E+308");
+    EXPECT_EQ(IecRealLiteral(-infinity), "(-1.7976931348623157E+308)");
+    EXPECT_EQ(IecRealLiteral(std::numeric_limits<double>::quiet_NaN()), "0.0");
+}
+
 struct FormulaCase {
     const char* name;
     ScaleSnapshot scales;
@@ -82,6 +89,7 @@ TEST(RoundTripTextTest, UsesTheLocaleDecimalSeparator) {
     EXPECT_EQ(RoundTripText(-1.1, {u',', u'.'}), u"-1,1");
     EXPECT_EQ(RoundTripText(1e-6, {u',', u'.'}), u"1e-06");
     EXPECT_EQ(RoundTripText(100000, {u',', u'.'}), u"100000");
+    EXPECT_EQ(RoundTripText(-std::numeric_limits<double>::infinity(), {u',', u'.'}), u"-inf");
 }
 
 } // namespace
