@@ -30,6 +30,7 @@ bench: build
 
 screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png && echo "$(BUILD)/mirelon.png"
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --menu $(BUILD)/mirelon-menu.png
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)

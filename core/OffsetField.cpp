@@ -26,6 +26,17 @@ long double BeyondExtendedRange(std::string_view ascii) {
 }
 } // namespace
 
+std::u16string FormatOffset(long double value, int decimalPlaces, NumberSeparators separators) {
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces);
+    std::u16string text;
+    for (const char* p = buf.data(); p != res.ptr; ++p) {
+        text.push_back(*p == '.' ? separators.decimal : static_cast<char16_t>(*p));
+    }
+    return text;
+}
+
 OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) {
     Rewrite(0.0L);
 }
@@ -96,13 +107,7 @@ long double OffsetField::TextNumber() const {
 // Stores a value within the limits and shows it with the fixed decimals; OnChange tells of a change
 // of the text only, so a step held at a limit raises nothing.
 void OffsetField::Rewrite(long double value) {
-    std::array<char, 64> buf{};
-    const auto res =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces_);
-    std::u16string text;
-    for (const char* p = buf.data(); p != res.ptr; ++p) {
-        text.push_back(*p == '.' ? separators_.decimal : static_cast<char16_t>(*p));
-    }
+    std::u16string text = FormatOffset(value, decimalPlaces_, separators_);
     storedValue_ = value;
     typed_ = false;
     if (text == text_) {

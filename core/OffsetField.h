@@ -10,6 +10,9 @@
 
 namespace mirelon {
 
+// The offset's text: the value with a fixed number of decimals and the locale's decimal separator.
+std::u16string FormatOffset(long double value, int decimalPlaces, NumberSeparators separators);
+
 class OffsetField {
 public:
     explicit OffsetField(NumberSeparators separators = {});

@@ -6,6 +6,7 @@
 #include "FormAccessibility.h"
 #include "FormSkins.h"
 #include "TsLabel.h"
+#include "WindowMenu.h"
 #include "ui_fMain.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ TMain::TMain(QWidget* parent)
     converter_.Start();
     mirelon::DescribeForAccessibility(*ui_);
     new mirelon::FieldTooltips(*ui_, this);
+    new mirelon::WindowMenu(*this, *ui_, [this] { converter_.SwitchClick(); }); // owned by the form
 }
 
 TMain::~TMain() = default;

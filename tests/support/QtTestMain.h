@@ -1,14 +1,16 @@
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
 // locale for number texts, the program's own application object, no settings or skins read from
-// the user's folders, and the controls' interfaces for assistive technology installed as the program
-// installs them.
+// the user's folders (settings files go to a temporary folder of the run's own), and the controls'
+// interfaces for assistive technology installed as the program installs them.
 #pragma once
 
 #include "AccessibleControls.h"
 #include "MirelonApplication.h"
 
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #define MIRELON_TEST_MAIN(TestClass)                                                                         \
@@ -20,6 +22,8 @@
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
         mirelon::MirelonApplication app(argc, argv);                                                         \
         mirelon::InstallAccessibleControls();                                                                \
+        const QTemporaryDir settingsFolder;                                                                  \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());               \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -17,6 +17,7 @@
 #include "TsRadioGroup.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -281,7 +282,7 @@ private:
             {4, &RandomSession::ChartDrag},          {6, &RandomSession::ClickSwitch},
             {3, &RandomSession::ChooseResolution},   {7, &RandomSession::EditOffset},
             {3, &RandomSession::TypeIntoCalculator}, {1, &RandomSession::UseCalculatorPopup},
-            {1, &RandomSession::HoldSpinButton},
+            {1, &RandomSession::HoldSpinButton},     {4, &RandomSession::UseWindowMenu},
         };
         int total = 0;
         for (const Choice& c : choices) {
@@ -617,6 +618,50 @@ private:
         }
         QCoreApplication::processEvents();
         QApplication::setActiveWindow(form_.form.get());
+    }
+
+    // ---- the window menu ----
+
+    // Its shortcuts, or an entry that copies or writes chosen from the keyboard. The About box is left
+    // out: its box is no failure, and the error boxes are what the checks below count.
+    void UseWindowMenu() {
+        switch (Below(4)) {
+        case 0:
+            Log(QStringLiteral("Ctrl+Shift+C"));
+            Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        case 1:
+            Log(QStringLiteral("Ctrl+I"));
+            Key(Qt::Key_I, Qt::ControlModifier);
+            return;
+        default:
+            break;
+        }
+        Log(QStringLiteral("Shift+F10"));
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        popupOpened_ = true;
+        QMenu* menu = form_.form->findChild<QMenu*>(QStringLiteral("WindowMenu"));
+        std::vector<QAction*> entries;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isEnabled() && action->shortcut().isEmpty() &&
+                action != menu->actions().back()) {
+                entries.push_back(action);
+            }
+        }
+        QAction* entry = entries[Below(entries.size())];
+        Note(entry->text());
+        menu->setActiveAction(entry);
+        if (QMenu* submenu = entry->menu()) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            const QList<QAction*> choices = submenu->actions();
+            QAction* choice =
+                choices[static_cast<qsizetype>(Below(static_cast<std::size_t>(choices.size())))];
+            Note(choice->text());
+            submenu->setActiveAction(choice);
+            QTest::keyClick(submenu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
     }
 
     // ---- what must always hold ----

@@ -3,6 +3,7 @@
 #include "CascadeGuard.h"
 #include "ChartPainter.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -117,6 +118,12 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
             model_.FinishZoomDrag(start.x(), start.y(), position.x(), position.y());
         }
     });
+}
+
+// A right press that grabbed the cursor line drags it and asks for no menu; any other goes on to the
+// window's menu.
+void TChart::contextMenuEvent(QContextMenuEvent* event) {
+    event->setAccepted(model_.CursorTool().Dragging());
 }
 
 void TChart::ShowPointerShape(const QPoint& position) {

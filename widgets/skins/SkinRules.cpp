@@ -85,6 +85,14 @@ QString DialogRules(const SkinSections& skin) {
                       QStringLiteral("background: transparent; ") + FontColour(*form, false));
         rules += Rule(QStringLiteral("QMenu::item"),
                       QStringLiteral("padding: 4px 24px; background: transparent; "));
+        // The menu's own colour would hide which entries cannot be chosen; they fade instead.
+        QColor faded = form->fontColor.value_or(QColor(Qt::black));
+        faded.setAlpha(110);
+        rules += Rule(QStringLiteral("QMenu::item:disabled"), QStringLiteral("color: rgba(%1, %2, %3, %4); ")
+                                                                  .arg(faded.red())
+                                                                  .arg(faded.green())
+                                                                  .arg(faded.blue())
+                                                                  .arg(faded.alpha()));
         if (form->borderColor) {
             rules += Rule(QStringLiteral("QMenu::separator"),
                           QStringLiteral("height: 1px; margin: 3px 8px; background: %1; ")

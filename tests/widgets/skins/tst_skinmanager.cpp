@@ -386,11 +386,16 @@ void TestSkinManager::errorBoxAndMenusUseDefaultSkin() {
     const auto first = MakeManager(kSteam);
     QMessageBox box(QMessageBox::Critical, kApplicationTitle, QStringLiteral("Erreur de conversion."));
     QMenu menu;
-    menu.addAction(QStringLiteral("Copier"));
+    QAction* enabled = menu.addAction(QStringLiteral("Copier"));
+    QAction* disabled = menu.addAction(QStringLiteral("Copier"));
+    disabled->setEnabled(false);
 
     for (QWidget* popup : std::initializer_list<QWidget*>{&box, &menu}) {
         QCOMPARE(popup->grab().toImage().pixelColor(3, 3), QColor("#607080"));
     }
+    // An entry that cannot be chosen looks different from one that can.
+    const QImage drawn = menu.grab().toImage();
+    QVERIFY(drawn.copy(menu.actionGeometry(enabled)) != drawn.copy(menu.actionGeometry(disabled)));
     first->SetActive(false);
     QMessageBox unskinned(QMessageBox::Critical, kApplicationTitle, QStringLiteral("Erreur de conversion."));
     const QColor plain = unskinned.grab().toImage().pixelColor(3, 3);

@@ -1,0 +1,15 @@
+// The recent scale pairs in the user's settings (an INI file in the standard configuration
+// location). Reading never fails: a missing, unreadable or corrupt entry is left out.
+#pragma once
+
+#include "RecentScales.h"
+
+#include <vector>
+
+namespace mirelon {
+
+std::vector<ScalePair> LoadRecentScales();
+// Puts the pair at the front of the stored list.
+void RecordRecentScales(const ScalePair& pair);
+
+} // namespace mirelon

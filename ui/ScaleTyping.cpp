@@ -1,0 +1,29 @@
+#include "ScaleTyping.h"
+
+#include "ScalePresets.h"
+#include "TAbNumEdit.h"
+
+namespace mirelon {
+
+namespace {
+
+// The field's text replaced by the value as it would show it, then Enter.
+void TypeValue(TAbNumEdit& field, double value) {
+    NumericField& model = field.Model();
+    model.EditText(FormatNumber(value, ParseDisplayFormat(model.FormatStr()), model.Separators()));
+    model.PressEnter();
+}
+
+} // namespace
+
+void TypeScale(TAbNumEdit& minimumField, TAbNumEdit& maximumField, double minimum, double maximum) {
+    if (WriteOrder(maximumField.value(), maximum) == BoundOrder::MaximumFirst) {
+        TypeValue(maximumField, maximum);
+        TypeValue(minimumField, minimum);
+    } else {
+        TypeValue(minimumField, minimum);
+        TypeValue(maximumField, maximum);
+    }
+}
+
+} // namespace mirelon
