@@ -1,7 +1,9 @@
-// Mirelon's entry point: the application object, the main form, the event loop. Every failure ends
-// in the error box and the exit code is always 0.
+// Mirelon's entry point: the command line, the application object, the main form, the event loop.
+// Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2).
 #include "CascadeGuard.h"
+#include "CommandLine.h"
 #include "MirelonApplication.h"
+#include "QtFrenchTexts.h"
 #include "fMain.h"
 
 #include <QIcon>
@@ -19,6 +21,9 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto code = mirelon::AnswerInformationRequest(argc, argv)) {
+        return *code;
+    }
     if (!DisplayAvailable()) {
         std::fputs(
             "mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
@@ -26,6 +31,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     mirelon::MirelonApplication app(argc, argv);
+    if (const auto code = mirelon::RejectUnknownArguments(QApplication::arguments())) {
+        return *code;
+    }
+    mirelon::InstallQtFrenchTexts();
     QApplication::setApplicationName(QString::fromUtf8(mirelon::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(MIRELON_FILE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));
