@@ -94,7 +94,8 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("--help") << QStringLiteral("--help")
                             << QStringLiteral("Utilisation : mirelon [options]\n");
-    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Mirelon 1.1.0.0\n");
+    QTest::newRow("--version") << QStringLiteral("--version")
+                               << QStringLiteral("Mirelon " MIRELON_FILE_VERSION "\n");
 }
 
 void TestCommandLine::helpAndVersionNeedNoDisplay() {
