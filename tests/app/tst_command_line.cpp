@@ -122,13 +122,14 @@ void TestCommandLine::unknownArgumentGivesUsageAndTwo() {
     QVERIFY2(run.err.contains(mirelon::CommandLineHelp()), qPrintable(run.err));
 }
 
-// Qt takes its own options out before the program reads the rest: a wrong platform name reaches
-// Qt, which refuses it, instead of the usage.
+// Qt takes its own options out before the program reads the rest: only the unknown argument is
+// reported.
 void TestCommandLine::qtOptionsReachQt() {
-    const Run run = RunProgram({QStringLiteral("-platform"), QStringLiteral("nosuchplatform")}, true);
-    QVERIFY(run.exitCode != 0 && run.exitCode != 2);
-    QVERIFY2(run.err.contains(QStringLiteral("nosuchplatform")), qPrintable(run.err));
-    QVERIFY2(!run.err.contains(QStringLiteral("Utilisation")), qPrintable(run.err));
+    const Run run = RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                QStringLiteral("-reverse"), QStringLiteral("--bogus")},
+                               true);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("« --bogus »")), qPrintable(run.err));
 }
 
 void TestCommandLine::noDisplayExplainsItself() {
