@@ -2,15 +2,19 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings become errors only where WERROR=ON (CI): a user's or packager's compiler may warn where
+# ours does not, and that must never stop a build.
+WERROR ?= OFF
+OPTIONS = -DMIRELON_WERROR=$(WERROR)
 
-.PHONY: bootstrap configure build run test test-xvfb bench screenshot screenshots package sanitize sanitize-core fuzz-build \
-	fuzz fuzz-smoke format format-check clean
+.PHONY: bootstrap configure build run test test-xvfb bench screenshot screenshots package package-check sanitize \
+	sanitize-core fuzz-build fuzz fuzz-smoke format format-check clean
 
 bootstrap:
 	@scripts/bootstrap
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -35,8 +39,20 @@ screenshot: build
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)
 
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# The Debian package from a hardened Release build of the program alone, in its own folder.
+PACKAGE_BUILD ?= build-package
+package: bootstrap
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRELON_TESTS=OFF -DMIRELON_HARDEN=ON \
+		$(OPTIONS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# What a distribution would check: the package with lintian, the desktop entry and the AppStream
+# metadata with their validators.
+package-check: package
+	@lintian --fail-on error,warning $(PACKAGE_BUILD)/*.deb
+	@desktop-file-validate resources/org.torvane.Mirelon.desktop
+	@appstreamcli validate --pedantic --no-net resources/org.torvane.Mirelon.metainfo.xml
 
 # The random use of the window run long: RANDOM_ACTIONS actions for each seed of RANDOM_SEEDS.
 # A failure prints its seed and actions; MIRELON_RANDOM_SEED=<seed> replays it.
@@ -51,14 +67,15 @@ random-use: configure
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are not checked in the
 # window tests: the toolkit and fontconfig keep caches for the life of the process.
 sanitize: bootstrap
-	@cmake -S . -B build-asan-all -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_BENCH=OFF >/dev/null
+	@cmake -S . -B build-asan-all -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_BENCH=OFF $(OPTIONS) >/dev/null
 	@cmake --build build-asan-all -j $(JOBS)
 	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
 	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 MIRELON_RANDOM_ACTIONS=4000 ctest -L window --output-on-failure -j $(JOBS)
 
 # The window-free core and its tests under the same sanitizers, without Qt.
 sanitize-core: bootstrap
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_CORE_ONLY=ON -DMIRELON_BENCH=OFF >/dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_CORE_ONLY=ON -DMIRELON_BENCH=OFF \
+		$(OPTIONS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -71,7 +88,7 @@ FUZZERS := fuzz_number_text fuzz_skin_options fuzz_skin_asz
 
 fuzz-build: bootstrap
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DMIRELON_FUZZ=ON -DMIRELON_BENCH=OFF >/dev/null
+		-DMIRELON_FUZZ=ON -DMIRELON_BENCH=OFF $(OPTIONS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
 fuzz: fuzz-build
@@ -81,7 +98,7 @@ fuzz-smoke: fuzz-build
 	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 clean:
-	@rm -rf $(BUILD) build-asan build-asan-all $(FUZZ_BUILD)
+	@rm -rf $(BUILD) build-asan build-asan-all $(FUZZ_BUILD) $(PACKAGE_BUILD)
 
 # The style of .clang-format: `make format` applies it, `make format-check` fails on any difference.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')

@@ -1,9 +1,11 @@
-// Mirelon's entry point: the application object, the main form, the event loop. Every failure ends
-// in the error box and the exit code is always 0.
+// Mirelon's entry point: the command line, the application object, the main form, the event loop.
+// Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2).
 #include "AccessibleControls.h"
 #include "CascadeGuard.h"
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "MirelonApplication.h"
+#include "QtFrenchTexts.h"
 #include "fMain.h"
 
 #include <QIcon>
@@ -11,6 +13,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    if (const auto code = mirelon::AnswerInformationRequest(argc, argv)) {
+        return *code;
+    }
     if (!mirelon::DisplayAvailable()) {
         std::fputs(
             "mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
@@ -18,6 +23,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     mirelon::MirelonApplication app(argc, argv);
+    if (const auto code = mirelon::RejectUnknownArguments(QApplication::arguments())) {
+        return *code;
+    }
+    mirelon::InstallQtFrenchTexts();
     mirelon::InstallAccessibleControls();
     QApplication::setApplicationName(QString::fromUtf8(mirelon::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(MIRELON_FILE_VERSION));

@@ -202,7 +202,8 @@ NumberReading ReadDecimal(std::u16string_view text, std::size_t start, NumberSep
         if (hasSign) {
             return NotConvertible(); // "-e5": a sign directly before the exponent
         }
-        mantissa = "1";
+        // Nothing was collected before the exponent, so the mantissa is empty: "e5" reads as 1e5.
+        mantissa.push_back('1');
         mantissaDigits = true;
     }
     if (exponentRanOn) {

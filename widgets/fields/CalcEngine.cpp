@@ -18,7 +18,9 @@ void CalcEngine::Preset(double value) {
 }
 
 void CalcEngine::Clear() {
-    display_ = u"0";
+    // assign(1, ...) rather than a literal: GCC 12 at -O3 reports a false overlap (-Wrestrict) in the
+    // literal's copy.
+    display_.assign(1, u'0');
     result_ = 0.0;
     pending_ = 0;
     freshEntry_ = true;

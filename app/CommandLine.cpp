@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <array>
+#include <cstdio>
+
+namespace mirelon {
+
+namespace {
+
+struct ProgramOption {
+    const char* shortName;
+    const char* longName;
+    const char* description;
+};
+
+// One table for both the parser and the help text, whose words must be French whatever Qt's
+// translations say.
+constexpr std::array<ProgramOption, 2> kOptions{{
+    {"h", "help", "Affiche cette aide et quitte."},
+    {"v", "version", "Affiche la version et quitte."},
+}};
+
+} // namespace
+
+CommandLineRequest ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-reverse" is one of Qt's options, not "-r -e -v".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const ProgramOption& option : kOptions) {
+        parser.addOption(
+            QCommandLineOption({QString::fromLatin1(option.shortName), QString::fromLatin1(option.longName)},
+                               QString::fromUtf8(option.description)));
+    }
+    const bool valid = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    if (parser.isSet(QStringLiteral("help"))) {
+        return CommandLineRequest::Help;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return CommandLineRequest::Version;
+    }
+    return valid ? CommandLineRequest::Run : CommandLineRequest::Invalid;
+}
+
+QString CommandLineHelp() {
+    QString text = QStringLiteral("Utilisation : mirelon [options]\n"
+                                  "Convertit une valeur entre deux échelles linéaires.\n\nOptions :\n");
+    for (const ProgramOption& option : kOptions) {
+        const QString names =
+            QStringLiteral("-%1, --%2")
+                .arg(QString::fromLatin1(option.shortName), QString::fromLatin1(option.longName));
+        text +=
+            QStringLiteral("  %1%2\n").arg(names.leftJustified(15), QString::fromUtf8(option.description));
+    }
+    text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
+    return text;
+}
+
+QString CommandLineVersion() {
+    return QStringLiteral("Mirelon %1\n").arg(QStringLiteral(MIRELON_FILE_VERSION));
+}
+
+std::optional<int> AnswerInformationRequest(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineRequest request = ReadCommandLine(arguments);
+    if (request != CommandLineRequest::Help && request != CommandLineRequest::Version) {
+        return std::nullopt;
+    }
+    const QString text = request == CommandLineRequest::Help ? CommandLineHelp() : CommandLineVersion();
+    std::fputs(text.toUtf8().constData(), stdout);
+    return 0;
+}
+
+std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
+    if (ReadCommandLine(arguments) != CommandLineRequest::Invalid) {
+        return std::nullopt;
+    }
+    const QString text = QStringLiteral("mirelon : ligne de commande non reconnue : « %1 »\n\n%2")
+                             .arg(arguments.mid(1).join(QLatin1Char(' ')), CommandLineHelp());
+    std::fputs(text.toUtf8().constData(), stderr);
+    return 2;
+}
+
+} // namespace mirelon

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// The program's own command line: --help and --version, answered before any window or display is
+// needed. Qt's own options (-platform, -style...) belong to the application object, which removes
+// them from the arguments it keeps.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace mirelon {
+
+enum class CommandLineRequest { Run, Help, Version, Invalid };
+
+// What the arguments ask for; arguments.first() is the program's name. Help and version win over
+// anything else on the line, so they can be answered while Qt's options are still in it.
+CommandLineRequest ReadCommandLine(const QStringList& arguments);
+
+QString CommandLineHelp();
+QString CommandLineVersion();
+
+// Before the application object: prints the help or the version on stdout and gives the exit code
+// when the program must end here.
+std::optional<int> AnswerInformationRequest(int argc, char** argv);
+// Once the application object has taken Qt's options out: prints an error and the help on stderr
+// and gives the exit code when an argument is left that nobody knows.
+std::optional<int> RejectUnknownArguments(const QStringList& arguments);
+
+} // namespace mirelon
