@@ -1,5 +1,6 @@
 #include "fMain.h"
 
+#include "CalibrationSheetWindow.h"
 #include "CascadeGuard.h"
 #include "FontSubstitutes.h"
 #include "FormSkins.h"
@@ -8,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -38,6 +40,10 @@ TMain::TMain(QWidget* parent)
     EndLoading();
     BindHandlers();
     converter_.Start();
+    // Plain Ctrl+E moves to the end of the line in a text field on X11.
+    auto* openSheet = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this);
+    openSheet->setContext(Qt::WindowShortcut);
+    connect(openSheet, &QShortcut::activated, this, &TMain::ShowCalibrationSheet);
 }
 
 TMain::~TMain() = default;
@@ -64,6 +70,20 @@ void TMain::BindHandlers() {
     for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
         calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
     }
+}
+
+void TMain::ShowCalibrationSheet() {
+    if (calibrationSheet_ == nullptr) {
+        calibrationSheet_ = new CalibrationSheetWindow(
+            [this] {
+                return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
+                                           ui_->X->Model().Value(), ui_->Y->Model().Value()};
+            },
+            this);
+    }
+    calibrationSheet_->show();
+    calibrationSheet_->raise();
+    calibrationSheet_->activateWindow();
 }
 
 void TMain::showEvent(QShowEvent* event) {
