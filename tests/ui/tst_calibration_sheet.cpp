@@ -243,12 +243,12 @@ void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped() {
 void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
     LoopForm loop;
     CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
     int controls = 0;
     for (QWidget* control : sheet->findChildren<QWidget*>()) {
-        if (control->focusPolicy() & Qt::TabFocus && control->isVisible() &&
-            !Table(sheet)->isAncestorOf(control)) {
+        const bool insideTable = control != table && table->isAncestorOf(control);
+        if (control->focusPolicy() & Qt::TabFocus && control->isVisible() && !insideTable) {
             ++controls;
-            qDebug() << control;
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
