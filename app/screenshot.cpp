@@ -1,18 +1,24 @@
 // Renders the main window offscreen into PNG files, so its look can be checked without a display:
 // `mirelon_screenshot OUT.png` in the start-up look, `mirelon_screenshot --all-skins DIR` once per
-// built-in skin of the default skin manager.
+// built-in skin of the default skin manager, `mirelon_screenshot --calibration-sheet OUT.png` the
+// calibration sheet of a 4-20 mA to 0-250 bar loop, filled in.
 #include "BuiltinSkins.h"
+#include "CalibrationSheetWindow.h"
+#include "TAbNumEdit.h"
 #include "TsSkinManager.h"
 #include "fMain.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QTableView>
 #include <cstdio>
 
 namespace {
 
-bool Save(TMain& form, const QString& path) {
+bool Save(QWidget& form, const QString& path) {
     QApplication::processEvents();
     if (form.grab().toImage().save(path)) {
         std::printf("%s\n", qPrintable(path));
@@ -27,6 +33,25 @@ QString FileNameOf(QString skin) {
     return QStringLiteral("mirelon-%1.png").arg(skin.replace(QLatin1Char(' '), QLatin1Char('-')).toLower());
 }
 
+// Writes the scales into the main window as its fields would take them, then fills the sheet's
+// cells as a technician would: one reading out of tolerance before adjustment, all within after.
+bool SaveFilledSheet(TMain& form, const QString& path) {
+    for (const auto& [field, value] : {std::pair{"B", 20.0}, {"A", 4.0}, {"Y", 250.0}}) {
+        form.findChild<TAbNumEdit*>(QString::fromLatin1(field))->Model().SetValue(value);
+    }
+    form.ShowCalibrationSheet();
+    auto* sheet = form.findChild<CalibrationSheetWindow*>();
+    sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"))->setText(QStringLiteral("PT-101"));
+    QAbstractItemModel* cells = sheet->findChild<QTableView*>(QStringLiteral("Table"))->model();
+    const char* const readings[][2] = {
+        {"0.3", "0.1"}, {"62", "62.6"}, {"126", "124.9"}, {"187.5", "187.25"}, {"251.5", "250.2"}};
+    for (int row = 0; row < 5; ++row) {
+        cells->setData(cells->index(row, 3), QString::fromLatin1(readings[row][0]));
+        cells->setData(cells->index(row, 5), QString::fromLatin1(readings[row][1]));
+    }
+    return Save(*sheet, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -36,12 +61,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const bool allSkins = args.size() == 3 && args.at(1) == QStringLiteral("--all-skins");
-    if (args.size() != 2 && !allSkins) {
-        std::fputs("usage: mirelon_screenshot OUT.png | mirelon_screenshot --all-skins DIR\n", stderr);
+    const bool calibrationSheet = args.size() == 3 && args.at(1) == QStringLiteral("--calibration-sheet");
+    if (args.size() != 2 && !allSkins && !calibrationSheet) {
+        std::fputs("usage: mirelon_screenshot OUT.png | mirelon_screenshot --all-skins DIR | "
+                   "mirelon_screenshot --calibration-sheet OUT.png\n",
+                   stderr);
         return 2;
     }
     TMain form;
     form.show();
+    if (calibrationSheet) {
+        return SaveFilledSheet(form, args.at(2)) ? 0 : 1;
+    }
     if (!allSkins) {
         return Save(form, args.at(1)) ? 0 : 1;
     }

@@ -140,6 +140,9 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     verdictAfter_ =
         Named(new mirelon::TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
     for (QLabel* verdict : {verdictBefore_, verdictAfter_}) {
+        QFont bold = verdict->font();
+        bold.setBold(true);
+        verdict->setFont(bold);
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
