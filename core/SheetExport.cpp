@@ -87,7 +87,7 @@ std::u16string VerdictSentence(const CalibrationSheet& sheet, Phase phase) {
     if (!verdict) {
         return {};
     }
-    return u"écart max " + sheet.ErrorText(verdict->largestError) + u" % : " + VerdictWord(verdict);
+    return u"écart max " + sheet.ErrorText(verdict->largestError) + u" % — " + VerdictWord(verdict);
 }
 
 std::vector<SheetRow> SheetTableRows(const CalibrationSheet& sheet) {

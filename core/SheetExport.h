@@ -20,7 +20,7 @@ SheetRow VerdictRow(const CalibrationSheet& sheet, Phase phase);
 
 // The cell's text with " ✗" after an error beyond the tolerance, so the mark never rests on colour.
 std::u16string MarkedText(const SheetCell& cell);
-// "écart max +0.60 % : NON CONFORME", or empty while readings are missing.
+// "écart max +0.60 % — NON CONFORME", or empty while readings are missing.
 std::u16string VerdictSentence(const CalibrationSheet& sheet, Phase phase);
 
 // The header, one row per point, then the verdict before and after adjustment.

@@ -4,6 +4,7 @@
 #include "CascadeGuard.h"
 #include "LocaleSeparators.h"
 #include "SheetExport.h"
+#include "SheetMarks.h"
 #include "SheetPdf.h"
 #include "SheetTableView.h"
 #include "TsLabel.h"
@@ -11,6 +12,7 @@
 #include "TsSkinManager.h"
 #include "WholeFile.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -92,6 +94,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
                        QStringLiteral("Tolérance (% de l'étendue)"));
     connect(tolerance_, &QLineEdit::textChanged, this, [this](const QString& text) {
         sheet_.SetToleranceText(text.toStdU16String());
+        ShowToleranceState();
         model_->CellsChanged();
         ShowVerdicts();
     });
@@ -201,6 +204,18 @@ void CalibrationSheetWindow::ShowScales() {
     const auto number = [this](double value) { return ToQString(sheet_.NumberTextOf(value)); };
     scalesLabel_->setText(QStringLiteral("Entrée : %1 à %2    Sortie : %3 à %4")
                               .arg(number(s.a), number(s.b), number(s.x), number(s.y)));
+}
+
+// Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
+void CalibrationSheetWindow::ShowToleranceState() {
+    const mirelon::CellMark mark = sheet_.Tolerance() ? mirelon::CellMark::None : mirelon::CellMark::Invalid;
+    QPalette palette = QApplication::palette(tolerance_);
+    if (const std::optional<QColor> background = MarkBackground(mark)) {
+        palette.setColor(QPalette::Base, *background);
+    }
+    tolerance_->setPalette(palette);
+    tolerance_->setToolTip(MarkMeaning(mark));
+    tolerance_->setAccessibleDescription(MarkMeaning(mark));
 }
 
 void CalibrationSheetWindow::ShowVerdicts() {

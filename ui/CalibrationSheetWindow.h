@@ -41,6 +41,7 @@ private:
     QWidget* BuildOutputPanel();
     void PointsChosen();
     void ShowScales();
+    void ShowToleranceState();
     void ShowVerdicts();
     void AskAndSave(const QString& title, const QString& extension,
                     bool (CalibrationSheetWindow::*save)(const QString&));

@@ -179,9 +179,19 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     QCOMPARE(Table(sheet)->model()->index(4, ErrorBefore).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("+0.60, hors tolérance"));
     QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
-             QStringLiteral("Verdict avant réglage : écart max +0.60 % : NON CONFORME"));
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — NON CONFORME"));
     QCOMPARE(Label(sheet, "Lbl_VerdictAfter"),
-             QStringLiteral("Verdict après réglage : écart max -0.10 % : CONFORME"));
+             QStringLiteral("Verdict après réglage : écart max -0.10 % — CONFORME"));
+    // A tolerance that is not a number judges nothing, and its field says so.
+    auto* tolerance = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tolerance"));
+    tolerance->setText(QStringLiteral("0.5%"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"), QStringLiteral("Verdict avant réglage : "));
+    QCOMPARE(Cell(sheet, 4, ErrorBefore), QStringLiteral("+0.60"));
+    QCOMPARE(tolerance->accessibleDescription(), QStringLiteral("n'est pas un nombre"));
+    tolerance->setText(QStringLiteral("0.6"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — CONFORME"));
+    QVERIFY(tolerance->accessibleDescription().isEmpty());
     // Past the last reading, Tab leaves the table for the outputs.
     QCOMPARE(QApplication::focusWidget(), Table(sheet));
     Press(Qt::Key_Tab);
@@ -319,8 +329,8 @@ void TestCalibrationSheet::exportsAPdfRecord() {
     for (const char* expected :
          {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
           "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
-          "Verdict avant réglage : écart max +0.60 % : NON CONFORME",
-          "Verdict après réglage : écart max -0.10 % : CONFORME", "Technicien :", "Signature :"}) {
+          "Verdict avant réglage : écart max +0.60 % — NON CONFORME",
+          "Verdict après réglage : écart max -0.10 % — CONFORME", "Technicien :", "Signature :"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
     // Every row, its cells in order on one line.
@@ -338,18 +348,21 @@ void TestCalibrationSheet::exportsAPdfRecord() {
 }
 
 void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder in its place") << "taken"
-                                         << "un dossier porte ce nom";
-    QTest::newRow("missing folder") << "absent/record"
-                                    << "le dossier";
-    QTest::newRow("read-only folder") << "locked/record"
-                                      << "l'écriture n'y est pas permise";
+    QTest::addColumn<QString>("target"); // inside a fresh folder unless absolute
+    QTest::addColumn<bool>("withExtension");
+    QTest::addColumn<QString>("reason"); // a pattern
+    QTest::newRow("folder in its place") << "taken" << false << "un dossier porte ce nom";
+    QTest::newRow("device in its place") << "/dev/null" << false << "ce n'est pas un fichier ordinaire";
+    QTest::newRow("missing folder") << "absent/record" << true << "le dossier « .*absent » n'existe pas";
+    QTest::newRow("read-only folder") << "locked/record" << true << "l'écriture n'y est pas permise";
+    // Refused by the system itself, even to its administrator.
+    QTest::newRow("system folder") << "/proc/mirelon-record" << true
+                                   << "l'écriture (a échoué \\(.+\\)|n'y est pas permise)";
 }
 
 void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
     QFETCH(QString, target);
+    QFETCH(bool, withExtension);
     QFETCH(QString, reason);
     LoopForm loop;
     CalibrationSheetWindow* sheet = loop.OpenSheet();
@@ -363,15 +376,14 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
         QSKIP("this user may write into a read-only folder");
     }
     for (const QString& extension : {QStringLiteral(".csv"), QStringLiteral(".pdf")}) {
-        const QString path =
-            folder.filePath(target) + (target == QLatin1String("taken") ? QString() : extension);
+        const QString path = QDir(folder.path()).filePath(target) + (withExtension ? extension : QString());
         const bool written =
             extension == QLatin1String(".csv") ? sheet->SaveCsv(path) : sheet->ExportPdf(path);
         QVERIFY(!written);
         QVERIFY(!loop.errors.Shown().empty());
         const QString shown = loop.errors.Shown().back().text;
         QVERIFY2(shown.contains(QStringLiteral("« ") + path + QStringLiteral(" »")), qPrintable(shown));
-        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY2(shown.contains(QRegularExpression(reason)), qPrintable(shown));
     }
     QCOMPARE(loop.errors.Shown().size(), size_t{2});
     QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
