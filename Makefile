@@ -33,8 +33,9 @@ bench: build
 	@scripts/run-bench $(BUILD)
 
 screenshot: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png && echo "$(BUILD)/mirelon.png"
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --menu $(BUILD)/mirelon-menu.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --calibration-sheet $(BUILD)/mirelon-calibration.png
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)

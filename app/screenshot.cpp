@@ -1,16 +1,22 @@
 // Renders the main window offscreen into PNG files, so its look can be checked without a display:
 // `mirelon_screenshot OUT.png` in the start-up look, `mirelon_screenshot --menu OUT.png` with its
-// window menu open, `mirelon_screenshot --all-skins DIR` once per built-in skin of the default skin
-// manager.
+// window menu open, `mirelon_screenshot --calibration-sheet OUT.png` the calibration sheet of a
+// 4-20 mA to 0-250 bar loop, filled in, `mirelon_screenshot --all-skins DIR` once per built-in skin
+// of the default skin manager.
 #include "BuiltinSkins.h"
+#include "CalibrationSheetWindow.h"
+#include "TAbNumEdit.h"
 #include "TsSkinManager.h"
 #include "fMain.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTableView>
 #include <cstdio>
 
 namespace {
@@ -24,9 +30,9 @@ bool SaveImage(const QImage& image, const QString& path) {
     return false;
 }
 
-bool Save(TMain& form, const QString& path) {
+bool Save(QWidget& window, const QString& path) {
     QApplication::processEvents();
-    return SaveImage(form.grab().toImage(), path);
+    return SaveImage(window.grab().toImage(), path);
 }
 
 // The menu is a window of its own, so it is painted over the form's picture where it opened.
@@ -42,6 +48,25 @@ bool SaveWithMenu(TMain& form, const QString& path) {
     return SaveImage(image, path);
 }
 
+// Writes the scales into the main window as its fields would take them, then fills the sheet's
+// cells as a technician would: one reading out of tolerance before adjustment, all within after.
+bool SaveFilledSheet(TMain& form, const QString& path) {
+    for (const auto& [field, value] : {std::pair{"B", 20.0}, {"A", 4.0}, {"Y", 250.0}}) {
+        form.findChild<TAbNumEdit*>(QString::fromLatin1(field))->Model().SetValue(value);
+    }
+    form.ShowCalibrationSheet();
+    auto* sheet = form.findChild<CalibrationSheetWindow*>();
+    sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"))->setText(QStringLiteral("PT-101"));
+    QAbstractItemModel* cells = sheet->findChild<QTableView*>(QStringLiteral("Table"))->model();
+    const char* const readings[][2] = {
+        {"0.3", "0.1"}, {"62", "62.6"}, {"126", "124.9"}, {"187.5", "187.25"}, {"251.5", "250.2"}};
+    for (int row = 0; row < 5; ++row) {
+        cells->setData(cells->index(row, 3), QString::fromLatin1(readings[row][0]));
+        cells->setData(cells->index(row, 5), QString::fromLatin1(readings[row][1]));
+    }
+    return Save(*sheet, path);
+}
+
 QString FileNameOf(QString skin) {
     skin.remove(QStringLiteral(" (internal)"));
     return QStringLiteral("mirelon-%1.png").arg(skin.replace(QLatin1Char(' '), QLatin1Char('-')).toLower());
@@ -55,20 +80,24 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    const bool allSkins = args.size() == 3 && args.at(1) == QStringLiteral("--all-skins");
-    const bool withMenu = args.size() == 3 && args.at(1) == QStringLiteral("--menu");
-    if (args.size() != 2 && !allSkins && !withMenu) {
+    const QString mode = args.size() == 3 ? args.at(1) : QString();
+    const bool known = mode == QStringLiteral("--all-skins") || mode == QStringLiteral("--menu") ||
+                       mode == QStringLiteral("--calibration-sheet");
+    if (args.size() != 2 && !known) {
         std::fputs("usage: mirelon_screenshot OUT.png | mirelon_screenshot --menu OUT.png | "
-                   "mirelon_screenshot --all-skins DIR\n",
+                   "mirelon_screenshot --calibration-sheet OUT.png | mirelon_screenshot --all-skins DIR\n",
                    stderr);
         return 2;
     }
     TMain form;
     form.show();
-    if (withMenu) {
+    if (mode == QStringLiteral("--menu")) {
         return SaveWithMenu(form, args.at(2)) ? 0 : 1;
     }
-    if (!allSkins) {
+    if (mode == QStringLiteral("--calibration-sheet")) {
+        return SaveFilledSheet(form, args.at(2)) ? 0 : 1;
+    }
+    if (args.size() == 2) {
         return Save(form, args.at(1)) ? 0 : 1;
     }
     const QDir folder(args.at(2));

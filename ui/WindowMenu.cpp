@@ -22,10 +22,16 @@ constexpr int kFivePointIntervals = 4;
 constexpr int kElevenPointIntervals = 10;
 } // namespace
 
-WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap)
-    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), menu_(new QMenu(&form)) {
+WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
+                       std::function<void()> openSheet)
+    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
+      menu_(new QMenu(&form)) {
     menu_->setObjectName(QStringLiteral("WindowMenu"));
     AddCopyEntries();
+    // Plain Ctrl+E moves to the end of the line in a text field on X11.
+    QAction* sheet =
+        AddShortcutAction(QStringLiteral("Feuille d'étalonnage…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    connect(sheet, &QAction::triggered, this, [this] { openSheet_(); });
     menu_->addSeparator();
     AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
     AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);

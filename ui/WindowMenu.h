@@ -1,7 +1,7 @@
 // The window menu of TMain: the conversion copied as text (label lines, calibration tables, a
-// Structured Text formula), scale presets and recent scales, the swap of the scales and the About
-// box. It opens on a right click or the Menu key wherever no control keeps them for its own menu,
-// and on Shift+F10 anywhere; the copy and the swap also have shortcuts of their own. Every entry only
+// Structured Text formula), the calibration sheet, scale presets and recent scales, the swap of the scales
+// and the About box. It opens on a right click or the Menu key wherever no control keeps them for its own
+// menu, and on Shift+F10 anywhere; the copy and the swap also have shortcuts of their own. Every entry only
 // reads the fields or writes them as the user could, so the form's cascades stay the single source
 // of its behaviour.
 #pragma once
@@ -29,8 +29,8 @@ class WindowMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `swap` runs what a click on the switch runs.
-    WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap);
+    // `swap` runs what a click on the switch runs; `openSheet` opens or raises the calibration sheet.
+    WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet);
     ~WindowMenu() override;
 
     QMenu* Menu() const { return menu_; }
@@ -55,6 +55,7 @@ private:
     QWidget& form_;
     Ui::TMain& ui_;
     std::function<void()> swap_;
+    std::function<void()> openSheet_;
     QMenu* menu_;
     QMenu* recentMenu_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "fMain.h"
 
+#include "CalibrationSheetWindow.h"
 #include "CascadeGuard.h"
 #include "FieldTooltips.h"
 #include "FontSubstitutes.h"
@@ -43,7 +44,8 @@ TMain::TMain(QWidget* parent)
     converter_.Start();
     mirelon::DescribeForAccessibility(*ui_);
     new mirelon::FieldTooltips(*ui_, this);
-    new mirelon::WindowMenu(*this, *ui_, [this] { converter_.SwitchClick(); }); // owned by the form
+    new mirelon::WindowMenu( // owned by the form
+        *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); });
 }
 
 TMain::~TMain() = default;
@@ -70,6 +72,20 @@ void TMain::BindHandlers() {
     for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
         calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
     }
+}
+
+void TMain::ShowCalibrationSheet() {
+    if (calibrationSheet_ == nullptr) {
+        calibrationSheet_ = new CalibrationSheetWindow(
+            [this] {
+                return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
+                                           ui_->X->Model().Value(), ui_->Y->Model().Value()};
+            },
+            this);
+    }
+    calibrationSheet_->show();
+    calibrationSheet_->raise();
+    calibrationSheet_->activateWindow();
 }
 
 void TMain::showEvent(QShowEvent* event) {

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class CalibrationSheetWindow;
+
 namespace Ui {
 class TMain;
 }
@@ -28,6 +30,9 @@ public:
     ~TMain() override;
 
     const mirelon::ScaleConverter& Converter() const { return converter_; }
+
+    // Opens the calibration sheet on the current scales, or brings the open one to the front.
+    void ShowCalibrationSheet();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,4 +48,5 @@ private:
     mirelon::FocusAdapter focus_;
     mirelon::ScaleConverter converter_;
     bool shownBefore_ = false;
+    CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
 };

@@ -126,6 +126,7 @@ const QString kConversion = QStringLiteral("Copier la conversion");
 const QString kFivePoints = QStringLiteral("Copier la table d'étalonnage (5 points)");
 const QString kElevenPoints = QStringLiteral("Copier la table d'étalonnage (11 points)");
 const QString kFormula = QStringLiteral("Copier la formule (texte structuré)");
+const QString kSheet = QStringLiteral("Feuille d'étalonnage…");
 const QString kInput = QStringLiteral("Échelle d'entrée");
 const QString kOutput = QStringLiteral("Échelle de sortie");
 const QString kRecent = QStringLiteral("Récentes");
@@ -163,8 +164,8 @@ private slots:
 
 void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
-    QCOMPARE(Captions(f.menu), (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, QString(),
-                                            kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+    QCOMPARE(Captions(f.menu), (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet,
+                                            QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
@@ -176,6 +177,9 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         }
         if (action->text() == kConversion) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        }
+        if (action->text() == kSheet) {
+            QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
         }
         if (action->text() == kSwap) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));

@@ -1,0 +1,396 @@
+// The calibration sheet as a technician uses it: opened from the main window's shortcut on its
+// scales, filled from the keyboard alone, judged, and handed over as CSV and PDF, with clear error
+// boxes for files that cannot be written.
+#include "QtTestMain.h"
+#include "ShownForm.h"
+
+#include "CalibrationSheetWindow.h"
+#include "TsDecimalSpinEdit.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr const char* kClock = "2026-12-16T06:30:00+00:00";
+
+// The main window on a 4-20 mA to 0-250 bar loop, with an offset that must stay out of the sheet.
+struct LoopForm : ShownForm {
+    LoopForm() {
+        TypeInto("B", QStringLiteral("20"));
+        TypeInto("A", QStringLiteral("4"));
+        TypeInto("Y", QStringLiteral("250"));
+        auto* offset = Find<TsDecimalSpinEdit>("Ed_Offset");
+        QTest::mouseClick(offset, Qt::LeftButton, {}, QPoint(5, offset->height() / 2));
+        QTest::keyClick(offset, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(offset, QStringLiteral("2.5"));
+        QTest::keyClick(offset, Qt::Key_Tab);
+    }
+
+    CalibrationSheetWindow* OpenSheet() const {
+        QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* sheet = form->findChild<CalibrationSheetWindow*>();
+        if (sheet != nullptr) {
+            sheet->SetClock([] { return QString::fromLatin1(kClock); });
+            QApplication::setActiveWindow(sheet);
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(sheet);
+        }
+        return sheet;
+    }
+};
+
+QTableView* Table(const CalibrationSheetWindow* sheet) {
+    return sheet->findChild<QTableView*>(QStringLiteral("Table"));
+}
+
+QString Cell(const CalibrationSheetWindow* sheet, int row, int column) {
+    return Table(sheet)->model()->index(row, column).data().toString();
+}
+
+QStringList ColumnTexts(const CalibrationSheetWindow* sheet, int column) {
+    QStringList texts;
+    for (int row = 0; row < Table(sheet)->model()->rowCount(); ++row) {
+        texts << Cell(sheet, row, column);
+    }
+    return texts;
+}
+
+QString Label(const CalibrationSheetWindow* sheet, const char* name) {
+    return sheet->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+// Keys go where the keyboard focus is, as they do for a user: first the table, then its editor.
+void Type(const QString& keys) {
+    for (const QChar key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+}
+
+// The editor commits an Enter through the event loop, as it does between a user's keys.
+void Press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
+// Columns: %, applied, expected, before, error before, after, error after.
+enum { Percent, Applied, Expected, Before, ErrorBefore, After, ErrorAfter };
+
+// Tabs from the table's first cell, where the focus lands, through every reading of the 5-point check,
+// keeping the applied inputs as they are: one reading fails as found, all pass as left.
+void TypeAllReadings() {
+    const QStringList before{"0.3", "62", "126", "187.5", "251.5"};
+    const QStringList after{"0.1", "62.6", "124.9", "187.25", "250.2"};
+    for (int row = 0; row < before.size(); ++row) {
+        if (row > 0) {
+            Press(Qt::Key_Tab); // over the applied input, left as it is
+        }
+        Press(Qt::Key_Tab);
+        Type(before[row]);
+        Press(Qt::Key_Tab);
+        Type(after[row]);
+    }
+    Press(Qt::Key_Return);
+}
+
+} // namespace
+
+class TestCalibrationSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnceOnTheMainWindowsScalesWithoutTheOffset();
+    void closingHidesTheSheetWithItsContents();
+    void retakesTheScalesOnRequest();
+    void aCheckRunsFromTheKeyboardAlone();
+    void escapeUndoesAnEditAndHostileTextsStayAsTyped_data();
+    void escapeUndoesAnEditAndHostileTextsStayAsTyped();
+    void everyControlHasAFrenchAccessibleName();
+    void copiesTheTableWithTheVerdicts();
+    void savesTheCsvFile();
+    void exportsAPdfRecord();
+    void unwritableTargetsShowTheFileAndTheReason_data();
+    void unwritableTargetsShowTheFileAndTheReason();
+};
+
+void TestCalibrationSheet::opensOnceOnTheMainWindowsScalesWithoutTheOffset() {
+    LoopForm loop;
+    QCOMPARE(loop.Text("Ed_FIN"), QStringLiteral("-60")); // the result -62.5 at V 0, offset 2.5
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QVERIFY(sheet);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("Feuille d'étalonnage - Mirelon"));
+    QCOMPARE(ColumnTexts(sheet, Applied), (QStringList{"4", "8", "12", "16", "20"}));
+    QCOMPARE(ColumnTexts(sheet, Expected), (QStringList{"0", "62.5", "125", "187.5", "250"}));
+    QCOMPARE(Label(sheet, "Lbl_Scales"), QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 250"));
+
+    QApplication::setActiveWindow(loop.form.get());
+    QCOMPARE(loop.OpenSheet(), sheet);
+    QCOMPARE(loop.form->findChildren<CalibrationSheetWindow*>().size(), 1);
+    QVERIFY(sheet->isActiveWindow());
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+void TestCalibrationSheet::closingHidesTheSheetWithItsContents() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTest::keyClicks(sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag")), QStringLiteral("PT-101"));
+    Table(sheet)->model()->setData(Table(sheet)->model()->index(2, Before), QStringLiteral("126"));
+    QVERIFY(sheet->close());
+    QVERIFY(!sheet->isVisible());
+    loop.TypeInto("Y", QStringLiteral("100"));
+    QCOMPARE(loop.OpenSheet(), sheet);
+    QCOMPARE(sheet->Sheet().Tag(), u"PT-101");
+    QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
+    QCOMPARE(Cell(sheet, 2, Expected), QStringLiteral("125")); // the scales of the first opening
+}
+
+void TestCalibrationSheet::retakesTheScalesOnRequest() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    loop.TypeInto("Y", QStringLiteral("100"));
+    QCOMPARE(Cell(sheet, 4, Expected), QStringLiteral("250"));
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_RetakeScales")), Qt::LeftButton);
+    QCOMPARE(ColumnTexts(sheet, Expected), (QStringList{"0", "25", "50", "75", "100"}));
+    QCOMPARE(Label(sheet, "Lbl_Scales"), QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 100"));
+}
+
+void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ed_Tag"));
+    Type(QStringLiteral("PT-101"));
+    Press(Qt::Key_Tab); // the tolerance
+    Press(Qt::Key_Tab); // the point choice
+    Press(Qt::Key_Tab); // round trip
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Table(sheet));
+    TypeAllReadings();
+    QCOMPARE(ColumnTexts(sheet, Before), (QStringList{"0.3", "62", "126", "187.5", "251.5"}));
+    QCOMPARE(ColumnTexts(sheet, ErrorBefore), (QStringList{"+0.12", "-0.20", "+0.40", "0.00", "+0.60 ✗"}));
+    QCOMPARE(ColumnTexts(sheet, ErrorAfter), (QStringList{"+0.04", "+0.04", "-0.04", "-0.10", "+0.08"}));
+    QCOMPARE(Table(sheet)->model()->index(4, ErrorBefore).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("+0.60, hors tolérance"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — NON CONFORME"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictAfter"),
+             QStringLiteral("Verdict après réglage : écart max -0.10 % — CONFORME"));
+    // A tolerance that is not a number judges nothing, and its field says so.
+    auto* tolerance = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tolerance"));
+    tolerance->setText(QStringLiteral("0.5%"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"), QStringLiteral("Verdict avant réglage : "));
+    QCOMPARE(Cell(sheet, 4, ErrorBefore), QStringLiteral("+0.60"));
+    QCOMPARE(tolerance->accessibleDescription(), QStringLiteral("n'est pas un nombre"));
+    tolerance->setText(QStringLiteral("0.6"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — CONFORME"));
+    QVERIFY(tolerance->accessibleDescription().isEmpty());
+    // Past the last reading, Tab leaves the table for the outputs.
+    QCOMPARE(QApplication::focusWidget(), Table(sheet));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Btn_Copy"));
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterEnter");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("number") << "126"
+                            << "126"
+                            << "+0.40";
+    QTest::newRow("multiplier") << "126000m"
+                                << "126000m"
+                                << "+0.40";
+    QTest::newRow("word") << "abc"
+                          << "abc"
+                          << "invalide";
+    QTest::newRow("formula") << "=1+1"
+                             << "=1+1"
+                             << "invalide";
+    QTest::newRow("beyond range") << "1e5000"
+                                  << "1e5000"
+                                  << "invalide";
+    QTest::newRow("sign before exponent") << "-e5"
+                                          << "-e5"
+                                          << "invalide";
+    QTest::newRow("emptied") << ""
+                             << ""
+                             << "";
+}
+
+void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, afterEnter);
+    QFETCH(QString, error);
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, Before));
+    Type(QStringLiteral("999"));
+    Press(Qt::Key_Escape);
+    QCOMPARE(Cell(sheet, 2, Before), QString());
+    QCOMPARE(QApplication::focusWidget(), table);
+
+    Press(Qt::Key_F2);
+    Type(typed);
+
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(sheet, 2, Before), afterEnter);
+    QCOMPARE(Cell(sheet, 2, ErrorBefore), error);
+    QVERIFY(Label(sheet, "Lbl_VerdictBefore").endsWith(QStringLiteral(": ")));
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    int controls = 0;
+    for (QWidget* control : sheet->findChildren<QWidget*>()) {
+        const bool insideTable = control != table && table->isAncestorOf(control);
+        if (control->focusPolicy() & Qt::TabFocus && control->isVisible() && !insideTable) {
+            ++controls;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+    QCOMPARE(controls, 10);
+    QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
+             QStringLiteral("Tolérance (% de l'étendue)"));
+}
+
+void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    Table(sheet)->setFocus();
+    TypeAllReadings();
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_Copy")), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0),
+             QStringLiteral("%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart avant (%)\t"
+                            "Relevé après\tÉcart après (%)"));
+    QCOMPARE(lines.value(5), QStringLiteral("100\t20\t250\t251.5\t+0.60\t250.2\t+0.08"));
+    QCOMPARE(lines.value(6), QStringLiteral("Verdict avant\tÉcart max (%)\t+0.60\tNON CONFORME"));
+    QCOMPARE(lines.value(7), QStringLiteral("Verdict après\tÉcart max (%)\t-0.10\tCONFORME"));
+}
+
+void TestCalibrationSheet::savesTheCsvFile() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    Type(QStringLiteral("PT-101"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    TypeAllReadings();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("PT-101.csv"));
+    QVERIFY(sheet->SaveCsv(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "Rep\xC3\xA8re,PT-101\r\nDate,2026-12-16T06:30:00+00:00\r\n"));
+    QVERIFY(bytes.contains("\r\n100,20,250,251.5,+0.60,250.2,+0.08\r\n"));
+    QVERIFY(bytes.endsWith("Verdict apr\xC3\xA8s,\xC3\x89"
+                           "cart max (%),-0.10,CONFORME\r\n"));
+}
+
+void TestCalibrationSheet::exportsAPdfRecord() {
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    Type(QStringLiteral("PT-101"));
+    for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+    }
+    TypeAllReadings();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("PT-101.pdf"));
+    QVERIFY(sheet->ExportPdf(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char* expected :
+         {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
+          "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
+          "Verdict avant réglage : écart max +0.60 % — NON CONFORME",
+          "Verdict après réglage : écart max -0.10 % — CONFORME", "Technicien :", "Signature :"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+    // Every row, its cells in order on one line.
+    const QStringList rows{"0 4 0 0.3 +0.12 0.1 +0.04", "25 8 62.5 62 -0.20 62.6 +0.04",
+                           "50 12 125 126 +0.40 124.9 -0.04", "75 16 187.5 187.5 0.00 187.25 -0.10",
+                           "100 20 250 251.5 +0.60 ✗ 250.2 +0.08"};
+    for (const QString& row : rows) {
+        const QString pattern =
+            QStringLiteral("^\\s*") +
+            QRegularExpression::escape(row).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+            QStringLiteral("\\s*$");
+        QVERIFY2(text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)),
+                 qPrintable(row));
+    }
+}
+
+void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {
+    QTest::addColumn<QString>("target"); // inside a fresh folder unless absolute
+    QTest::addColumn<bool>("withExtension");
+    QTest::addColumn<QString>("reason"); // a pattern
+    QTest::newRow("folder in its place") << "taken" << false << "un dossier porte ce nom";
+    QTest::newRow("device in its place") << "/dev/null" << false << "ce n'est pas un fichier ordinaire";
+    QTest::newRow("missing folder") << "absent/record" << true << "le dossier « .*absent » n'existe pas";
+    QTest::newRow("read-only folder") << "locked/record" << true << "l'écriture n'y est pas permise";
+    // Refused by the system itself, even to its administrator.
+    QTest::newRow("system folder") << "/proc/mirelon-record" << true
+                                   << "l'écriture (a échoué \\(.+\\)|n'y est pas permise)";
+}
+
+void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
+    QFETCH(QString, target);
+    QFETCH(bool, withExtension);
+    QFETCH(QString, reason);
+    LoopForm loop;
+    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    Table(sheet)->model()->setData(Table(sheet)->model()->index(2, Before), QStringLiteral("126"));
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+    if (target.startsWith(QLatin1String("locked")) &&
+        QFileInfo(folder.filePath(QStringLiteral("locked"))).isWritable()) {
+        QSKIP("this user may write into a read-only folder");
+    }
+    for (const QString& extension : {QStringLiteral(".csv"), QStringLiteral(".pdf")}) {
+        const QString path = QDir(folder.path()).filePath(target) + (withExtension ? extension : QString());
+        const bool written =
+            extension == QLatin1String(".csv") ? sheet->SaveCsv(path) : sheet->ExportPdf(path);
+        QVERIFY(!written);
+        QVERIFY(!loop.errors.Shown().empty());
+        const QString shown = loop.errors.Shown().back().text;
+        QVERIFY2(shown.contains(QStringLiteral("« ") + path + QStringLiteral(" »")), qPrintable(shown));
+        QVERIFY2(shown.contains(QRegularExpression(reason)), qPrintable(shown));
+    }
+    QCOMPARE(loop.errors.Shown().size(), size_t{2});
+    QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
+    QVERIFY(sheet->isVisible());
+    QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+MIRELON_TEST_MAIN(TestCalibrationSheet)
+#include "tst_calibration_sheet.moc"

@@ -1,0 +1,99 @@
+#include "CalibrationTableModel.h"
+
+#include "SheetExport.h"
+#include "SheetMarks.h"
+
+using mirelon::CellMark;
+using mirelon::SheetColumn;
+
+namespace {
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+QVariant Optional(const std::optional<QColor>& colour) {
+    return colour ? QVariant(*colour) : QVariant();
+}
+
+} // namespace
+
+CalibrationTableModel::CalibrationTableModel(mirelon::CalibrationSheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet) {}
+
+int CalibrationTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(sheet_.RowCount());
+}
+
+int CalibrationTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : mirelon::kSheetColumns;
+}
+
+QVariant CalibrationTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const auto column = static_cast<SheetColumn>(index.column());
+    const mirelon::SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
+    const QString meaning = MarkMeaning(cell.mark);
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQString(mirelon::MarkedText(cell));
+    case Qt::EditRole:
+        return ToQString(cell.text);
+    case Qt::BackgroundRole:
+        return Optional(MarkBackground(cell.mark));
+    case Qt::ForegroundRole:
+        return Optional(MarkForeground(cell.mark));
+    case Qt::ToolTipRole:
+        return meaning.isEmpty() ? QVariant() : QVariant(meaning);
+    case Qt::AccessibleTextRole: {
+        const QString text = ToQString(cell.text);
+        return meaning.isEmpty() ? text : text + QStringLiteral(", ") + meaning;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant CalibrationTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= mirelon::kSheetColumns ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return QString::fromUtf16(mirelon::CalibrationSheet::Header(static_cast<SheetColumn>(section)));
+}
+
+Qt::ItemFlags CalibrationTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    if (index.isValid() && mirelon::CalibrationSheet::IsEditable(static_cast<SheetColumn>(index.column()))) {
+        return base | Qt::ItemIsEditable;
+    }
+    return base;
+}
+
+bool CalibrationTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    sheet_.SetCellText(static_cast<std::size_t>(index.row()), static_cast<SheetColumn>(index.column()),
+                       value.toString().toStdU16String());
+    // The applied input moves the expected output, and with it both errors of the row.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), mirelon::kSheetColumns - 1));
+    emit SheetEdited();
+    return true;
+}
+
+void CalibrationTableModel::SetPoints(mirelon::CheckPoints points, bool roundTrip) {
+    beginResetModel();
+    sheet_.SetPoints(points, roundTrip);
+    endResetModel();
+}
+
+void CalibrationTableModel::CellsChanged() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}

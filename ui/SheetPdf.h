@@ -1,0 +1,11 @@
+// The calibration record as one A4 PDF page: the title, the tag, the date, both scales, the
+// tolerance, the table with its marks, the verdicts, and lines for the technician's name and
+// signature.
+#pragma once
+
+#include "CalibrationSheet.h"
+
+#include <QByteArray>
+#include <QString>
+
+QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDateTime);

@@ -1,0 +1,15 @@
+// The calibration table's view: Tab and Shift+Tab step between the cells a technician types into,
+// passing over the computed ones, and leave the table after its last (or before its first) such cell.
+#pragma once
+
+#include <QTableView>
+
+class SheetTableView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit SheetTableView(QWidget* parent = nullptr);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+};
