@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The front door: `make run` builds and starts Mirelon, `make test` builds and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mirelon's entry point: the command line, the application object, the main form, the event loop.
 // Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2).
 #include "AccessibleControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main window offscreen into PNG files, so its look can be checked without a display:
 // `mirelon_screenshot OUT.png` in the start-up look, `mirelon_screenshot --menu OUT.png` with its
 // window menu open, `mirelon_screenshot --calibration-sheet OUT.png` the calibration sheet of a

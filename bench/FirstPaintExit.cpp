@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into each start-up probe: ends the program right after its first window has painted and
 // prints how long that took since the launcher's stamp (MIRELON_LAUNCH_NS, on the monotonic clock).
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every benchmark of widgets and the window: the offscreen platform unless one is named,
 // an application object, then the benchmarks registered in the program.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the start-up report: a plain Qt window of the main form's size, ended right
 // after its first paint by the same watch as mirelon_startup_probe.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the scale chart: a full paint at its form size, and a scale edit followed by its one paint.
 #include "Chart.h"
 

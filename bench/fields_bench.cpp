@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of one Up-arrow step in a numeric spin field, including the repaint it schedules.
 #include "TAbNumSpin.h"
 

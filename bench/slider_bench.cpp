@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the slider's commonest input: one Right key press on a shown slider, including the
 // knob repaint it schedules.
 #include "TAbHSlider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text floor of the start-up report: the bare window of the main form's size showing one line
 // of text, so the comparison counts the font system's start, which any window that shows text pays.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationSheet.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration worksheet of one loop: the scales, the instrument tag, the tolerance and one row
 // per set point, each holding the texts typed into its applied input and its readings before and
 // after adjustment. Every other cell, the marks and the verdicts are derived from these texts, which

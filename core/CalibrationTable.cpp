@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationTable.h"
 
 #include "ScaleMath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calibration sheet of the input scale: for evenly spaced points from 0 to 100 % of it, the input,
 // the result the form would compute for it and the final value, as tab-separated lines under a
 // header row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConversionText.h"
 
 #include "OffsetField.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion as tab-separated label and value lines, which paste as two columns into a
 // spreadsheet: both scales, value, result, offset, final value, and the scale's slope and intercept.
 #pragma once

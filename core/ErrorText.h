@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text an error box shows for a failure's message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures end a cascade by unwinding as one of these; the application shows the message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of a loop check: known inputs applied at set points across the input scale, the
 // output the conversion expects there, and each reading's error in percent of the output span,
 // judged against a tolerance as the error is shown, with two decimals.

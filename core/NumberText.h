@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number text of the numeric fields: the display format, the input syntax and its character check.
 // Separators come from the caller so that the core stays free of any locale machinery.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric field contract: value, limits, committed text, editing states and notifications,
 // as a model that the numeric edit widgets display and tests drive without a window.
 #pragma once

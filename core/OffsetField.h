@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offset field contract: a two-decimal spin edit whose value is read from its text once the user
 // has typed, kept at extended precision, and clamped only by its steps and when it is left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the change propagation needs of the window: the slider, the chart and the keyboard focus.
 // The form implements these with its widgets; tests use small fakes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recent scale pairs: the last distinct input and output scales the user worked with, newest
 // first, how each is captioned, and its text in the settings file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shortest decimal text of a double that reads back to the same double, for texts that hand a
 // number over to another program (a spreadsheet, a PLC editor, the settings file).
 #pragma once

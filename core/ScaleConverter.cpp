@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScaleConverter.h"
 
 #include "ScaleMath.h"

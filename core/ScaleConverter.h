@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The change propagation of the two scales. Every control notification of the form lands in one of
 // these handlers; their writes to the fields raise further notifications at once, so one user
 // action runs as a nested cascade to its end. Two guard flags keep the forward conversion (input

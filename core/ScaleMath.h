@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of the two scales. Sums and products are formed in the 80-bit extended type and
 // rounded to double exactly where the results are named, so results match to the last bit.
 #pragma once

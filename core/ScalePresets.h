@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common scales of analog signals and converter counts that the window menu offers, and the
 // order in which a new scale's two bounds are written so that neither is clamped by the other's
 // limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed values of the form's fields at one moment, and how they are written as text: what
 // the copies of the conversion read instead of the live fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration sheet as text for others to read: the rows every output shares (the table's header,
 // one row per point, the two verdicts), the clipboard's tab-separated text and the CSV file.
 #pragma once

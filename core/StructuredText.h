@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion as one IEC 61131-3 Structured Text assignment between the LREAL variables Entree
 // and Sortie, ready to paste into a PLC editor whatever the user's locale.
 #pragma once

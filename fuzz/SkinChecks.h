@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every skin the "Options.dat" reader accepts must satisfy, checked by the skin fuzzers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the ".asz" reader: any bytes are refused or give at most kMaxSkinFileSize bytes
 // of "Options.dat", which then go through the text reader as a loaded skin would.
 #include "AszBundle.h"

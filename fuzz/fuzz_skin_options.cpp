@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the "Options.dat" reader: any bytes are refused or give a skin within the
 // format's rules, with no sanitizer report.
 #include "SkinChecks.h"

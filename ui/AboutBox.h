@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: the program's name, file version, maker, purpose and licence, drawn in the default
 // skin like every message box.
 #pragma once

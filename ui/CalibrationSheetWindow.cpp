@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationSheetWindow.h"
 
 #include "CalibrationTableModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration worksheet beside the main window: a loop check of the main window's two scales at
 // 5 or 11 points (there and back for hysteresis), with readings before and after adjustment, their
 // errors in percent of the output span and a verdict for each, copied, saved as CSV or exported as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationTableModel.h"
 
 #include "SheetExport.h"

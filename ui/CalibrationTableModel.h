@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration sheet's rows as a table the view edits: the applied input and the two readings
 // take the typed text, every other cell follows from the sheet. Out-of-tolerance errors carry a
 // text mark besides their colour; cells that are not numbers keep their text and are tinted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FieldTooltips.h"
 
 #include "ScaleMath.h"

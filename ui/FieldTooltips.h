@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tooltips of the scale fields: each value at full precision and its place in its scale, and the
 // slope on the output span. They are worked out when a tooltip is asked for, never during a cascade.
 #pragma once

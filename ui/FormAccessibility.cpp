@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormAccessibility.h"
 
 #include "LocaleSeparators.h"

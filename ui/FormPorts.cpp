@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormPorts.h"
 
 #include "Chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form's side of the core's ports: the slider, the chart and the keyboard focus as the
 // conversion handlers reach them.
 #pragma once

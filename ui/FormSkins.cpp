@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormSkins.h"
 
 #include "TsSkinManager.h"

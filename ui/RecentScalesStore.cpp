@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecentScalesStore.h"
 
 #include <QSettings>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recent scale pairs in the user's settings (an INI file in the standard configuration
 // location). Reading never fails: a missing, unreadable or corrupt entry is left out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScaleTyping.h"
 
 #include "ScalePresets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a whole scale into its two bound fields as the user would type them, each bound running its
 // usual cascade, in the order that keeps the first write's limit from clamping the second.
 #pragma once

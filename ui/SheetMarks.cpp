@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SheetMarks.h"
 
 using mirelon::CellMark;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a marked cell of the calibration sheet looks and reads, the same on screen and on paper.
 #pragma once
 

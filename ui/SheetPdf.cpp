@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SheetPdf.h"
 
 #include "SheetExport.h"

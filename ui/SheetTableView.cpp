@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SheetTableView.h"
 
 #include <QHeaderView>

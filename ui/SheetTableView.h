@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration table's view: Tab and Shift+Tab step between the cells a technician types into,
 // passing over the computed ones, and leave the table after its last (or before its first) such cell.
 #pragma once

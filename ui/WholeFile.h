@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes an exported file in one piece: the old file stays whole until the new one is complete.
 #pragma once
 

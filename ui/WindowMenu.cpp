@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowMenu.h"
 
 #include "AboutBox.h"

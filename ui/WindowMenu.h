@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window menu of TMain: the conversion copied as text (label lines, calibration tables, a
 // Structured Text formula), the calibration sheet, scale presets and recent scales, the swap of the scales
 // and the About box. It opens on a right click or the Menu key wherever no control keeps them for its own

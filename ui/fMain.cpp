@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fMain.h"
 
 #include "CalibrationSheetWindow.h"

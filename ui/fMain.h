@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TMain, Mirelon's one window.
 //
 // The form description (fMain.ui) creates every control in its loading state, so nothing is raised

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts the program with no display named and with DISPLAY naming one where no server answers:
 # both must end with the same status and the same message on stderr, never in a toolkit abort.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names parameterised cases after the `name` member of their row.
 #pragma once
 

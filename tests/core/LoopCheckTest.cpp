@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LoopCheck.h"
 
 #include "CaseName.h"

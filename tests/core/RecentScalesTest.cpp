@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecentScales.h"
 #include "ScalePresets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScaleMath.h"
 
 #include "CaseName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SheetExport.h"
 
 #include "CaseName.h"

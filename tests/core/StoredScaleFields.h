@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale fields as the form stores them, loaded: the limits and values from which the start-up
 // steps begin. Shared by the core tests and the core benchmark.
 #pragma once

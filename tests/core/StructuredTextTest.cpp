@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StructuredText.h"
 
 #include "CaseName.h"

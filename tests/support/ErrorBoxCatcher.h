@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the modal error boxes that a test provokes: records each box's caption and text and
 // presses its OK button, so a test can check what the user would have read. By default a box is
 // answered at the next poll; a delay chooser keeps each box open for a while, during which its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every widget and window test: the offscreen platform unless one is named, a fixed
 // locale for number texts, the program's own application object, no settings or skins read from
 // the user's folders (settings files go to a temporary folder of the run's own), and the controls'

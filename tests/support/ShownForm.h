@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A freshly built, shown and active main window for one test, with its controls found by name and
 // the error boxes it raises answered and recorded.
 #pragma once

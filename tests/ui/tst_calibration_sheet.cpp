@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration sheet as a technician uses it: opened from the main window's shortcut on its
 // scales, filled from the keyboard alone, judged, and handed over as CSV and PDF, with clear error
 // boxes for files that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's first frame under each built-in skin, pixel for pixel against a stored picture, so
 // that work on start-up speed never changes what the user sees. MIRELON_WRITE_FIRST_FRAMES=1 writes
 // the pictures anew (offscreen, with the fonts the bootstrap installs) after an intended change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as the user meets it: start-up, layout, keyboard order and the field cascades.
 #include "QtTestMain.h"
 #include "ShownForm.h"

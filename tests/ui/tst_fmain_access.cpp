@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as assistive technology reads it: every control's role, French name, value and states,
 // the slider's value interface, the switch's press action and the chart's description.
 #include "QtTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale chart inside the window: each scale's ruler follows its bounds exactly, whatever their
 // width or fraction, and a bound the chart refuses ends the cascade in the error box.
 #include "QtTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures met through the real modal error box: one box at a time, held buttons and drags end
 // with it, and a field that fails on leaving stops the press or key that moved the focus.
 #include "QtTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offset field inside the window: a step or a clamp that leaves its text as it was runs no
 // cascade, and a text beyond any number counts as beyond its limit.
 #include "QtTestMain.h"

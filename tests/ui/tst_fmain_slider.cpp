@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input slider inside the window: every move converts the new input value and moves the chart's
 // cursor; scale edits and the resolution choice change the range and the step, never the value.
 #include "QtTestMain.h"

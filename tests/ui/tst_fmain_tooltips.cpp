@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tooltips of the scale fields: the value at full precision and its place in its scale, the
 // slope on the output span, in the locale's number format, worked out each time one is shown.
 #include "QtTestMain.h"

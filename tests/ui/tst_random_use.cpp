@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random use of the whole window: a seeded stream of user actions (typing, pastes, keys, spin buttons,
 // slider and chart drags, switch clicks, resolution choices, offset and calculator edits) on the real
 // form, with what must always hold checked after every action. A failure names its seed and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window menu driven as a user does: opened by a right click, Shift+F10 and the Menu key, each
 // entry chosen with the mouse, the clipboard compared byte for byte with texts worked out by hand,
 // presets applied from many start states, recent scales kept across a restart of the window.

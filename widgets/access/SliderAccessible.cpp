@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderAccessible.h"
 
 #include "CascadeGuard.h"

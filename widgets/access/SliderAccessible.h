@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slider as assistive technology sees it: a slider whose value, range and step are those of the
 // scale it moves over; setting its value moves the knob as a user's move would.
 #pragma once

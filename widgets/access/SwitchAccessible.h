@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The switch as assistive technology sees it: a checkable button with its state, whose press action
 // runs what a click on its button half runs. It stays out of the tab cycle like the control itself.
 #pragma once

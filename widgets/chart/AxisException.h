@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failure of a ruler bound that would put the minimum above the maximum.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AxisLabels.h"
 
 #include "AxisValueText.h"

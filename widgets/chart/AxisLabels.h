@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a horizontal ruler puts its labels: at its maximum and at whole steps below it, the step
 // being the smallest 1, 2 or 5 times a power of ten that keeps neighbouring labels apart.
 #pragma once

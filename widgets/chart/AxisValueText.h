@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of a ruler label: thousands grouped, at most three decimals and fifteen significant digits,
 // the given separators.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Chart.h"
 
 #include "CascadeGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale chart control: the input scale as a ruler along the top of a dark plot area, the output
 // scale along its bottom, a line for each, and a cursor line at the input value. Writes only schedule
 // a repaint (a cursor move, of its strips alone); the mouse zooms the rulers and drags the cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChartAxis.h"
 
 #include "AxisException.h"

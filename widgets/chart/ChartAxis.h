@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One axis of the chart: its stored bounds and their check, its ranging on the series drawn against it
 // while automatic, and the mapping between values and the pixels it was laid on at the last redraw.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The place of the plot area within the chart and the sizes of the rulers drawn around it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChartModel.h"
 
 #include <algorithm>

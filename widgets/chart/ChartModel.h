@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a chart holds apart from its painting: the two scale series, the top and bottom rulers,
 // the vertical axis of each half, the cursor bound to the first series, and the zoom.
 #pragma once

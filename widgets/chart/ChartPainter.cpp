@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChartPainter.h"
 
 #include "AxisLabels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a chart model: the gradient background, the half axes, the two rulers with their ticks and
 // labels, the series lines, the zoom rectangle while one is dragged, and the cursor line. Everything
 // but the zoom rectangle and the cursor is kept as a scene image, so a paint mostly copies pixels.

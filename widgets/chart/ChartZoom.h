@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse zoom of the chart: the axis settings saved by a zoom until they are restored, and
 // whether the chart shows a zoomed part.
 #pragma once

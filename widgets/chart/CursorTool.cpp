@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CursorTool.h"
 
 #include <cstdlib>

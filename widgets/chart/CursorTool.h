@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vertical cursor line on the input ruler: its value, its first placement and its drag by mouse.
 // A move asks for a redraw of the line's old and new strips only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HoverReadout.h"
 
 #include "AxisValueText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readout that follows a pointer hovering over the plot with no button pressed: a thin guide at
 // the pointer and a small label with the input value under it and its output value. It only reads
 // the rulers, and each change asks to repaint just the strips the readout leaves and enters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LineSeries.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A line series of the chart: points kept in ascending x, drawn as one line through them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CascadeGuard.h"
 
 #include "ErrorText.h"

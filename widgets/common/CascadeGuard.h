@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every widget entry point that can start a cascade runs it through RunGuarded, so that a failure
 // ends the cascade inside our own frames and reaches the error display, never Qt's event loop.
 // The error box is modal and runs its own event loop; one box at a time, and while it is open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LocaleSeparators.h"
 
 namespace mirelon {

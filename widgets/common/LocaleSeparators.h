@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal and group separators of the locale the widgets display numbers in.
 #pragma once
 

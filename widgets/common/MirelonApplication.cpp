@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MirelonApplication.h"
 
 #include "CascadeGuard.h"

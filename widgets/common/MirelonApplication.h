@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: it marks each user input event as one user action (a failure met during
 // it stops the rest of it, even the delivery Qt makes after moving the focus), and it is a last line
 // of defence for a failure that escaped every widget guard.

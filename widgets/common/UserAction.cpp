@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserAction.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One user input event under dispatch. A failure shown while it is dispatched ends the whole
 // action: a focus change that failed on leaving a field stops the press or key that moved it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The warning sound of the field widgets (refused keys, the error state); tests count it through a
 // sink of their own.
 #pragma once

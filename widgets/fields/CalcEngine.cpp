@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalcEngine.h"
 
 #include "CalcText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of the pop-up calculator: an entry, a pending operator and the running result,
 // evaluated left to right as a pocket calculator does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalcPopup.h"
 
 #include "LocaleSeparators.h"

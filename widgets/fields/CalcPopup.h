@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small pop-up calculator of the calculator field: a display, digit, operator, "=" and "C"
 // keys; "=" hands a successful result to the field.
 #pragma once

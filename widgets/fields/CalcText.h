@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number texts of the calculator field: its display format when it does not have the focus,
 // its editing form, and the characters that may form a number.
 #pragma once

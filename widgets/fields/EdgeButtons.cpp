@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EdgeButtons.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small arrow buttons stacked inside a line edit's right edge; the text keeps clear of them.
 // The edit owns the buttons; the owner of the edit keeps this object as a member.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which focus changes count as the user entering or leaving a field: not the window going inactive
 // (an error box, another program) or a pop-up opening, which must not re-commit or reformat mid-edit.
 #pragma once

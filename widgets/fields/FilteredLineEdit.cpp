@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FilteredLineEdit.h"
 
 #include "Beep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A line edit whose typed and pasted characters must pass a character rule; refused characters
 // are left out with a beep. Keys that type no character keep their usual editing meaning.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RadioItem.h"
 
 void RadioItem::keyPressEvent(QKeyEvent* event) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One item of the radio group: a radio button that tells when a key press it handled is over. An
 // arrow key chooses the neighbouring item and then moves the focus onto it; the group waits for the
 // end of the key press to raise its notification, so that a focus change made by the handler stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SpinButtons.h"
 
 #include "CascadeGuard.h"

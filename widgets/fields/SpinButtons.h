@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The up and down buttons of a spin field: a press gives the field the focus, a release over the
 // button makes one step, and holding it repeats the step after a start delay. Kept as a member.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TAbNumEdit.h"
 
 #include "Beep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric edit field: a line edit that shows a NumericField and forwards the user's typing,
 // keys and focus changes to it; its background follows the field's editing state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TAbNumSpin.h"
 
 #include "CascadeGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric spin field: a numeric edit field with up and down buttons at its right edge that
 // step the value and repeat while held.
 #pragma once

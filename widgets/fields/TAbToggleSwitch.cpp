@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TAbToggleSwitch.h"
 
 #include "CascadeGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-position switch: a coloured half with its word and a raised button over the other half.
 // A press on the coloured half flips it; every left click inside raises OnClick. It takes no focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TsCalcEdit.h"
 
 #include "CalcText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator field: a number field with a drop-down button that opens a pop-up calculator.
 // It shows its value grouped with two decimals while unfocused and raises OnChange on every change
 // of its text except its own reformatting and changes made while the calculator is open.

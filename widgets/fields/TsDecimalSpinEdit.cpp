@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TsDecimalSpinEdit.h"
 
 #include "Beep.h"

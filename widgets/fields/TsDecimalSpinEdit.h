@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offset field: a line edit with up and down buttons that shows an OffsetField, lets through
 // only the keys the field accepts, and steps by buttons, arrow keys and wheel notches.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TsRadioGroup.h"
 
 #include "CascadeGuard.h"

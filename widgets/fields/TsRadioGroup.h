@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radio group: a captioned box of exclusive items laid out in columns. OnClick tells only of
 // the user making a different item the selected one; code and loading raise nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AszBundle.h"
 
 #include "BoundedInflate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads "Options.dat" out of a packed skin (".asz"): a Qt binary resource bundle made by
 // `rcc --binary`. Our own bounds-checked reader, so a hostile bundle can never make us read
 // outside its bytes (Qt's own resource loader trusts the offsets it is given).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoundedInflate.h"
 
 #include <zlib.h>

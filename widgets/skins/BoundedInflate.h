@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inflates a zlib stream into a buffer of a fixed size and stops when it is full, so that a stream
 // which inflates to far more than it claims costs no more work or memory than its claim.
 #pragma once

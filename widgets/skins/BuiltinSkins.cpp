@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BuiltinSkins.h"
 
 #include <QFile>

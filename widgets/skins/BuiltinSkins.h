@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five skins built into the program, kept in the resources in our "Options.dat" format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SkinData.h"
 
 #include "SkinRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which skin manager and section draw a control. Any widget can be skinned this way: our panels,
 // the resolution group box, the offset and calculator fields, the form itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SkinFiles.h"
 
 #include "AszBundle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the text of an external skin from the skin directory. Nothing outside that directory is
 // ever opened: names that are paths, symbolic links that lead out, special files and files over
 // kMaxSkinFileSize are refused.

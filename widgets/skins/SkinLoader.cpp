@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SkinLoader.h"
 
 #include "BuiltinSkins.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Chooses the skin a manager draws with: an external skin of its name (folder, then packed file),
 // else the built-in skin of that name, else the first built-in skin, else none at all.
 #pragma once

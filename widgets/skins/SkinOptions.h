@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A skin as plain data: the look of each named section, read from our "Options.dat" text format
 // (SKIN_FORMAT.md). Parsing is strict: anything but a well-formed file is refused as a whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the sections of a skin into Qt style sheet rules. Only parsed colours (written back as
 // #rrggbb) and clamped numbers reach the text, so a skin file cannot inject rules of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label drawn straight on its parent's surface. With UseSkinColor it takes the font colour of
 // the skinned panel or group it lies on; without, it keeps its own.
 #pragma once

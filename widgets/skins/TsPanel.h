@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A panel that a skin section draws (through SetSkinData); unskinned it shows its outer bevel.
 // Its caption is kept as data and never drawn.
 #pragma once

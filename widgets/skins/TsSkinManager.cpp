@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TsSkinManager.h"
 
 #include "BuiltinSkins.h"

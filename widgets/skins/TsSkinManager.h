@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A skin manager: loads one skin (from the skin directory, else built in) and draws the controls
 // whose SkinData names it, or names none while it is the default manager. The default manager also
 // draws message boxes and pop-up menus, so the error box and context menus share the skin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the parts of the horizontal slider stand in a control of a given size, in logical pixels:
 // the bevel lines, the trench with its inner ends, the tick rulers and the knob.
 #pragma once

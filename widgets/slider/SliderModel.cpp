@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderModel.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The horizontal slider's rules without a window: range, step count, position and value in 32-bit
 // arithmetic, and the keys, wheel notches and pointer positions that move it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderPainter.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the horizontal slider into its layout: bevelled shaded surface, sunken trench, the two tick
 // rulers and the raised knob. Only whole-pixel rectangles are filled, so it stays crisp at any scale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TAbHSlider.h"
 
 #include "CascadeGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The horizontal slider control: paints a SliderModel and turns keys, wheel notches and left-button
 // drags into its moves. The form sets its range and step count and handles OnValueChange.
 #pragma once

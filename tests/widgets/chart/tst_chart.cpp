@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AxisException.h"
 #include "AxisLabels.h"
 #include "AxisValueText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown, active window holding one control under test and a plain line edit to move the focus to,
 // with the error display and the beep replaced by recorders for the test's lifetime.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator field and its pop-up, driven by real keys and clicks; the pop-up's arithmetic
 // through its engine.
 #include "CalcEngine.h"

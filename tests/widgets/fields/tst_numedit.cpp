@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric edit and spin fields driven by real keys, clicks and focus changes.
 #include "FieldWindow.h"
 #include "QtTestMain.h"

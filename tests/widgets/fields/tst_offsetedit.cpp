@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offset field driven by real keys, pastes, buttons, wheel notches and focus changes.
 #include "FieldWindow.h"
 #include "QtTestMain.h"

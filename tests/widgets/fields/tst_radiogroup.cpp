@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radio group driven by real clicks and arrow keys: OnClick tells only of a different item.
 #include "FieldWindow.h"
 #include "QtTestMain.h"

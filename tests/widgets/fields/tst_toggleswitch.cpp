@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The switch driven by real mouse presses, releases and double clicks.
 #include "FieldWindow.h"
 #include "QtTestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes skin files for the skin tests: plain files, and ".asz" bundles packed by rcc.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin file formats: "Options.dat" parsing, ".asz" bundles, and the five built-in skins.
 #include "AszBundle.h"
 #include "BoundedInflate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin managers: where a skin comes from, which controls each manager draws, and the error box
 // and menus drawn in the default skin. Skins live in a temporary skin directory.
 #include "BuiltinSkins.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slider control driven by real key, wheel and mouse events: what reaches the model, focus,
 // notifications, the guard around handlers, what is repainted and where the knob is drawn.
 #include "CascadeGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slider's value model: 32-bit steps, range and step-count changes, wheel notches and the
 // pointer mapping, and when its notifications are raised.
 #include "ExactFloat.h"
