@@ -134,6 +134,15 @@ const QString kRecent = QStringLiteral("Récentes");
 const QString kSwap = QStringLiteral("Inverser les échelles");
 const QString kAbout = QStringLiteral("À propos de Mirelon");
 
+QAction* Entry(const QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestWindowMenu : public QObject {
@@ -267,7 +276,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(f.menu, Qt::Key_Down);
         }
         QCOMPARE(f.menu->activeAction()->text(), kSwap);
@@ -447,7 +456,7 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
     {
         MenuForm f;
         f.OpenByRightClick();
-        QVERIFY(!f.menu->actions().at(7)->isEnabled()); // nothing recorded yet
+        QVERIFY(!Entry(f.menu, kRecent)->isEnabled()); // nothing recorded yet
         QTest::keyClick(f.menu, Qt::Key_Escape);
         f.Apply({"A", "4", "B", "20"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -458,7 +467,7 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
     MenuForm f;
     QCOMPARE(f.Scales(), (QList<double>{0, 100, 0, 100})); // the start state is not touched
     f.OpenByRightClick();
-    QAction* recent = f.menu->actions().at(7);
+    QAction* recent = Entry(f.menu, kRecent);
     QVERIFY(recent->isEnabled());
     QCOMPARE(Captions(recent->menu()), (QStringList{"4 … 20 → -10 … 33.3", "4 … 20 → 0 … 100"}));
     f.Choose({kRecent, QStringLiteral("4 … 20 → -10 … 33.3")});
@@ -495,7 +504,7 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     MenuForm f;
     QCOMPARE(f.Scales(), (QList<double>{0, 100, 0, 100}));
     f.OpenByRightClick();
-    QAction* recent = f.menu->actions().at(7);
+    QAction* recent = Entry(f.menu, kRecent);
     QCOMPARE(recent->isEnabled(), !shown.isEmpty());
     QCOMPARE(Captions(recent->menu()), shown);
     f.Choose({kConversion});
