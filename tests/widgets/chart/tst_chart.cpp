@@ -67,6 +67,22 @@ struct PaintSpy : QObject {
     }
 };
 
+// A set-up chart shown in a window, with every paint of both recorded.
+struct ShownChart {
+    QWidget window;
+    TChart* chart = new TChart(&window);
+    PaintSpy spy;
+
+    bool Show() {
+        SetUp(*chart);
+        window.resize(chart->size());
+        window.show();
+        window.installEventFilter(&spy);
+        chart->installEventFilter(&spy);
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 QImage Rgb32(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -334,15 +350,9 @@ void TestChart::cursorMoveRequestsItsStrips() {
 // On a shown window the moves paint the two strips and nothing behind the chart, and what the window
 // then holds equals a full paint: the exclusive-or line leaves no trace at its old places.
 void TestChart::cursorMoveRepaintsItsStripsOnly() {
-    QWidget window;
-    auto* chart = new TChart(&window);
-    SetUp(*chart);
-    window.resize(chart->size());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PaintSpy spy;
-    window.installEventFilter(&spy);
-    chart->installEventFilter(&spy);
+    ShownChart fixture;
+    QVERIFY(fixture.Show());
+    auto& [window, chart, spy] = fixture;
     TCursorTool& cursor = chart->CursorTool();
 
     for (const double value : {20.0, 20.1, 21.0, 75.0, 74.0, 0.0, 100.0}) {
@@ -620,17 +630,11 @@ void TestChart::hoverReadoutText() {
 // The guide stands at the pointer over the plot and the label shows the values there; each move
 // repaints only the strips the readout leaves and enters, and leaving the chart restores the picture.
 void TestChart::hoverFollowsThePointerAndRepaintsItsStrips() {
-    QWidget window;
-    auto* chart = new TChart(&window);
-    SetUp(*chart);
-    window.resize(chart->size());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownChart fixture;
+    QVERIFY(fixture.Show());
+    auto& [window, chart, spy] = fixture;
     const QImage before = Rgb32(chart->grab());
     const double cursorValue = chart->CursorTool().XValue();
-    PaintSpy spy;
-    window.installEventFilter(&spy);
-    chart->installEventFilter(&spy);
     const HoverReadout& hover = chart->Hover();
     const int guideY = chart->CustomAxis(1).MiddlePos() + 5; // below any label, off the series line
 
