@@ -22,11 +22,13 @@ Ui::TMain* LoadedForm(TMain* form) {
     mirelon::TsSkinManager& sSkinManager2 = mirelon::CreateSkinManagers(*form);
     auto* ui = new Ui::TMain;
     ui->setupUi(form);
+    // Skinned while no control is polished yet: a style sheet set above a polished control restyles
+    // its whole panel again.
+    mirelon::SkinControls(*ui, sSkinManager2);
     // The scale captions size themselves to their text from their stored top-left corner.
     for (mirelon::TsLabel* caption : {ui->sLabel1, ui->sLabel2, ui->sLabel3, ui->sLabel4}) {
         caption->adjustSize();
     }
-    mirelon::SkinControls(*ui, sSkinManager2);
     return ui;
 }
 

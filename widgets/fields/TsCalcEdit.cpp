@@ -10,13 +10,10 @@
 #include <QToolButton>
 
 TsCalcEdit::TsCalcEdit(QWidget* parent)
-    : FilteredLineEdit(parent), separators_(mirelon::LocaleSeparators()), dropDown_(this, {Qt::DownArrow}),
-      popup_(new mirelon::CalcPopup(this)) {
+    : FilteredLineEdit(parent), separators_(mirelon::LocaleSeparators()), dropDown_(this, {Qt::DownArrow}) {
     dropDown_.Button(0)->setObjectName(QStringLiteral("DropDownButton"));
     dropDown_.Button(0)->setAccessibleName(QStringLiteral("Ouvrir la calculatrice"));
     connect(dropDown_.Button(0), &QToolButton::clicked, this, &TsCalcEdit::OpenCalculator);
-    connect(popup_, &mirelon::CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
-    connect(popup_, &mirelon::CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
     connect(this, &QLineEdit::textChanged, this, &TsCalcEdit::TextChanged);
     Reformat(mirelon::CalcDisplayText(value_, separators_));
 }
@@ -28,7 +25,17 @@ bool TsCalcEdit::AcceptsCharacter(char16_t key, std::u16string_view text, std::s
 void TsCalcEdit::OpenCalculator() {
     calculatorOpen_ = true;
     const double shown = hasFocus() ? mirelon::CalcTextValue(text().toStdU16String(), separators_) : value_;
-    popup_->Open(this, shown);
+    Popup().Open(this, shown);
+}
+
+// Built on first use: most sessions never open the calculator, and its keys cost start-up time.
+mirelon::CalcPopup& TsCalcEdit::Popup() {
+    if (popup_ == nullptr) {
+        popup_ = new mirelon::CalcPopup(this);
+        connect(popup_, &mirelon::CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
+        connect(popup_, &mirelon::CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
+    }
+    return *popup_;
 }
 
 void TsCalcEdit::TakeResult(double value) {

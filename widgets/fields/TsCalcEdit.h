@@ -35,10 +35,11 @@ private:
     void Reformat(const std::u16string& text); // the field's own rewrite: raises nothing
     void TextChanged();
     void TakeResult(double value);
+    mirelon::CalcPopup& Popup();
 
     mirelon::NumberSeparators separators_;
     mirelon::EdgeButtons dropDown_;
-    mirelon::CalcPopup* popup_;
+    mirelon::CalcPopup* popup_ = nullptr;
     double value_ = 0.0;
     bool loading_ = true;
     bool reformatting_ = false;
