@@ -116,23 +116,29 @@ void ScaleConverter::RecalcR() {
     if (updatingY_) {
         return;
     }
-    updatingR_ = true;
+    // Nothing below can throw: R has no limits and its handler returns at the flag, and Ed_FIN and
+    // Ed_Delta have no handlers. So the flag falls only after Ed_FIN and Ed_Delta, as its last step.
+    const FlagRaised updating(updatingR_);
     f_.R.SetValue(ForwardConversion(f_.A.Value(), f_.B.Value(), f_.X.Value(), f_.Y.Value(), f_.V.Value()));
     WriteFinalAndSpan();
-    updatingR_ = false;
 }
 
 void ScaleConverter::RecalcY() {
-    updatingY_ = true;
-    try {
+    {
+        // Y's cascade can be refused by the chart: the flag falls as the write of Y ends, either way.
+        const FlagRaised updating(updatingY_);
         f_.Y.SetValue(
             BackwardConversion(f_.A.Value(), f_.B.Value(), f_.X.Value(), f_.R.Value(), f_.V.Value()));
-    } catch (...) {
-        updatingY_ = false;
-        throw;
     }
-    updatingY_ = false;
     WriteFinalAndSpan();
+}
+
+ScaleConverter::FlagRaised::FlagRaised(bool& flag) : flag_(flag) {
+    flag_ = true;
+}
+
+ScaleConverter::FlagRaised::~FlagRaised() {
+    flag_ = false;
 }
 
 void ScaleConverter::WriteFinalAndSpan() {

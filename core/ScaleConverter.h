@@ -49,6 +49,18 @@ public:
     bool UpdatingY() const { return updatingY_; }
 
 private:
+    // Raises a guard flag for as long as it lives, so that the flag falls however its scope ends.
+    class FlagRaised {
+    public:
+        explicit FlagRaised(bool& flag);
+        ~FlagRaised();
+        FlagRaised(const FlagRaised&) = delete;
+        FlagRaised& operator=(const FlagRaised&) = delete;
+
+    private:
+        bool& flag_;
+    };
+
     void RecalcR();
     void RecalcY();
     void FillScaleSeries(int series, double lower, double upper);
