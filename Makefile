@@ -21,7 +21,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run-app $(BUILD)/app/mirelon
+	@$(BUILD)/app/mirelon
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -12,6 +12,18 @@
 
 namespace mirelon {
 
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group) {
+    constexpr std::size_t kGroupSize = 3;
+    const std::size_t begin = text.starts_with(u'-') ? 1 : 0;
+    for (std::size_t split = integerEnd; split > begin + kGroupSize; split -= kGroupSize) {
+        text.insert(split - kGroupSize, 1, group);
+    }
+}
+
 namespace {
 
 constexpr std::size_t kNumberBuffer = 400; // the longest fixed form of a double below 1e18
@@ -42,10 +54,6 @@ std::optional<float> MultiplierFactor(char16_t c, bool onlyAboveOne) {
         }
     }
     return std::nullopt;
-}
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
 }
 
 int HexDigit(char16_t c) {

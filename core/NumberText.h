@@ -29,6 +29,12 @@ inline constexpr DisplayFormat kFullPrecision{0, std::numeric_limits<int>::max()
 // use a scientific form ("1.5E+20") that reads back to the same double.
 std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators separators);
 
+// Puts `group` between every three digits of the whole part of a plain number text, which ends at
+// `integerEnd` and may start with a minus sign.
+void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group);
+
+bool IsDigit(char16_t c);
+
 struct NumberReading {
     enum class Kind { Number, Invalid, NotConvertible };
     Kind kind = Kind::Number;

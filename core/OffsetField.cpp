@@ -47,7 +47,7 @@ long double OffsetField::Value() const {
 }
 
 bool OffsetField::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
-    if (key >= u'0' && key <= u'9') {
+    if (IsDigit(key)) {
         return true;
     }
     if (key == separators_.decimal) {

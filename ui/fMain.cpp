@@ -103,10 +103,7 @@ void TMain::showEvent(QShowEvent* event) {
 
 // Centred on the bounding rectangle of all screens, never left of or above it.
 void TMain::PlaceOnDesktop() {
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        desktop = desktop.united(screen->geometry());
-    }
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QSize outer = frameGeometry().size();
     const int left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
     const int top = desktop.height() / 2 + desktop.top() - outer.height() / 2;

@@ -10,7 +10,6 @@ namespace mirelon {
 
 namespace {
 constexpr int kMaxDecimals = 3;
-constexpr std::size_t kGroupSize = 3;
 constexpr int kSignificantDigits = 15; // as many as every double reads back unchanged
 
 // A label stands a whole number of steps from the maximum; where the step has no exact binary form,
@@ -34,11 +33,7 @@ std::u16string FormatAxisValue(double value, NumberSeparators separators) {
     if (text.find_first_not_of(plainChars) != std::u16string::npos) {
         return text; // infinities, NaN and the scientific form of huge magnitudes stay ungrouped
     }
-    const std::size_t digitsBegin = text.starts_with(u'-') ? 1 : 0;
-    const std::size_t digitsEnd = std::min(text.find(separators.decimal), text.size());
-    for (std::size_t split = digitsEnd; split > digitsBegin + kGroupSize; split -= kGroupSize) {
-        text.insert(split - kGroupSize, 1, separators.group);
-    }
+    GroupThousands(text, std::min(text.find(separators.decimal), text.size()), separators.group);
     return text;
 }
 

@@ -8,11 +8,6 @@ namespace mirelon {
 namespace {
 constexpr DisplayFormat kDisplayDecimals{2, 2};
 constexpr DisplayFormat kEditDecimals{0, 15}; // drops the binary noise of sums such as 0.1 + 0.2
-constexpr std::size_t kGroup = 3;
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 } // namespace
 
 std::u16string CalcDisplayText(double value, NumberSeparators separators) {
@@ -20,14 +15,11 @@ std::u16string CalcDisplayText(double value, NumberSeparators separators) {
     if (std::none_of(text.begin(), text.end(), [](char16_t c) { return IsDigit(c) && c != u'0'; })) {
         return u"0";
     }
-    const std::size_t begin = text.front() == u'-' ? 1 : 0;
     const std::size_t integerEnd = text.find(separators.decimal);
     if (integerEnd == std::u16string::npos) {
         return text; // the scientific form of huge magnitudes has no groups
     }
-    for (std::size_t at = integerEnd; at > begin + kGroup; at -= kGroup) {
-        text.insert(at - kGroup, 1, u' ');
-    }
+    GroupThousands(text, integerEnd, u' ');
     return text;
 }
 
