@@ -3,12 +3,14 @@
 // presses its OK button, so a test can check what the user would have read. By default a box is
 // answered at the next poll; a delay chooser keeps each box open for a while, during which its own
 // event loop runs the program's timers and queued work as it does for a user reading the box.
+// A test that provokes boxes declares it; any box it did not declare fails it, naming the box's text.
 #pragma once
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,7 +32,20 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
         timer_.start();
     }
-    void KeepBoxesOpen(DelayChooser delay) { delay_ = std::move(delay); }
+    ~ErrorBoxCatcher() {
+        if (!expected_ && !shown_.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected box: \"%1\"").arg(shown_.front().text)),
+                         __FILE__, __LINE__);
+        }
+    }
+    ErrorBoxCatcher(const ErrorBoxCatcher&) = delete;
+    ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
+
+    void ExpectBoxes() { expected_ = true; } // Keeping boxes open is for tests that provoke them.
+    void KeepBoxesOpen(DelayChooser delay) {
+        delay_ = std::move(delay);
+        ExpectBoxes();
+    }
 
     const std::vector<ShownError>& Shown() const { return shown_; }
     // The most error boxes seen open at the same moment.
@@ -59,4 +74,5 @@ private:
     QPointer<QMessageBox> answering_;
     std::vector<ShownError> shown_;
     int mostOpen_ = 0;
+    bool expected_ = false;
 };

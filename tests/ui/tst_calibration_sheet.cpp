@@ -366,6 +366,7 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
     QFETCH(bool, withExtension);
     QFETCH(QString, reason);
     LoopForm loop;
+    loop.errors.ExpectBoxes();
     CalibrationSheetWindow* sheet = loop.OpenSheet();
     Table(sheet)->model()->setData(Table(sheet)->model()->index(2, Before), QStringLiteral("126"));
     QTemporaryDir folder;

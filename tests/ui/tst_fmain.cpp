@@ -239,6 +239,7 @@ void TestMainForm::leavingTheInputValueReplacesItByTheNumberShown() {
 
 void TestMainForm::unconvertibleTextShowsTheConversionError() {
     ShownForm f;
+    f.errors.ExpectBoxes();
     QWidget* x = f.Find("X");
     QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(5, x->height() / 2));
     QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);

@@ -111,6 +111,7 @@ void TestMainChart::wideScaleIsAsQuickAsANarrowOne() {
 
 void TestMainChart::refusedBoundEndsTheCascadeInTheErrorBox() {
     ChartForm f;
+    f.errors.ExpectBoxes();
     f.chart->TopAxis().SetMaximum(5.0); // a stored bound below the edit below, as only a zoom could leave
     f.TypeInto("A", "10");
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});

@@ -90,6 +90,7 @@ void TestMainFormErrors::failedLeaveStopsTheActionThatMovedTheFocus() {
     QFETCH(QString, text);
     QFETCH(QString, action);
     ShownForm f;
+    f.errors.ExpectBoxes();
     TypeWithoutCommitting(f, "A", text);
     QTRY_VERIFY(!f.errors.Shown().empty()); // the keystroke that made the text so
     const std::size_t before = f.errors.Shown().size();

@@ -435,6 +435,7 @@ void TestWindowMenu::presetsGiveExactlyTheirScaleFromEveryStart() {
 
 void TestWindowMenu::cascadeFailureFromThePresetEndsInTheErrorBox() {
     MenuForm f;
+    f.errors.ExpectBoxes();
     // Y holds a text that passes the character check but does not convert; the output preset's first
     // write moves Y's minimum, and Y's re-commit fails.
     QWidget* y = f.Find("Y");
@@ -518,6 +519,7 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
 
 void TestWindowMenu::aboutBoxNamesVersionMakerPurposeAndLicence() {
     MenuForm f;
+    f.errors.ExpectBoxes(); // the About box is a message box too
     f.ChooseFromMenu({kAbout});
     QCOMPARE(f.errors.Shown().size(), std::size_t{1}); // one box, answered
     const ShownError& box = f.errors.Shown().front();
