@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The front door: `make run` builds and starts Mirelon, `make test` builds and runs every test.
+# Each build folder comes from a configure preset of CMakePresets.json.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Warnings become errors only where WERROR=ON (CI): a user's or packager's compiler may warn where
-# ours does not, and that must never stop a build.
+CMAKE_FLAGS ?=
+# Warnings become errors only where WERROR=ON (CI; the dev preset too): a user's or packager's
+# compiler may warn where ours does not, and that must never stop a build.
 WERROR ?= OFF
 OPTIONS = -DMIRELON_WERROR=$(WERROR)
 
@@ -15,7 +16,7 @@ bootstrap:
 	@scripts/bootstrap
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(OPTIONS) >/dev/null
+	@cmake --preset default -B $(BUILD) $(CMAKE_FLAGS) $(OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -44,8 +45,7 @@ screenshots: build
 # The Debian package from a hardened Release build of the program alone, in its own folder.
 PACKAGE_BUILD ?= build-package
 package: bootstrap
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMIRELON_TESTS=OFF -DMIRELON_HARDEN=ON \
-		$(OPTIONS) >/dev/null
+	@cmake --preset release -B $(PACKAGE_BUILD) $(OPTIONS) >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 
@@ -69,15 +69,14 @@ random-use: configure
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are not checked in the
 # window tests: the toolkit and fontconfig keep caches for the life of the process.
 sanitize: bootstrap
-	@cmake -S . -B build-asan-all -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_BENCH=OFF $(OPTIONS) >/dev/null
+	@cmake --preset asan $(OPTIONS) >/dev/null
 	@cmake --build build-asan-all -j $(JOBS)
 	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
 	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 MIRELON_RANDOM_ACTIONS=4000 ctest -L window --output-on-failure -j $(JOBS)
 
 # The window-free core and its tests under the same sanitizers, without Qt.
 sanitize-core: bootstrap
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRELON_SANITIZE=ON -DMIRELON_CORE_ONLY=ON -DMIRELON_BENCH=OFF \
-		$(OPTIONS) >/dev/null
+	@cmake --preset asan-core $(OPTIONS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
@@ -89,8 +88,7 @@ FUZZ_SMOKE_SECONDS ?= 20
 FUZZERS := fuzz_number_text fuzz_skin_options fuzz_skin_asz
 
 fuzz-build: bootstrap
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DMIRELON_FUZZ=ON -DMIRELON_BENCH=OFF $(OPTIONS) >/dev/null
+	@cmake --preset fuzz -B $(FUZZ_BUILD) $(OPTIONS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
 fuzz: fuzz-build
