@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Speed of the scale chart: a full paint at its form size, and a scale edit followed by its one paint.
-#include "Chart.h"
+#include "TChart.h"
 
 #include <QApplication>
 #include <QImage>

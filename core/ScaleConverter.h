@@ -28,7 +28,8 @@ class ScaleConverter {
 public:
     ScaleConverter(ScaleFields fields, SliderPort& slider, ChartPort& chart, FocusPort& focus);
 
-    // Binds the fields' notifications to the handlers; call once the fields have ended loading.
+    // Binds the fields' notifications to the handlers; call once the fields have ended loading. The
+    // form's list of every binding (TMain::BindHandlers) calls it.
     void BindHandlers();
     // The constructor steps of the form: both maxima to 100, then every series filled from 0 to 100.
     void Start();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormPorts.h"
 
-#include "Chart.h"
+#include "TChart.h"
 #include "TAbHSlider.h"
 
 namespace mirelon {

@@ -67,6 +67,17 @@ void TMain::EndLoading() {
     }
 }
 
+// Every binding of the form, control by control in the form's order. Each control exposes its
+// notification as a member named as in the form; the fields' members refer to their models, which
+// the window-free core binds (ScaleConverter::BindHandlers), as its tests and benchmark do:
+//   A, B, X, Y, R   OnValueChanged -> AValueChanged, BValueChanged, XValueChanged, YValueChanged,
+//                                     RValueChanged
+//   Ed_Offset       OnChange       -> Ed_OffsetValueChanged
+//   Slider          OnValueChange  -> Slider1ValueChange
+//   Switch          OnClick        -> SwitchClick
+//   RG_Resolution   OnClick        -> RG_ResolutionClick
+//   sCalcEdit1..3   OnChange       -> sCalcEdit1Change
+//   TMain           showEvent      -> FormShow (first show)
 void TMain::BindHandlers() {
     converter_.BindHandlers();
     ui_->Slider->OnValueChange = [this] { converter_.Slider1ValueChange(); };

@@ -4,7 +4,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "Chart.h"
+#include "TChart.h"
 
 namespace {
 

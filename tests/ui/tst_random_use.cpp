@@ -10,7 +10,7 @@
 #include "ShownForm.h"
 
 #include "CascadeGuard.h"
-#include "Chart.h"
+#include "TChart.h"
 #include "LocaleSeparators.h"
 #include "ScaleMath.h"
 #include "TAbHSlider.h"

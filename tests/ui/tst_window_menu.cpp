@@ -5,7 +5,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "Chart.h"
+#include "TChart.h"
 #include "ScaleMath.h"
 #include "ScalePresets.h"
 #include "TAbToggleSwitch.h"

@@ -4,7 +4,7 @@
 #include "SliderAccessible.h"
 #include "SwitchAccessible.h"
 
-#include "Chart.h"
+#include "TChart.h"
 
 #include <QAccessibleWidget>
 

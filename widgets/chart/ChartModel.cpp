@@ -22,7 +22,7 @@ void Widen(std::optional<AxisExtent>& total, const std::optional<AxisExtent>& pa
 }
 } // namespace
 
-TChartModel::TChartModel()
+ChartModel::ChartModel()
     : top_(kHorizontal, true),
       bottom_(kHorizontal, true), custom_{PlacedAxis{TChartAxis(kVertical, false), 0, 50},
                                           PlacedAxis{TChartAxis(kVertical, false), 50, 100}},
@@ -30,17 +30,17 @@ TChartModel::TChartModel()
               BoundSeries{TLineSeries(), &bottom_, &custom_[1].axis}},
       cursor_(top_, custom_[0].axis), zoom_({&top_, &bottom_, &custom_[0].axis, &custom_[1].axis}) {}
 
-void TChartModel::FinishZoomDrag(int fromX, int fromY, int toX, int toY) {
+void ChartModel::FinishZoomDrag(int fromX, int fromY, int toX, int toY) {
     zoom_.FinishDrag(fromX, fromY, toX, toY);
     RequestRedraw();
 }
 
-void TChartModel::UndoZoom() {
+void ChartModel::UndoZoom() {
     zoom_.Undo();
     RequestRedraw();
 }
 
-void TChartModel::Prepare(const PlotArea& plot) {
+void ChartModel::Prepare(const PlotArea& plot) {
     plot_ = plot;
     for (TChartAxis* axis : {&top_, &bottom_, &custom_[0].axis, &custom_[1].axis}) {
         if (axis->RangesOnSeries()) {
@@ -57,7 +57,7 @@ void TChartModel::Prepare(const PlotArea& plot) {
     cursor_.Place();
 }
 
-void TChartModel::SetRedrawRequest(const RedrawRequest& request) {
+void ChartModel::SetRedrawRequest(const RedrawRequest& request) {
     redraw_ = request;
     top_.SetRedrawRequest(request);
     bottom_.SetRedrawRequest(request);
@@ -67,7 +67,7 @@ void TChartModel::SetRedrawRequest(const RedrawRequest& request) {
     cursor_.SetRedrawRequest(request);
 }
 
-std::optional<AxisExtent> TChartModel::ExtentOf(const TChartAxis& axis) const {
+std::optional<AxisExtent> ChartModel::ExtentOf(const TChartAxis& axis) const {
     std::optional<AxisExtent> extent;
     for (const BoundSeries& bound : series_) {
         if (bound.horizontal == &axis) {
@@ -80,7 +80,7 @@ std::optional<AxisExtent> TChartModel::ExtentOf(const TChartAxis& axis) const {
     return extent;
 }
 
-void TChartModel::RequestRedraw() const {
+void ChartModel::RequestRedraw() const {
     if (redraw_) {
         redraw_(std::nullopt);
     }

@@ -14,11 +14,11 @@
 
 namespace mirelon {
 
-class TChartModel {
+class ChartModel {
 public:
-    TChartModel();
-    TChartModel(const TChartModel&) = delete;
-    TChartModel& operator=(const TChartModel&) = delete;
+    ChartModel();
+    ChartModel(const ChartModel&) = delete;
+    ChartModel& operator=(const ChartModel&) = delete;
 
     int SeriesCount() const { return static_cast<int>(series_.size()); }
     TLineSeries& GetSeries(int index) { return series_.at(static_cast<std::size_t>(index)).series; }
@@ -36,7 +36,7 @@ public:
     TCursorTool& CursorTool() { return cursor_; }
     const TCursorTool& CursorTool() const { return cursor_; }
 
-    const TChartZoom& Zoom() const { return zoom_; }
+    const ChartZoom& Zoom() const { return zoom_; }
     void FinishZoomDrag(int fromX, int fromY, int toX, int toY);
     void UndoZoom();
 
@@ -68,7 +68,7 @@ private:
     std::array<PlacedAxis, 2> custom_;
     std::array<BoundSeries, 2> series_;
     TCursorTool cursor_;
-    TChartZoom zoom_;
+    ChartZoom zoom_;
     PlotArea plot_;
     RedrawRequest redraw_;
 };

@@ -119,7 +119,7 @@ QFont ChartLabelFont() {
     return font;
 }
 
-void ChartPainter::Paint(QPainter& painter, const TChartModel& model, const QRect& bounds,
+void ChartPainter::Paint(QPainter& painter, const ChartModel& model, const QRect& bounds,
                          const std::optional<QRect>& zoomRect) {
     const qreal ratio = painter.device()->devicePixelRatio();
     if (sceneStale_ || sceneBounds_ != bounds || sceneRatio_ != ratio) {
@@ -135,7 +135,7 @@ void ChartPainter::Paint(QPainter& painter, const TChartModel& model, const QRec
     }
 }
 
-void ChartPainter::DrawScene(const TChartModel& model, const QRect& bounds, qreal ratio) {
+void ChartPainter::DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio) {
     scene_ = Background(bounds, ratio);
     QPainter painter(&scene_);
     painter.translate(-bounds.topLeft());

@@ -30,7 +30,7 @@ public:
 
     // The model must have been prepared for the size of bounds. The scene is drawn again only when it
     // was marked stale or the size or device pixel ratio changed.
-    void Paint(QPainter& painter, const TChartModel& model, const QRect& bounds,
+    void Paint(QPainter& painter, const ChartModel& model, const QRect& bounds,
                const std::optional<QRect>& zoomRect);
     // The rulers, the series or the locale changed: the next paint draws the scene again.
     void MarkSceneStale() { sceneStale_ = true; }
@@ -44,7 +44,7 @@ private:
         QRect band;
     };
 
-    void DrawScene(const TChartModel& model, const QRect& bounds, qreal ratio);
+    void DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio);
     void DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
                    const QRect& bounds, qreal ratio);
     const QPixmap& Background(const QRect& bounds, qreal ratio);

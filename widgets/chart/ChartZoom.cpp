@@ -5,9 +5,9 @@
 
 namespace mirelon {
 
-TChartZoom::TChartZoom(std::vector<TChartAxis*> axes) : axes_(std::move(axes)) {}
+ChartZoom::ChartZoom(std::vector<TChartAxis*> axes) : axes_(std::move(axes)) {}
 
-void TChartZoom::FinishDrag(int fromX, int fromY, int toX, int toY) {
+void ChartZoom::FinishDrag(int fromX, int fromY, int toX, int toY) {
     if (std::abs(toX - fromX) <= kMinimumPixels || std::abs(toY - fromY) <= kMinimumPixels) {
         return;
     }
@@ -18,7 +18,7 @@ void TChartZoom::FinishDrag(int fromX, int fromY, int toX, int toY) {
     }
 }
 
-void TChartZoom::ZoomHorizontal(int fromX, int toX) {
+void ChartZoom::ZoomHorizontal(int fromX, int toX) {
     if (!savingWaits_) {
         saved_.clear();
         for (const TChartAxis* axis : axes_) {
@@ -34,7 +34,7 @@ void TChartZoom::ZoomHorizontal(int fromX, int toX) {
     zoomed_ = true;
 }
 
-void TChartZoom::Undo() {
+void ChartZoom::Undo() {
     if (savingWaits_) {
         for (std::size_t i = 0; i < axes_.size(); ++i) {
             axes_[i]->SetSettings(saved_[i]);

@@ -9,12 +9,12 @@
 
 namespace mirelon {
 
-class TChartZoom {
+class ChartZoom {
 public:
     // A drag zooms or undoes only beyond this many pixels in both directions.
     static constexpr int kMinimumPixels = 16;
 
-    explicit TChartZoom(std::vector<TChartAxis*> axes);
+    explicit ChartZoom(std::vector<TChartAxis*> axes);
 
     bool Zoomed() const { return zoomed_; }
     bool SavingWaits() const { return savingWaits_; }

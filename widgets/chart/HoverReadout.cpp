@@ -24,7 +24,7 @@ std::u16string HoverReadoutText(double input, const TChartAxis& top, const TChar
     return FormatAxisValue(input, separators) + u" \u2192 " + FormatAxisValue(output, separators);
 }
 
-QRegion HoverReadout::Follow(const TChartModel& model, const QPoint& position, const QRect& bounds) {
+QRegion HoverReadout::Follow(const ChartModel& model, const QPoint& position, const QRect& bounds) {
     if (!model.Plot().Contains(position.x(), position.y())) {
         return Hide();
     }
@@ -45,7 +45,7 @@ QRegion HoverReadout::Hide() {
 }
 
 // The label stands above the pointer and right of the guide, and turns to the other side at an edge.
-HoverReadout::Placed HoverReadout::Place(const TChartModel& model, const QPoint& position,
+HoverReadout::Placed HoverReadout::Place(const ChartModel& model, const QPoint& position,
                                          const QRect& bounds) const {
     const PlotArea& plot = model.Plot();
     const int x = position.x();

@@ -27,7 +27,7 @@ public:
     explicit HoverReadout(const QFont& font) : font_(font), metrics_(font) {}
 
     // Both return the area to repaint. A pointer outside the plot hides the readout.
-    QRegion Follow(const TChartModel& model, const QPoint& position, const QRect& bounds);
+    QRegion Follow(const ChartModel& model, const QPoint& position, const QRect& bounds);
     QRegion Hide();
 
     bool Shown() const { return shown_.has_value(); }
@@ -44,7 +44,7 @@ private:
         QString text;
     };
 
-    Placed Place(const TChartModel& model, const QPoint& position, const QRect& bounds) const;
+    Placed Place(const ChartModel& model, const QPoint& position, const QRect& bounds) const;
     QRegion Covered() const;
 
     QFont font_;

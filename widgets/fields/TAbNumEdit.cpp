@@ -11,7 +11,8 @@
 using mirelon::EditState;
 using mirelon::RunGuarded;
 
-TAbNumEdit::TAbNumEdit(QWidget* parent) : QLineEdit(parent), model_(mirelon::LocaleSeparators()) {
+TAbNumEdit::TAbNumEdit(QWidget* parent)
+    : QLineEdit(parent), OnValueChanged(model_.OnValueChanged), model_(mirelon::LocaleSeparators()) {
     model_.OnDisplayChanged = [this] { ShowModel(); };
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { RunGuarded([&] { model_.EditText(text.toStdU16String()); }); });

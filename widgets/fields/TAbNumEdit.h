@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <functional>
+
 class TAbNumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double Value READ value WRITE setValue)
@@ -26,7 +28,10 @@ class TAbNumEdit : public QLineEdit {
 public:
     explicit TAbNumEdit(QWidget* parent = nullptr);
 
-    // The field's rules and its OnValueChanged, which the form binds.
+    // The field's notification, held by its model.
+    std::function<void()>& OnValueChanged;
+
+    // The field's rules.
     mirelon::NumericField& Model() { return model_; }
     const mirelon::NumericField& Model() const { return model_; }
     void EndLoading() { model_.EndLoading(); }

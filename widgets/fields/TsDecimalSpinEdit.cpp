@@ -14,7 +14,8 @@ constexpr int kNotch = 120;
 } // namespace
 
 TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent)
-    : FilteredLineEdit(parent), model_(mirelon::LocaleSeparators()), buttons_(this) {
+    : FilteredLineEdit(parent), OnChange(model_.OnChange), model_(mirelon::LocaleSeparators()),
+      buttons_(this) {
     model_.OnTextRewritten = [this] { setText(QString::fromStdU16String(model_.Text())); };
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         mirelon::RunGuarded([&] { model_.TypeText(text.toStdU16String()); });

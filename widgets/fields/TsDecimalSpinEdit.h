@@ -12,7 +12,10 @@ class TsDecimalSpinEdit : public mirelon::FilteredLineEdit {
 public:
     explicit TsDecimalSpinEdit(QWidget* parent = nullptr);
 
-    // The field's rules and its OnChange, which the form binds after loading.
+    // The field's notification, held by its model; bound after loading.
+    std::function<void()>& OnChange;
+
+    // The field's rules.
     mirelon::OffsetField& Model() { return model_; }
     const mirelon::OffsetField& Model() const { return model_; }
     void EndLoading() { model_.EndLoading(); }

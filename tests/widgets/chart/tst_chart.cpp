@@ -2,7 +2,7 @@
 #include "AxisException.h"
 #include "AxisLabels.h"
 #include "AxisValueText.h"
-#include "Chart.h"
+#include "TChart.h"
 #include "HoverReadout.h"
 #include "LocaleSeparators.h"
 #include "QtTestMain.h"

@@ -48,7 +48,7 @@ private:
     void ShowPointerShape(const QPoint& position);
     void FollowHover(const QMouseEvent& event);
 
-    TChartModel model_;
+    ChartModel model_;
     ChartPainter painter_;
     HoverReadout hover_;
     int labelHeight_;

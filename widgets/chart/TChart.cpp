@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Chart.h"
+#include "TChart.h"
 
 #include "CascadeGuard.h"
 #include "ChartPainter.h"
