@@ -2,9 +2,9 @@
 // Speed of the real main window offscreen: building it up to its first complete paint, one Up-arrow
 // step in a numeric field, one Right-key step on the slider and one hover move over the chart, each
 // with the repaint it schedules.
-#include "TChart.h"
 #include "ShownForm.h"
 #include "TAbHSlider.h"
+#include "TChart.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FormPorts.h"
 
-#include "TChart.h"
 #include "TAbHSlider.h"
+#include "TChart.h"
 
 namespace mirelon {
 

@@ -4,9 +4,9 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TChart.h"
 #include "TAbHSlider.h"
 #include "TAbToggleSwitch.h"
+#include "TChart.h"
 #include "TsRadioGroup.h"
 
 #include <QAccessible>

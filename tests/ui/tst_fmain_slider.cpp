@@ -4,8 +4,8 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TChart.h"
 #include "TAbHSlider.h"
+#include "TChart.h"
 #include "TsRadioGroup.h"
 
 #include <QRadioButton>

@@ -10,10 +10,10 @@
 #include "ShownForm.h"
 
 #include "CascadeGuard.h"
-#include "TChart.h"
 #include "LocaleSeparators.h"
 #include "ScaleMath.h"
 #include "TAbHSlider.h"
+#include "TChart.h"
 #include "TsDecimalSpinEdit.h"
 #include "TsRadioGroup.h"
 

@@ -5,10 +5,10 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TChart.h"
 #include "ScaleMath.h"
 #include "ScalePresets.h"
 #include "TAbToggleSwitch.h"
+#include "TChart.h"
 #include "TsDecimalSpinEdit.h"
 
 #include <QClipboard>

@@ -2,10 +2,10 @@
 #include "AxisException.h"
 #include "AxisLabels.h"
 #include "AxisValueText.h"
-#include "TChart.h"
 #include "HoverReadout.h"
 #include "LocaleSeparators.h"
 #include "QtTestMain.h"
+#include "TChart.h"
 
 #include <QImage>
 #include <QMouseEvent>
