@@ -101,6 +101,16 @@ void TypeAllReadings() {
     Press(Qt::Key_Return);
 }
 
+// The tag, then the Tabs over the tolerance, the point choice and the round trip into the table,
+// then every reading.
+void FillTheCheck() {
+    Type(QStringLiteral("PT-101"));
+    for (int i = 0; i < 4; ++i) {
+        Press(Qt::Key_Tab);
+    }
+    TypeAllReadings();
+}
+
 } // namespace
 
 class TestCalibrationSheet : public QObject {
@@ -286,12 +296,7 @@ void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
 void TestCalibrationSheet::savesTheCsvFile() {
     LoopForm loop;
     CalibrationSheetWindow* sheet = loop.OpenSheet();
-    Type(QStringLiteral("PT-101"));
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
-    TypeAllReadings();
+    FillTheCheck();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("PT-101.csv"));
     QVERIFY(sheet->SaveCsv(path));
@@ -308,11 +313,7 @@ void TestCalibrationSheet::savesTheCsvFile() {
 void TestCalibrationSheet::exportsAPdfRecord() {
     LoopForm loop;
     CalibrationSheetWindow* sheet = loop.OpenSheet();
-    Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 4; ++i) {
-        Press(Qt::Key_Tab);
-    }
-    TypeAllReadings();
+    FillTheCheck();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("PT-101.pdf"));
     QVERIFY(sheet->ExportPdf(path));
