@@ -16,6 +16,19 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+int HexDigit(char16_t c) {
+    if (IsDigit(c)) {
+        return c - u'0';
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c - u'a' + 10;
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c - u'A' + 10;
+    }
+    return -1;
+}
+
 void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group) {
     constexpr std::size_t kGroupSize = 3;
     const std::size_t begin = text.starts_with(u'-') ? 1 : 0;
@@ -54,19 +67,6 @@ std::optional<float> MultiplierFactor(char16_t c, bool onlyAboveOne) {
         }
     }
     return std::nullopt;
-}
-
-int HexDigit(char16_t c) {
-    if (IsDigit(c)) {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
 }
 
 // Collects the positions of invalid characters while a reader walks the text.

@@ -34,6 +34,8 @@ std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators
 void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group);
 
 bool IsDigit(char16_t c);
+// The value of a hexadecimal digit of either case, or -1.
+int HexDigit(char16_t c);
 
 struct NumberReading {
     enum class Kind { Number, Invalid, NotConvertible };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SkinOptions.h"
 
-#include <QRegularExpression>
+#include "NumberText.h"
+
 #include <QSet>
 #include <QStringDecoder>
 
@@ -33,9 +34,15 @@ bool IsTextCharacter(QChar c) {
     return c == u'\t' || c == u'\n' || c == u'\r' || (c.unicode() >= 0x20 && c.unicode() != 0x7f);
 }
 
+// Plain character tests rather than regular expressions: every skin is parsed at start, and a
+// regular-expression engine costs more there than all the rest of the parse.
+bool IsHexDigit(QChar c) {
+    return HexDigit(c.unicode()) >= 0;
+}
+
 std::optional<QColor> ParseColour(QStringView value) {
-    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!pattern.match(value).hasMatch()) {
+    if (value.size() != 7 || value.front() != u'#' ||
+        !std::all_of(value.begin() + 1, value.end(), IsHexDigit)) {
         return std::nullopt;
     }
     const QColor colour(value.toString());
@@ -43,8 +50,9 @@ std::optional<QColor> ParseColour(QStringView value) {
 }
 
 std::optional<int> ParseCount(QStringView value, int maximum) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,6}$"));
-    if (!pattern.match(value).hasMatch()) {
+    constexpr qsizetype kMaxDigits = 6;
+    const auto isDigit = [](QChar c) { return IsDigit(c.unicode()); };
+    if (value.isEmpty() || value.size() > kMaxDigits || !std::all_of(value.begin(), value.end(), isDigit)) {
         return std::nullopt;
     }
     return std::min(value.toInt(), maximum);
