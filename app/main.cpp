@@ -7,9 +7,9 @@
 #include "DisplayCheck.h"
 #include "MirelonApplication.h"
 #include "QtFrenchTexts.h"
+#include "WindowIcon.h"
 #include "fMain.h"
 
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(mirelon::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(MIRELON_FILE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));
-    QIcon icon(QStringLiteral(":/icons/mirelon-32.png"));
-    icon.addFile(QStringLiteral(":/icons/mirelon-256.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(mirelon::WindowIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.torvane.Mirelon"));
     mirelon::RunGuarded([] {
         TMain Main;
