@@ -8,6 +8,7 @@
 #include "CalibrationSheetWindow.h"
 #include "TAbNumEdit.h"
 #include "TsSkinManager.h"
+#include "WindowMenu.h"
 #include "fMain.h"
 
 #include <QAbstractItemModel>
@@ -38,7 +39,7 @@ bool Save(QWidget& window, const QString& path) {
 
 // The menu is a window of its own, so it is painted over the form's picture where it opened.
 bool SaveWithMenu(TMain& form, const QString& path) {
-    auto* menu = form.findChild<QMenu*>(QStringLiteral("WindowMenu"));
+    QMenu* menu = form.findChild<mirelon::WindowMenu*>()->Menu();
     menu->popup(form.mapToGlobal(QPoint(form.width() / 2, form.height() / 3)));
     QApplication::processEvents();
     QImage image = form.grab().toImage();

@@ -25,24 +25,17 @@ constexpr int kElevenPointIntervals = 10;
 
 WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
                        std::function<void()> openSheet)
-    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
-      menu_(new QMenu(&form)) {
-    menu_->setObjectName(QStringLiteral("WindowMenu"));
-    AddCopyEntries();
+    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)) {
+    copyConversion_ =
+        AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    connect(copyConversion_, &QAction::triggered, this,
+            [this] { Copy(ConversionText(Snapshot(), Format())); });
     // Plain Ctrl+E moves to the end of the line in a text field on X11.
-    QAction* sheet =
+    openSheetAction_ =
         AddShortcutAction(QStringLiteral("Feuille d'étalonnage…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    connect(sheet, &QAction::triggered, this, [this] { openSheet_(); });
-    menu_->addSeparator();
-    AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
-    AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);
-    recentMenu_ = menu_->addMenu(QStringLiteral("Récentes"));
-    menu_->addSeparator();
-    QAction* swapAction = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
-    connect(swapAction, &QAction::triggered, this, [this] { RunGuarded(swap_); });
-    connect(menu_->addAction(QStringLiteral("À propos de Mirelon")), &QAction::triggered, this,
-            [this] { ShowAboutBox(&form_); });
-    connect(menu_, &QMenu::aboutToShow, this, &WindowMenu::ShowRecentScales);
+    connect(openSheetAction_, &QAction::triggered, this, [this] { openSheet_(); });
+    swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
+    connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(swap_); });
 
     // Shift+F10 opens the menu from any control, text fields included; it is no entry of its own.
     auto* openAction = new QAction(this);
@@ -55,8 +48,31 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
 
 WindowMenu::~WindowMenu() = default;
 
+// Built when first asked for: a menu that exists at start is polished and skinned with the form before
+// the first frame, though nobody has opened it yet.
+QMenu* WindowMenu::Menu() {
+    if (menu_ != nullptr) {
+        return menu_;
+    }
+    menu_ = new QMenu(&form_);
+    menu_->setObjectName(QStringLiteral("WindowMenu"));
+    menu_->addAction(copyConversion_);
+    AddCopyEntries();
+    menu_->addAction(openSheetAction_);
+    menu_->addSeparator();
+    AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
+    AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);
+    recentMenu_ = menu_->addMenu(QStringLiteral("Récentes"));
+    menu_->addSeparator();
+    menu_->addAction(swapAction_);
+    connect(menu_->addAction(QStringLiteral("À propos de Mirelon")), &QAction::triggered, this,
+            [this] { ShowAboutBox(&form_); });
+    connect(menu_, &QMenu::aboutToShow, this, &WindowMenu::ShowRecentScales);
+    return menu_;
+}
+
 void WindowMenu::Popup(const QPoint& globalPosition) {
-    menu_->popup(globalPosition);
+    Menu()->popup(globalPosition);
 }
 
 // A right click that no control kept for its own menu (the text fields keep theirs) reaches the form.
@@ -91,8 +107,9 @@ bool WindowMenu::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// The entries with a shortcut exist from the start, so their shortcuts work before the menu is built.
 QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& shortcut) {
-    QAction* action = menu_->addAction(text);
+    auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
     action->setShortcutVisibleInContextMenu(true);
     form_.addAction(action); // the shortcut works while the menu is closed
@@ -100,9 +117,6 @@ QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& 
 }
 
 void WindowMenu::AddCopyEntries() {
-    QAction* conversion =
-        AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    connect(conversion, &QAction::triggered, this, [this] { Copy(ConversionText(Snapshot(), Format())); });
     const auto addTable = [this](const QString& text, int intervals) {
         connect(menu_->addAction(text), &QAction::triggered, this,
                 [this, intervals] { Copy(CalibrationTable(Snapshot(), intervals, Format())); });

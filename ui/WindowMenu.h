@@ -34,7 +34,7 @@ public:
     WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet);
     ~WindowMenu() override;
 
-    QMenu* Menu() const { return menu_; }
+    QMenu* Menu();
     void Popup(const QPoint& globalPosition);
 
 protected:
@@ -57,7 +57,10 @@ private:
     Ui::TMain& ui_;
     std::function<void()> swap_;
     std::function<void()> openSheet_;
-    QMenu* menu_;
+    QAction* copyConversion_;
+    QAction* openSheetAction_;
+    QAction* swapAction_;
+    QMenu* menu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "TAbToggleSwitch.h"
 #include "TChart.h"
 #include "TsDecimalSpinEdit.h"
+#include "WindowMenu.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -57,7 +58,7 @@ template <typename Action> QString PopupOpenedBy(Action&& action) {
 }
 
 struct MenuForm : ShownForm {
-    QMenu* menu = form->findChild<QMenu*>(QStringLiteral("WindowMenu"));
+    QMenu* menu = form->findChild<mirelon::WindowMenu*>()->Menu();
 
     bool MenuOpen() const { return menu->isVisible(); }
 
