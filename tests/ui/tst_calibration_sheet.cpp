@@ -29,7 +29,7 @@ struct LoopForm : ShownForm {
         TypeInto("B", QStringLiteral("20"));
         TypeInto("A", QStringLiteral("4"));
         TypeInto("Y", QStringLiteral("250"));
-        auto* offset = Find<TsDecimalSpinEdit>("Ed_Offset");
+        auto* offset = Find<mirelon::TsDecimalSpinEdit>("Ed_Offset");
         QTest::mouseClick(offset, Qt::LeftButton, {}, QPoint(5, offset->height() / 2));
         QTest::keyClick(offset, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(offset, QStringLiteral("2.5"));

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+using namespace mirelon;
+
 namespace {
 
 struct OffsetWindow : FieldWindow<TsDecimalSpinEdit> {
