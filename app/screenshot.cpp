@@ -56,7 +56,7 @@ bool SaveFilledSheet(TMain& form, const QString& path) {
         form.findChild<mirelon::TAbNumEdit*>(QString::fromLatin1(field))->Model().SetValue(value);
     }
     form.ShowCalibrationSheet();
-    auto* sheet = form.findChild<CalibrationSheetWindow*>();
+    auto* sheet = form.findChild<mirelon::CalibrationSheetWindow*>();
     sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"))->setText(QStringLiteral("PT-101"));
     QAbstractItemModel* cells = sheet->findChild<QTableView*>(QStringLiteral("Table"))->model();
     const char* const readings[][2] = {

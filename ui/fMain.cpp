@@ -90,7 +90,7 @@ void TMain::BindHandlers() {
 
 void TMain::ShowCalibrationSheet() {
     if (calibrationSheet_ == nullptr) {
-        calibrationSheet_ = new CalibrationSheetWindow(
+        calibrationSheet_ = new mirelon::CalibrationSheetWindow(
             [this] {
                 return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
                                            ui_->X->Model().Value(), ui_->Y->Model().Value()};
