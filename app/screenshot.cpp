@@ -54,10 +54,10 @@ bool SaveWithMenu(TMain& form, const QString& path) {
 // cells as a technician would: one reading out of tolerance before adjustment, all within after.
 bool SaveFilledSheet(TMain& form, const QString& path) {
     for (const auto& [field, value] : {std::pair{"B", 20.0}, {"A", 4.0}, {"Y", 250.0}}) {
-        form.findChild<TAbNumEdit*>(QString::fromLatin1(field))->Model().SetValue(value);
+        form.findChild<mirelon::TAbNumEdit*>(QString::fromLatin1(field))->Model().SetValue(value);
     }
     form.ShowCalibrationSheet();
-    auto* sheet = form.findChild<CalibrationSheetWindow*>();
+    auto* sheet = form.findChild<mirelon::CalibrationSheetWindow*>();
     sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"))->setText(QStringLiteral("PT-101"));
     QAbstractItemModel* cells = sheet->findChild<QTableView*>(QStringLiteral("Table"))->model();
     const char* const readings[][2] = {

@@ -10,7 +10,7 @@
 namespace {
 
 void BM_SpinUpArrowStep(benchmark::State& state) {
-    TAbNumSpin spin;
+    mirelon::TAbNumSpin spin;
     spin.resize(97, 29);
     spin.EndLoading();
     spin.show();
@@ -22,7 +22,7 @@ void BM_SpinUpArrowStep(benchmark::State& state) {
         QApplication::sendEvent(&spin, &press);
         QCoreApplication::processEvents(); // delivers the scheduled repaint
     }
-    benchmark::DoNotOptimize(spin.value());
+    benchmark::DoNotOptimize(spin.Model().Value());
 }
 BENCHMARK(BM_SpinUpArrowStep)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace mirelon {
+
 namespace {
 
 QString ToQString(const std::u16string& text) {
@@ -42,10 +44,10 @@ Control* Named(Control* control, const char* objectName, const QString& accessib
     return control;
 }
 
-mirelon::TsPanel* SkinnedPanel(QWidget* parent, const char* section) {
-    auto* panel = new mirelon::TsPanel(parent);
-    panel->SetBevelOuter(mirelon::bvNone);
-    mirelon::SetSkinData(panel, {.SkinSection = QString::fromLatin1(section)});
+TsPanel* SkinnedPanel(QWidget* parent, const char* section) {
+    auto* panel = new TsPanel(parent);
+    panel->SetBevelOuter(bvNone);
+    SetSkinData(panel, {.SkinSection = QString::fromLatin1(section)});
     return panel;
 }
 
@@ -58,11 +60,11 @@ QString NowIso8601() {
 
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* parent)
     : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), clock_(NowIso8601),
-      sheet_(readScales_(), mirelon::LocaleSeparators()), model_(new CalibrationTableModel(sheet_, this)) {
+      sheet_(readScales_(), LocaleSeparators()), model_(new CalibrationTableModel(sheet_, this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
     setAccessibleName(QStringLiteral("Feuille d'étalonnage"));
-    mirelon::TsSkinManager::ApplyToForm(this);
+    TsSkinManager::ApplyToForm(this);
 
     auto* layout = new QVBoxLayout(this);
     // Created in the order Tab visits them: the loop's settings, the table, then the outputs.
@@ -78,10 +80,10 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
 }
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
-    mirelon::TsPanel* panel = SkinnedPanel(this, "PANEL");
+    TsPanel* panel = SkinnedPanel(this, "PANEL");
     auto* grid = new QGridLayout(panel);
 
-    scalesLabel_ = Named(new mirelon::TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
+    scalesLabel_ = Named(new TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
     auto* retake = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
                          QStringLiteral("Reprendre les échelles"));
     connect(retake, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
@@ -117,9 +119,9 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
 
-    auto* tagCaption = new mirelon::TsLabel(QStringLiteral("Repère"), panel);
+    auto* tagCaption = new TsLabel(QStringLiteral("Repère"), panel);
     tagCaption->setBuddy(tag);
-    auto* toleranceCaption = new mirelon::TsLabel(QStringLiteral("Tolérance (% de l'étendue)"), panel);
+    auto* toleranceCaption = new TsLabel(QStringLiteral("Tolérance (% de l'étendue)"), panel);
     toleranceCaption->setBuddy(tolerance_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake, 0, 3);
@@ -137,12 +139,10 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
 }
 
 QWidget* CalibrationSheetWindow::BuildOutputPanel() {
-    mirelon::TsPanel* panel = SkinnedPanel(this, "PANEL_LOW");
+    TsPanel* panel = SkinnedPanel(this, "PANEL_LOW");
     auto* column = new QVBoxLayout(panel);
-    verdictBefore_ =
-        Named(new mirelon::TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
-    verdictAfter_ =
-        Named(new mirelon::TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
+    verdictBefore_ = Named(new TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
+    verdictAfter_ = Named(new TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
     for (QLabel* verdict : {verdictBefore_, verdictAfter_}) {
         QFont bold = verdict->font();
         bold.setBold(true);
@@ -182,11 +182,11 @@ void CalibrationSheetWindow::RetakeScales() {
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(mirelon::TabSeparatedText(sheet_)));
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(sheet_)));
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
-    const std::string bytes = mirelon::CsvBytes(sheet_, clock_().toStdU16String());
+    const std::string bytes = CsvBytes(sheet_, clock_().toStdU16String());
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
@@ -195,13 +195,13 @@ bool CalibrationSheetWindow::ExportPdf(const QString& path) {
 }
 
 void CalibrationSheetWindow::PointsChosen() {
-    model_->SetPoints(elevenPoints_->isChecked() ? mirelon::CheckPoints::Eleven : mirelon::CheckPoints::Five,
+    model_->SetPoints(elevenPoints_->isChecked() ? CheckPoints::Eleven : CheckPoints::Five,
                       roundTrip_->isChecked());
     ShowVerdicts();
 }
 
 void CalibrationSheetWindow::ShowScales() {
-    const mirelon::LoopScales& s = sheet_.Scales();
+    const LoopScales& s = sheet_.Scales();
     const auto number = [this](double value) { return ToQString(sheet_.NumberTextOf(value)); };
     scalesLabel_->setText(QStringLiteral("Entrée : %1 à %2    Sortie : %3 à %4")
                               .arg(number(s.a), number(s.b), number(s.x), number(s.y)));
@@ -209,7 +209,7 @@ void CalibrationSheetWindow::ShowScales() {
 
 // Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
 void CalibrationSheetWindow::ShowToleranceState() {
-    const mirelon::CellMark mark = sheet_.Tolerance() ? mirelon::CellMark::None : mirelon::CellMark::Invalid;
+    const CellMark mark = sheet_.Tolerance() ? CellMark::None : CellMark::Invalid;
     QPalette palette = QApplication::palette(tolerance_);
     if (const std::optional<QColor> background = MarkBackground(mark)) {
         palette.setColor(QPalette::Base, *background);
@@ -221,14 +221,14 @@ void CalibrationSheetWindow::ShowToleranceState() {
 
 void CalibrationSheetWindow::ShowVerdicts() {
     verdictBefore_->setText(QStringLiteral("Verdict avant réglage : ") +
-                            ToQString(mirelon::VerdictSentence(sheet_, mirelon::Phase::Before)));
+                            ToQString(VerdictSentence(sheet_, Phase::Before)));
     verdictAfter_->setText(QStringLiteral("Verdict après réglage : ") +
-                           ToQString(mirelon::VerdictSentence(sheet_, mirelon::Phase::After)));
+                           ToQString(VerdictSentence(sheet_, Phase::After)));
 }
 
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,
                                         bool (CalibrationSheetWindow::*save)(const QString&)) {
-    const QString suggested = ToQString(mirelon::SuggestedFileName(sheet_.Tag(), extension.toStdU16String()));
+    const QString suggested = ToQString(SuggestedFileName(sheet_.Tag(), extension.toStdU16String()));
     const QString path = QFileDialog::getSaveFileName(this, title, QDir::home().filePath(suggested),
                                                       extension.toUpper() + QStringLiteral(" (*.") +
                                                           extension + QStringLiteral(")"));
@@ -239,8 +239,10 @@ void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& ext
 
 bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes) {
     if (const std::optional<QString> failure = WriteWholeFile(path, bytes)) {
-        mirelon::ShowError(mirelon::Exception(failure->toStdString()));
+        ShowError(Exception(failure->toStdString()));
         return false;
     }
     return true;
 }
+
+} // namespace mirelon

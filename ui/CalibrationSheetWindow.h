@@ -11,24 +11,27 @@
 
 #include <functional>
 
-class CalibrationTableModel;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QCheckBox;
+
+namespace mirelon {
+
+class CalibrationTableModel;
 class SheetTableView;
 
 class CalibrationSheetWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using ScaleReader = std::function<mirelon::LoopScales()>;
+    using ScaleReader = std::function<LoopScales()>;
     // The clock gives the record's date and time in ISO 8601; tests fix it.
     using Clock = std::function<QString()>;
 
     explicit CalibrationSheetWindow(ScaleReader readScales, QWidget* parent = nullptr);
 
-    const mirelon::CalibrationSheet& Sheet() const { return sheet_; }
+    const CalibrationSheet& Sheet() const { return sheet_; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     void RetakeScales();
@@ -50,7 +53,7 @@ private:
 
     ScaleReader readScales_;
     Clock clock_;
-    mirelon::CalibrationSheet sheet_;
+    CalibrationSheet sheet_;
     CalibrationTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
@@ -60,3 +63,5 @@ private:
     QLabel* verdictBefore_ = nullptr;
     QLabel* verdictAfter_ = nullptr;
 };
+
+} // namespace mirelon

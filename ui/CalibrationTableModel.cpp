@@ -4,8 +4,7 @@
 #include "SheetExport.h"
 #include "SheetMarks.h"
 
-using mirelon::CellMark;
-using mirelon::SheetColumn;
+namespace mirelon {
 
 namespace {
 
@@ -19,7 +18,7 @@ QVariant Optional(const std::optional<QColor>& colour) {
 
 } // namespace
 
-CalibrationTableModel::CalibrationTableModel(mirelon::CalibrationSheet& sheet, QObject* parent)
+CalibrationTableModel::CalibrationTableModel(CalibrationSheet& sheet, QObject* parent)
     : QAbstractTableModel(parent), sheet_(sheet) {}
 
 int CalibrationTableModel::rowCount(const QModelIndex& parent) const {
@@ -27,7 +26,7 @@ int CalibrationTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CalibrationTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : mirelon::kSheetColumns;
+    return parent.isValid() ? 0 : kSheetColumns;
 }
 
 QVariant CalibrationTableModel::data(const QModelIndex& index, int role) const {
@@ -35,11 +34,11 @@ QVariant CalibrationTableModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const auto column = static_cast<SheetColumn>(index.column());
-    const mirelon::SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
+    const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
     const QString meaning = MarkMeaning(cell.mark);
     switch (role) {
     case Qt::DisplayRole:
-        return ToQString(mirelon::MarkedText(cell));
+        return ToQString(MarkedText(cell));
     case Qt::EditRole:
         return ToQString(cell.text);
     case Qt::BackgroundRole:
@@ -60,16 +59,16 @@ QVariant CalibrationTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CalibrationTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= mirelon::kSheetColumns ||
+    if (orientation != Qt::Horizontal || section < 0 || section >= kSheetColumns ||
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromUtf16(mirelon::CalibrationSheet::Header(static_cast<SheetColumn>(section)));
+    return QString::fromUtf16(CalibrationSheet::Header(static_cast<SheetColumn>(section)));
 }
 
 Qt::ItemFlags CalibrationTableModel::flags(const QModelIndex& index) const {
     const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    if (index.isValid() && mirelon::CalibrationSheet::IsEditable(static_cast<SheetColumn>(index.column()))) {
+    if (index.isValid() && CalibrationSheet::IsEditable(static_cast<SheetColumn>(index.column()))) {
         return base | Qt::ItemIsEditable;
     }
     return base;
@@ -82,12 +81,12 @@ bool CalibrationTableModel::setData(const QModelIndex& index, const QVariant& va
     sheet_.SetCellText(static_cast<std::size_t>(index.row()), static_cast<SheetColumn>(index.column()),
                        value.toString().toStdU16String());
     // The applied input moves the expected output, and with it both errors of the row.
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), mirelon::kSheetColumns - 1));
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kSheetColumns - 1));
     emit SheetEdited();
     return true;
 }
 
-void CalibrationTableModel::SetPoints(mirelon::CheckPoints points, bool roundTrip) {
+void CalibrationTableModel::SetPoints(CheckPoints points, bool roundTrip) {
     beginResetModel();
     sheet_.SetPoints(points, roundTrip);
     endResetModel();
@@ -98,3 +97,5 @@ void CalibrationTableModel::CellsChanged() {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
 }
+
+} // namespace mirelon

@@ -8,11 +8,13 @@
 
 #include <QAbstractTableModel>
 
+namespace mirelon {
+
 class CalibrationTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit CalibrationTableModel(mirelon::CalibrationSheet& sheet, QObject* parent = nullptr);
+    explicit CalibrationTableModel(CalibrationSheet& sheet, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,7 +23,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    void SetPoints(mirelon::CheckPoints points, bool roundTrip);
+    void SetPoints(CheckPoints points, bool roundTrip);
     // After the scales or the tolerance change: every derived cell may differ.
     void CellsChanged();
 
@@ -29,5 +31,7 @@ signals:
     void SheetEdited();
 
 private:
-    mirelon::CalibrationSheet& sheet_;
+    CalibrationSheet& sheet_;
 };
+
+} // namespace mirelon

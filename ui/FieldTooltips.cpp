@@ -46,11 +46,11 @@ QString FieldTooltips::TextFor(const QObject* field) const {
 
 // "12 : 50 % de l'échelle d'entrée 4 … 20", with ", hors échelle" for a value outside the scale.
 QString FieldTooltips::PlaceInScale(const TAbNumEdit& field, bool input) const {
-    const double lower = (input ? a_ : x_)->value();
-    const double upper = (input ? b_ : y_)->value();
-    const double value = field.value();
+    const double lower = (input ? a_ : x_)->Model().Value();
+    const double upper = (input ? b_ : y_)->Model().Value();
+    const double value = field.Model().Value();
     const double percent = ForwardConversion(lower, upper, 0.0, 100.0, value);
-    const DisplayFormat format = ParseDisplayFormat(field.formatStr().toStdU16String());
+    const DisplayFormat format = ParseDisplayFormat(field.Model().FormatStr());
     QString text =
         QStringLiteral("%1 : %2 % de l'échelle %3 %4 … %5")
             .arg(FullPrecision(field, value),
@@ -65,8 +65,8 @@ QString FieldTooltips::PlaceInScale(const TAbNumEdit& field, bool input) const {
 
 // The output span over the input span, formed once at extended precision.
 QString FieldTooltips::Slope() const {
-    const long double inputSpan = static_cast<long double>(b_->value()) - a_->value();
-    const auto slope = static_cast<double>(delta_->value() / inputSpan);
+    const long double inputSpan = static_cast<long double>(b_->Model().Value()) - a_->Model().Value();
+    const auto slope = static_cast<double>(delta_->Model().Value() / inputSpan);
     return QStringLiteral("Pente : %1 par unité d'entrée").arg(FullPrecision(*delta_, slope));
 }
 

@@ -9,9 +9,9 @@ namespace Ui {
 class TMain;
 }
 
-class TAbNumEdit;
-
 namespace mirelon {
+
+class TAbNumEdit;
 
 class FieldTooltips : public QObject {
     Q_OBJECT

@@ -40,8 +40,8 @@ void ReadSliderAsScale(Ui::TMain& ui) {
     ui.Slider->ReadScale = [a = ui.A, b = ui.B, v = ui.V, slider = ui.Slider] {
         const SignalSettings& settings = slider->Model().Settings();
         const std::int64_t steps = std::int64_t{settings.DigitalTo} - settings.DigitalFrom;
-        const double span = b->value() - a->value();
-        return ScaleReading{v->value(), a->value(), b->value(),
+        const double span = b->Model().Value() - a->Model().Value();
+        return ScaleReading{v->Model().Value(), a->Model().Value(), b->Model().Value(),
                             steps > 0 ? span / static_cast<double>(steps) : 0.0};
     };
 }
@@ -62,7 +62,7 @@ QString ChartDescription(const DescribedChart& parts) {
                        .arg(parts.a->text(), parts.b->text(), parts.x->text(), parts.y->text());
     const TCursorTool& cursor = parts.chart->CursorTool();
     if (cursor.Placed()) {
-        const DisplayFormat format = ParseDisplayFormat(parts.v->formatStr().toStdU16String());
+        const DisplayFormat format = ParseDisplayFormat(parts.v->Model().FormatStr());
         text += QStringLiteral(", curseur à ") +
                 QString::fromStdU16String(FormatNumber(cursor.XValue(), format, LocaleSeparators()));
     }

@@ -18,7 +18,7 @@ void TypeValue(TAbNumEdit& field, double value) {
 } // namespace
 
 void TypeScale(TAbNumEdit& minimumField, TAbNumEdit& maximumField, double minimum, double maximum) {
-    if (WriteOrder(maximumField.value(), maximum) == BoundOrder::MaximumFirst) {
+    if (WriteOrder(maximumField.Model().Value(), maximum) == BoundOrder::MaximumFirst) {
         TypeValue(maximumField, maximum);
         TypeValue(minimumField, minimum);
     } else {

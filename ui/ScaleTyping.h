@@ -3,9 +3,9 @@
 // usual cascade, in the order that keeps the first write's limit from clamping the second.
 #pragma once
 
-class TAbNumEdit;
-
 namespace mirelon {
+
+class TAbNumEdit;
 
 // Failures of the cascades go through: a failed first write leaves the second unmade.
 void TypeScale(TAbNumEdit& minimumField, TAbNumEdit& maximumField, double minimum, double maximum);

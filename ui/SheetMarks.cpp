@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SheetMarks.h"
 
-using mirelon::CellMark;
+namespace mirelon {
 
 std::optional<QColor> MarkBackground(CellMark mark) {
     switch (mark) {
@@ -38,3 +38,5 @@ QString MarkMeaning(CellMark mark) {
     }
     return {};
 }
+
+} // namespace mirelon

@@ -9,7 +9,11 @@
 
 #include <optional>
 
-std::optional<QColor> MarkBackground(mirelon::CellMark mark);
-std::optional<QColor> MarkForeground(mirelon::CellMark mark);
+namespace mirelon {
+
+std::optional<QColor> MarkBackground(CellMark mark);
+std::optional<QColor> MarkForeground(CellMark mark);
 // Words for a tooltip or a screen reader: "hors tolérance", "n'est pas un nombre".
-QString MarkMeaning(mirelon::CellMark mark);
+QString MarkMeaning(CellMark mark);
+
+} // namespace mirelon

@@ -12,8 +12,7 @@
 
 #include <optional>
 
-using mirelon::CellMark;
-using mirelon::Phase;
+namespace mirelon {
 
 namespace {
 
@@ -39,15 +38,15 @@ public:
 
     void Gap(qreal height) { y_ += height; }
 
-    void Table(const std::vector<mirelon::SheetRow>& rows) {
-        const qreal cellWidth = width_ / mirelon::kSheetColumns;
+    void Table(const std::vector<SheetRow>& rows) {
+        const qreal cellWidth = width_ / kSheetColumns;
         // Eleven points there and back still fit the page with the verdicts and signatures.
         const qreal rowHeight = rows.size() > 14 ? 15 : 18;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const bool header = r == 0;
             const qreal height = header ? 30 : rowHeight;
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const mirelon::SheetCell& cell = rows[r][c];
+                const SheetCell& cell = rows[r][c];
                 const QRectF box(static_cast<qreal>(c) * cellWidth, y_, cellWidth, height);
                 if (const std::optional<QColor> fill =
                         header ? QColor(0xEE, 0xEE, 0xEE) : MarkBackground(cell.mark)) {
@@ -58,7 +57,7 @@ public:
                 painter_.drawText(box.adjusted(3, 0, -3, 0),
                                   (header ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter |
                                       Qt::TextWordWrap,
-                                  ToQString(mirelon::MarkedText(cell)));
+                                  ToQString(MarkedText(cell)));
                 painter_.setPen(Qt::black);
                 painter_.drawRect(box);
             }
@@ -86,20 +85,20 @@ private:
     qreal y_ = 0;
 };
 
-QString ScaleText(const mirelon::CalibrationSheet& sheet, double lower, double upper) {
+QString ScaleText(const CalibrationSheet& sheet, double lower, double upper) {
     return ToQString(sheet.NumberTextOf(lower)) + QStringLiteral(" à ") +
            ToQString(sheet.NumberTextOf(upper));
 }
 
-QString VerdictLine(const mirelon::CalibrationSheet& sheet, Phase phase) {
+QString VerdictLine(const CalibrationSheet& sheet, Phase phase) {
     return (phase == Phase::Before ? QStringLiteral("Verdict avant réglage : ")
                                    : QStringLiteral("Verdict après réglage : ")) +
-           ToQString(mirelon::VerdictSentence(sheet, phase));
+           ToQString(VerdictSentence(sheet, phase));
 }
 
 } // namespace
 
-QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDateTime) {
+QByteArray SheetPdf(const CalibrationSheet& sheet, const QString& isoDateTime) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -112,7 +111,7 @@ QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDa
         writer.setCreator(QStringLiteral("Mirelon"));
         QPainter painter(&writer);
         PageWriter page(painter, writer.pageLayout().paintRect(QPageLayout::Point).width());
-        const mirelon::LoopScales& scales = sheet.Scales();
+        const LoopScales& scales = sheet.Scales();
         page.Text(QStringLiteral("Feuille d'étalonnage"), 18, true);
         page.Gap(6);
         page.Text(QStringLiteral("Repère : ") + ToQString(sheet.Tag()), 11, true);
@@ -121,7 +120,7 @@ QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDa
         page.Text(QStringLiteral("Échelle de sortie : ") + ScaleText(sheet, scales.x, scales.y));
         page.Text(QStringLiteral("Tolérance (% de l'étendue) : ") + ToQString(sheet.ToleranceText()));
         page.Gap(10);
-        std::vector<mirelon::SheetRow> rows = mirelon::SheetTableRows(sheet);
+        std::vector<SheetRow> rows = SheetTableRows(sheet);
         rows.resize(rows.size() - 2); // the two verdict rows are written as sentences below
         page.Table(rows);
         page.Gap(12);
@@ -133,3 +132,5 @@ QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDa
     }
     return bytes;
 }
+
+} // namespace mirelon

@@ -9,4 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-QByteArray SheetPdf(const mirelon::CalibrationSheet& sheet, const QString& isoDateTime);
+namespace mirelon {
+
+QByteArray SheetPdf(const CalibrationSheet& sheet, const QString& isoDateTime);
+
+} // namespace mirelon

@@ -3,6 +3,8 @@
 
 #include <QHeaderView>
 
+namespace mirelon {
+
 SheetTableView::SheetTableView(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -35,3 +37,5 @@ QModelIndex SheetTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
     }
     return {};
 }
+
+} // namespace mirelon

@@ -5,6 +5,8 @@
 
 #include <QTableView>
 
+namespace mirelon {
+
 class SheetTableView : public QTableView {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 };
+
+} // namespace mirelon

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace mirelon {
+
 namespace {
 
 std::optional<QString> Refusal(const QFileInfo& target) {
@@ -43,3 +45,5 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
     return QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
         .arg(QDir::toNativeSeparators(target.absoluteFilePath()), *reason);
 }
+
+} // namespace mirelon

@@ -161,14 +161,14 @@ void WindowMenu::PopupAtFocus() {
 
 // The committed values: an edit the user has not finished does not count.
 ScaleSnapshot WindowMenu::Snapshot() const {
-    return {.a = ui_.A->value(),
-            .b = ui_.B->value(),
-            .x = ui_.X->value(),
-            .y = ui_.Y->value(),
-            .v = ui_.V->value(),
-            .r = ui_.R->value(),
+    return {.a = ui_.A->Model().Value(),
+            .b = ui_.B->Model().Value(),
+            .x = ui_.X->Model().Value(),
+            .y = ui_.Y->Model().Value(),
+            .v = ui_.V->Model().Value(),
+            .r = ui_.R->Model().Value(),
             .offset = ui_.Ed_Offset->Model().Value(),
-            .fin = ui_.Ed_FIN->value()};
+            .fin = ui_.Ed_FIN->Model().Value()};
 }
 
 SnapshotFormat WindowMenu::Format() const {

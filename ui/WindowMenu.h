@@ -18,13 +18,14 @@
 class QAction;
 class QMenu;
 class QPoint;
-class TAbNumEdit;
 
 namespace Ui {
 class TMain;
 }
 
 namespace mirelon {
+
+class TAbNumEdit;
 
 class WindowMenu : public QObject {
     Q_OBJECT

@@ -54,15 +54,15 @@ TMain::TMain(QWidget* parent)
 TMain::~TMain() = default;
 
 void TMain::EndLoading() {
-    for (TAbNumEdit* field : std::initializer_list<TAbNumEdit*>{ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R,
-                                                                ui_->V, ui_->Ed_FIN, ui_->Ed_Delta}) {
+    for (mirelon::TAbNumEdit* field : std::initializer_list<mirelon::TAbNumEdit*>{
+             ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R, ui_->V, ui_->Ed_FIN, ui_->Ed_Delta}) {
         field->EndLoading();
     }
     ui_->Ed_Offset->EndLoading();
     ui_->Slider->EndLoading();
     ui_->Switch->EndLoading();
     ui_->RG_Resolution->EndLoading();
-    for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+    for (mirelon::TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
         calc->EndLoading();
     }
 }
@@ -83,14 +83,14 @@ void TMain::BindHandlers() {
     ui_->Slider->OnValueChange = [this] { converter_.Slider1ValueChange(); };
     ui_->Switch->OnClick = [this] { converter_.SwitchClick(); };
     ui_->RG_Resolution->OnClick = [this] { converter_.RG_ResolutionClick(ui_->RG_Resolution->itemIndex()); };
-    for (TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+    for (mirelon::TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
         calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
     }
 }
 
 void TMain::ShowCalibrationSheet() {
     if (calibrationSheet_ == nullptr) {
-        calibrationSheet_ = new CalibrationSheetWindow(
+        calibrationSheet_ = new mirelon::CalibrationSheetWindow(
             [this] {
                 return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
                                            ui_->X->Model().Value(), ui_->Y->Model().Value()};

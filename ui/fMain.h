@@ -17,7 +17,9 @@
 
 #include <memory>
 
+namespace mirelon {
 class CalibrationSheetWindow;
+}
 
 namespace Ui {
 class TMain;
@@ -49,5 +51,5 @@ private:
     mirelon::FocusAdapter focus_;
     mirelon::ScaleConverter converter_;
     bool shownBefore_ = false;
-    CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
+    mirelon::CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
 };

@@ -30,7 +30,7 @@ struct ShownForm {
     template <typename Control = QWidget> Control* Find(const char* name) const {
         return form->findChild<Control*>(QString::fromLatin1(name));
     }
-    TAbNumEdit* Field(const char* name) const { return Find<TAbNumEdit>(name); }
+    mirelon::TAbNumEdit* Field(const char* name) const { return Find<mirelon::TAbNumEdit>(name); }
     double Value(const char* name) const { return Field(name)->Model().Value(); }
     QString Text(const char* name) const { return Field(name)->text(); }
 

@@ -29,16 +29,16 @@ struct LoopForm : ShownForm {
         TypeInto("B", QStringLiteral("20"));
         TypeInto("A", QStringLiteral("4"));
         TypeInto("Y", QStringLiteral("250"));
-        auto* offset = Find<TsDecimalSpinEdit>("Ed_Offset");
+        auto* offset = Find<mirelon::TsDecimalSpinEdit>("Ed_Offset");
         QTest::mouseClick(offset, Qt::LeftButton, {}, QPoint(5, offset->height() / 2));
         QTest::keyClick(offset, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(offset, QStringLiteral("2.5"));
         QTest::keyClick(offset, Qt::Key_Tab);
     }
 
-    CalibrationSheetWindow* OpenSheet() const {
+    mirelon::CalibrationSheetWindow* OpenSheet() const {
         QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-        auto* sheet = form->findChild<CalibrationSheetWindow*>();
+        auto* sheet = form->findChild<mirelon::CalibrationSheetWindow*>();
         if (sheet != nullptr) {
             sheet->SetClock([] { return QString::fromLatin1(kClock); });
             QApplication::setActiveWindow(sheet);
@@ -48,15 +48,15 @@ struct LoopForm : ShownForm {
     }
 };
 
-QTableView* Table(const CalibrationSheetWindow* sheet) {
+QTableView* Table(const mirelon::CalibrationSheetWindow* sheet) {
     return sheet->findChild<QTableView*>(QStringLiteral("Table"));
 }
 
-QString Cell(const CalibrationSheetWindow* sheet, int row, int column) {
+QString Cell(const mirelon::CalibrationSheetWindow* sheet, int row, int column) {
     return Table(sheet)->model()->index(row, column).data().toString();
 }
 
-QStringList ColumnTexts(const CalibrationSheetWindow* sheet, int column) {
+QStringList ColumnTexts(const mirelon::CalibrationSheetWindow* sheet, int column) {
     QStringList texts;
     for (int row = 0; row < Table(sheet)->model()->rowCount(); ++row) {
         texts << Cell(sheet, row, column);
@@ -64,7 +64,7 @@ QStringList ColumnTexts(const CalibrationSheetWindow* sheet, int column) {
     return texts;
 }
 
-QString Label(const CalibrationSheetWindow* sheet, const char* name) {
+QString Label(const mirelon::CalibrationSheetWindow* sheet, const char* name) {
     return sheet->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
@@ -134,7 +134,7 @@ private slots:
 void TestCalibrationSheet::opensOnceOnTheMainWindowsScalesWithoutTheOffset() {
     LoopForm loop;
     QCOMPARE(loop.Text("Ed_FIN"), QStringLiteral("-60")); // the result -62.5 at V 0, offset 2.5
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QVERIFY(sheet);
     QVERIFY(sheet->isVisible());
     QCOMPARE(sheet->windowTitle(), QStringLiteral("Feuille d'étalonnage - Mirelon"));
@@ -144,14 +144,14 @@ void TestCalibrationSheet::opensOnceOnTheMainWindowsScalesWithoutTheOffset() {
 
     QApplication::setActiveWindow(loop.form.get());
     QCOMPARE(loop.OpenSheet(), sheet);
-    QCOMPARE(loop.form->findChildren<CalibrationSheetWindow*>().size(), 1);
+    QCOMPARE(loop.form->findChildren<mirelon::CalibrationSheetWindow*>().size(), 1);
     QVERIFY(sheet->isActiveWindow());
     QVERIFY(loop.errors.Shown().empty());
 }
 
 void TestCalibrationSheet::closingHidesTheSheetWithItsContents() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QTest::keyClicks(sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag")), QStringLiteral("PT-101"));
     Table(sheet)->model()->setData(Table(sheet)->model()->index(2, Before), QStringLiteral("126"));
     QVERIFY(sheet->close());
@@ -165,7 +165,7 @@ void TestCalibrationSheet::closingHidesTheSheetWithItsContents() {
 
 void TestCalibrationSheet::retakesTheScalesOnRequest() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     loop.TypeInto("Y", QStringLiteral("100"));
     QCOMPARE(Cell(sheet, 4, Expected), QStringLiteral("250"));
     QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_RetakeScales")), Qt::LeftButton);
@@ -175,7 +175,7 @@ void TestCalibrationSheet::retakesTheScalesOnRequest() {
 
 void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ed_Tag"));
     Type(QStringLiteral("PT-101"));
     Press(Qt::Key_Tab); // the tolerance
@@ -242,7 +242,7 @@ void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped() {
     QFETCH(QString, afterEnter);
     QFETCH(QString, error);
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QTableView* table = Table(sheet);
     table->setFocus();
     table->setCurrentIndex(table->model()->index(2, Before));
@@ -263,7 +263,7 @@ void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped() {
 
 void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QTableView* table = Table(sheet);
     int controls = 0;
     for (QWidget* control : sheet->findChildren<QWidget*>()) {
@@ -280,7 +280,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
 
 void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     Table(sheet)->setFocus();
     TypeAllReadings();
     QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_Copy")), Qt::LeftButton);
@@ -295,7 +295,7 @@ void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
 
 void TestCalibrationSheet::savesTheCsvFile() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     FillTheCheck();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("PT-101.csv"));
@@ -312,7 +312,7 @@ void TestCalibrationSheet::savesTheCsvFile() {
 
 void TestCalibrationSheet::exportsAPdfRecord() {
     LoopForm loop;
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     FillTheCheck();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("PT-101.pdf"));
@@ -368,7 +368,7 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
     QFETCH(QString, reason);
     LoopForm loop;
     loop.errors.ExpectBoxes();
-    CalibrationSheetWindow* sheet = loop.OpenSheet();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     Table(sheet)->model()->setData(Table(sheet)->model()->index(2, Before), QStringLiteral("126"));
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));

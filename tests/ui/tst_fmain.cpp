@@ -134,7 +134,7 @@ void TestMainForm::resolutionItemsDrawWhiteUnderEverySkin() {
     mirelon::TsSkinManager::DefaultManager()->SetSkinName(skin);
     const QColor formFont = *mirelon::ParseSkinOptions(*mirelon::BuiltinSkinText(skin))->at("FORM").fontColor;
     const QImage window = f.form->grab().toImage();
-    auto* group = f.Find<TsRadioGroup>("RG_Resolution");
+    auto* group = f.Find<mirelon::TsRadioGroup>("RG_Resolution");
     for (int i = 0; i < 3; ++i) {
         QRadioButton* item = group->Button(i);
         QStyleOptionButton option;
@@ -214,7 +214,7 @@ void TestMainForm::spinButtonStepsAndRepeats() {
 
 void TestMainForm::escapeLeavesTheErrorState() {
     ShownForm f;
-    TAbNumEdit* b = f.Field("B");
+    mirelon::TAbNumEdit* b = f.Field("B");
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
     QTest::keyClicks(b, "1x");
     QCOMPARE(b->Model().State(), mirelon::EditState::esError);
@@ -266,7 +266,7 @@ void TestMainForm::switchSwapsTheScales() {
     ShownForm f;
     f.TypeInto("A", "4");
     f.TypeInto("B", "20");
-    auto* toggle = f.Find<TAbToggleSwitch>("Switch");
+    auto* toggle = f.Find<mirelon::TAbToggleSwitch>("Switch");
     QTest::mouseClick(toggle, Qt::LeftButton, {}, press);
     QCOMPARE(f.Text("A"), QStringLiteral("0"));
     QCOMPARE(f.Text("B"), QStringLiteral("100"));

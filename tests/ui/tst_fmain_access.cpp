@@ -129,7 +129,7 @@ void TestMainAccess::sliderReadsTheInputScale() {
     QCOMPARE(value->minimumValue().toDouble(), 4.0);
     QCOMPARE(value->maximumValue().toDouble(), 20.0);
     QCOMPARE(value->minimumStepSize().toDouble(), 0.016);
-    QRadioButton* finer = f.Find<TsRadioGroup>("RG_Resolution")->Button(1);
+    QRadioButton* finer = f.Find<mirelon::TsRadioGroup>("RG_Resolution")->Button(1);
     QTest::mouseClick(finer, Qt::LeftButton, {}, QPoint(6, finer->height() / 2));
     QCOMPARE(value->minimumStepSize().toDouble(), 0.0016);
 }
@@ -151,7 +151,7 @@ void TestMainAccess::sliderValueSetLikeAUserMove() {
 
 void TestMainAccess::switchIsACheckableButtonOutOfTheTabCycle() {
     ShownForm f;
-    auto* toggle = f.Find<TAbToggleSwitch>("Switch");
+    auto* toggle = f.Find<mirelon::TAbToggleSwitch>("Switch");
     QAccessibleInterface* iface = Accessible(toggle);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Inverser les échelles"));
@@ -166,7 +166,7 @@ void TestMainAccess::switchPressRunsTheInversion() {
     ShownForm f;
     f.TypeInto("A", "4");
     f.TypeInto("Y", "50");
-    auto* toggle = f.Find<TAbToggleSwitch>("Switch");
+    auto* toggle = f.Find<mirelon::TAbToggleSwitch>("Switch");
     QAccessibleActionInterface* actions = Accessible(toggle)->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});

@@ -22,7 +22,7 @@ QStringList AllTexts(const ShownForm& f) {
     for (const char* name : {"A", "B", "X", "Y", "V", "R", "Ed_Offset", "Ed_FIN", "Ed_Delta"}) {
         texts << f.Find<QLineEdit>(name)->text();
     }
-    texts << QString::number(f.Find<TsRadioGroup>("RG_Resolution")->itemIndex());
+    texts << QString::number(f.Find<mirelon::TsRadioGroup>("RG_Resolution")->itemIndex());
     texts << QString::number(f.Find<mirelon::TAbHSlider>("Slider")->Value());
     return texts;
 }
@@ -108,7 +108,7 @@ void TestMainFormErrors::failedLeaveStopsTheActionThatMovedTheFocus() {
         QToolButton* up = UpButton(f, "B");
         QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
     } else {
-        QRadioButton* item = f.Find<TsRadioGroup>("RG_Resolution")->Button(1);
+        QRadioButton* item = f.Find<mirelon::TsRadioGroup>("RG_Resolution")->Button(1);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
     }
 

@@ -14,7 +14,7 @@ namespace {
 const char* const kShownFields[] = {"A", "B", "X", "Y", "R", "V", "Ed_FIN", "Ed_Delta", "Ed_Offset"};
 
 struct OffsetForm : ShownForm {
-    TsDecimalSpinEdit* offset = Find<TsDecimalSpinEdit>("Ed_Offset");
+    mirelon::TsDecimalSpinEdit* offset = Find<mirelon::TsDecimalSpinEdit>("Ed_Offset");
 
     void TypeOffset(const QString& text) const {
         QTest::mouseClick(offset, Qt::LeftButton, {}, QPoint(5, offset->height() / 2));

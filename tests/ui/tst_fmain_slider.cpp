@@ -22,7 +22,7 @@ struct SliderForm : ShownForm {
         }
     }
     void ChooseResolution(int index) const {
-        QRadioButton* item = Find<TsRadioGroup>("RG_Resolution")->Button(index);
+        QRadioButton* item = Find<mirelon::TsRadioGroup>("RG_Resolution")->Button(index);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
     }
     // After a scale edit the keyboard goes back to the slider, as a click on it would do.
@@ -172,7 +172,7 @@ void TestMainSlider::finestRightEnd() {
 void TestMainSlider::clickingTheSelectedResolutionOnlyTakesTheFocus() {
     SliderForm f;
     f.ChooseResolution(0);
-    QCOMPARE(QApplication::focusWidget(), f.Find<TsRadioGroup>("RG_Resolution")->Button(0));
+    QCOMPARE(QApplication::focusWidget(), f.Find<mirelon::TsRadioGroup>("RG_Resolution")->Button(0));
     QVERIFY(!f.slider->hasFocus());
     QCOMPARE(f.slider->Model().Settings().DigitalTo, 1000);
 }
@@ -193,7 +193,7 @@ void TestMainSlider::arrowInTheResolutionGroupHandsTheKeysToTheSlider() {
     QFETCH(Qt::Key, arrow);
     QFETCH(int, resolution);
     SliderForm f;
-    auto* group = f.Find<TsRadioGroup>("RG_Resolution");
+    auto* group = f.Find<mirelon::TsRadioGroup>("RG_Resolution");
     if (selected != 0) {
         f.ChooseResolution(selected);
     }

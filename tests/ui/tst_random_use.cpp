@@ -549,7 +549,7 @@ private:
     void ChooseResolution() {
         const int index = static_cast<int>(Below(3));
         Log(QStringLiteral("choose resolution %1").arg(index));
-        QRadioButton* item = form_.Find<TsRadioGroup>("RG_Resolution")->Button(index);
+        QRadioButton* item = form_.Find<mirelon::TsRadioGroup>("RG_Resolution")->Button(index);
         ClickAt(item, QPoint(6, item->height() / 2));
     }
 
@@ -703,7 +703,7 @@ private:
     }
 
     QString FieldBroken(const char* name) const {
-        const TAbNumEdit* field = form_.Field(name);
+        const mirelon::TAbNumEdit* field = form_.Field(name);
         const mirelon::NumericField& model = field->Model();
         const QString text = field->text();
         if (text.toStdU16String() != model.Text()) {
@@ -788,7 +788,7 @@ private:
     ShownForm form_;
     mirelon::TAbHSlider* slider_ = form_.Find<mirelon::TAbHSlider>("Slider");
     mirelon::TChart* chart_ = form_.Find<mirelon::TChart>("Chart1");
-    TsDecimalSpinEdit* offset_ = form_.Find<TsDecimalSpinEdit>("Ed_Offset");
+    mirelon::TsDecimalSpinEdit* offset_ = form_.Find<mirelon::TsDecimalSpinEdit>("Ed_Offset");
     std::vector<QString> log_;
     std::vector<std::string> messages_;
     QString afterMove_; // what the last slider move broke, if anything

@@ -220,7 +220,7 @@ void TestWindowMenu::rightClickOpensTheMenuWhereNoControlKeepsIt() {
     QTest::keyClick(f.menu, Qt::Key_Escape);
     QVERIFY(!f.MenuOpen());
     QCOMPARE(f.Scales(), before);
-    QCOMPARE(f.Find<TAbToggleSwitch>("Switch")->checked(), false);
+    QCOMPARE(f.Find<mirelon::TAbToggleSwitch>("Switch")->checked(), false);
 }
 
 void TestWindowMenu::textFieldsKeepTheirOwnEditMenu_data() {
@@ -381,7 +381,7 @@ void TestWindowMenu::copyShortcutReadsCommittedValuesOnly() {
 void TestWindowMenu::swapRunsWhatTheSwitchRuns() {
     MenuForm f;
     f.Apply({"A", "4", "B", "20"});
-    auto* swit = f.Find<TAbToggleSwitch>("Switch");
+    auto* swit = f.Find<mirelon::TAbToggleSwitch>("Switch");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(f.Scales(), (QList<double>{0, 100, 4, 20}));
     f.ChooseFromMenu({kSwap});

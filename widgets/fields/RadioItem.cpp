@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "RadioItem.h"
 
+namespace mirelon {
+
 void RadioItem::keyPressEvent(QKeyEvent* event) {
     emit keyPressStarted();
     QRadioButton::keyPressEvent(event);
     emit keyPressEnded();
 }
+
+} // namespace mirelon

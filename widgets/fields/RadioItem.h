@@ -6,6 +6,8 @@
 
 #include <QRadioButton>
 
+namespace mirelon {
+
 class RadioItem : public QRadioButton {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace mirelon

@@ -8,11 +8,10 @@
 
 #include <QKeyEvent>
 
-using mirelon::EditState;
-using mirelon::RunGuarded;
+namespace mirelon {
 
 TAbNumEdit::TAbNumEdit(QWidget* parent)
-    : QLineEdit(parent), OnValueChanged(model_.OnValueChanged), model_(mirelon::LocaleSeparators()) {
+    : QLineEdit(parent), OnValueChanged(model_.OnValueChanged), model_(LocaleSeparators()) {
     model_.OnDisplayChanged = [this] { ShowModel(); };
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { RunGuarded([&] { model_.EditText(text.toStdU16String()); }); });
@@ -57,7 +56,7 @@ void TAbNumEdit::ShowModel() {
     }
     if (error) {
         if (shownState_ != EditState::esError) {
-            mirelon::Beep();
+            Beep();
         }
         SelectInvalidRange();
     }
@@ -73,8 +72,10 @@ void TAbNumEdit::ApplyStateColor() {
     }
     shownColor_ = color;
     // A style sheet rather than the palette: a skinned form's style sheet style ignores a child's
-    // palette background. The text keeps the palette colour the form gives.
-    setStyleSheet(QStringLiteral("TAbNumEdit { background-color: %1; border: none; }").arg(color.name()));
+    // palette background. The text keeps the palette colour the form gives. A style sheet names a
+    // namespaced class with "--" in place of "::".
+    setStyleSheet(
+        QStringLiteral("mirelon--TAbNumEdit { background-color: %1; border: none; }").arg(color.name()));
     // Borderless, the fill covers the whole field: while it is solid, a repaint of the field need not
     // paint the panel and the form behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
@@ -120,7 +121,7 @@ void TAbNumEdit::KeyOfReadOnlyField(QKeyEvent* event) {
                          (!event->text().isEmpty() && event->text().at(0).isPrint() &&
                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
     if (refused) {
-        mirelon::Beep();
+        Beep();
         event->accept();
         return;
     }
@@ -140,11 +141,11 @@ void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Within a user action that already failed, the focus only passes through on its way back to
     // the field that failed; taking it back here too would make the two fields fight for it.
-    if (!mirelon::MovesFieldFocus(event) || !mirelon::CascadesAllowed()) {
+    if (!MovesFieldFocus(event) || !CascadesAllowed()) {
         return;
     }
     bool released = true;
-    const bool left = mirelon::RunCatching([&] { released = model_.Leave(); });
+    const bool left = RunCatching([&] { released = model_.Leave(); });
     if (!left || !released) {
         setFocus(Qt::OtherFocusReason);
     }
@@ -152,3 +153,5 @@ void TAbNumEdit::focusOutEvent(QFocusEvent* event) {
         SelectInvalidRange();
     }
 }
+
+} // namespace mirelon

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace mirelon {
+
 class TAbNumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double Value READ value WRITE setValue)
@@ -31,11 +33,40 @@ public:
     // The field's notification, held by its model.
     std::function<void()>& OnValueChanged;
 
-    // The field's rules.
-    mirelon::NumericField& Model() { return model_; }
-    const mirelon::NumericField& Model() const { return model_; }
+    // The field's rules and numbers. Code reads and writes the value, the limits, the options, the
+    // format and the increment here, under the form's names (Model().Value(), Model().SetValue()).
+    NumericField& Model() { return model_; }
+    const NumericField& Model() const { return model_; }
     void EndLoading() { model_.EndLoading(); }
 
+    // What the widget itself holds: its colours and its selection on keyboard entry.
+    QColor colorDefault() const { return colorDefault_; }
+    void setColorDefault(const QColor& color);
+    QColor colorEditing() const { return colorEditing_; }
+    void setColorEditing(const QColor& color);
+    QColor colorError() const { return colorError_; }
+    void setColorError(const QColor& color);
+    bool autoSelect() const { return autoSelect_; }
+    void setAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+
+    // The field's own read-only mark; QLineEdit's read-only flag mirrors "not editable" so that
+    // nothing (paste, undo, drop) changes the text of a field that takes no typing. Set here, not on
+    // the model, so that the two stay in step.
+    bool fieldReadOnly() const { return model_.ReadOnly(); }
+    void setReadOnly(bool readOnly);
+    bool editorEnabled() const { return model_.EditorEnabled(); }
+    void setEditorEnabled(bool enabled);
+
+protected:
+    // Brings the text, the background and the selection in line with the model.
+    virtual void ShowModel();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The form description sets the model's numbers through these properties alone.
     double value() const { return model_.Value(); }
     void setValue(double value) { model_.SetValue(value); }
     double minValue() const { return model_.MinValue(); }
@@ -49,40 +80,17 @@ public:
     float increment() const { return model_.Increment(); }
     void setIncrement(float increment) { model_.SetIncrement(increment); }
 
-    QColor colorDefault() const { return colorDefault_; }
-    void setColorDefault(const QColor& color);
-    QColor colorEditing() const { return colorEditing_; }
-    void setColorEditing(const QColor& color);
-    QColor colorError() const { return colorError_; }
-    void setColorError(const QColor& color);
-
-    // The field's own read-only mark; QLineEdit's read-only flag mirrors "not editable" so that
-    // nothing (paste, undo, drop) changes the text of a field that takes no typing.
-    bool fieldReadOnly() const { return model_.ReadOnly(); }
-    void setReadOnly(bool readOnly);
-    bool editorEnabled() const { return model_.EditorEnabled(); }
-    void setEditorEnabled(bool enabled);
-    bool autoSelect() const { return autoSelect_; }
-    void setAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
-
-protected:
-    // Brings the text, the background and the selection in line with the model.
-    virtual void ShowModel();
-
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
     void KeyOfReadOnlyField(QKeyEvent* event);
     void ApplyStateColor();
     void SelectInvalidRange();
 
-    mirelon::NumericField model_;
+    NumericField model_;
     QColor colorDefault_ = Qt::white;
     QColor shownColor_;
     QColor colorEditing_ = Qt::green;
     QColor colorError_ = Qt::red;
     bool autoSelect_ = true;
-    mirelon::EditState shownState_ = mirelon::EditState::esNormal;
+    EditState shownState_ = EditState::esNormal;
 };
+
+} // namespace mirelon

@@ -3,9 +3,11 @@
 
 #include "CascadeGuard.h"
 
+namespace mirelon {
+
 TAbNumSpin::TAbNumSpin(QWidget* parent) : TAbNumEdit(parent), buttons_(this) {
-    connect(&buttons_, &mirelon::SpinButtons::stepRequested, this, [this](int direction) {
-        mirelon::RunGuarded([&] { direction > 0 ? Model().StepUp() : Model().StepDown(); });
+    connect(&buttons_, &SpinButtons::stepRequested, this, [this](int direction) {
+        RunGuarded([&] { direction > 0 ? Model().StepUp() : Model().StepDown(); });
     });
     ShowModel();
 }
@@ -14,3 +16,5 @@ void TAbNumSpin::ShowModel() {
     TAbNumEdit::ShowModel();
     buttons_.SetEnabled(Model().UpEnabled(), Model().DownEnabled());
 }
+
+} // namespace mirelon

@@ -6,6 +6,8 @@
 #include "SpinButtons.h"
 #include "TAbNumEdit.h"
 
+namespace mirelon {
+
 class TAbNumSpin : public TAbNumEdit {
     Q_OBJECT
     Q_PROPERTY(int Interval READ interval WRITE setInterval)
@@ -23,5 +25,7 @@ protected:
     void ShowModel() override;
 
 private:
-    mirelon::SpinButtons buttons_;
+    SpinButtons buttons_;
 };
+
+} // namespace mirelon

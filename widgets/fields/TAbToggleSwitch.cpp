@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+namespace mirelon {
+
 namespace {
 constexpr int kBevel = 1;       // lowered outer line
 constexpr int kSpacing = 1;     // gap between the outer line and the halves
@@ -19,8 +21,7 @@ constexpr int kGrooveStep = 4;  // pixels between neighbouring grip lines
 TAbToggleSwitch::TAbToggleSwitch(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     // A press under way when an error shows is no longer the start of a click.
-    connect(&mirelon::ErrorNotice::Instance(), &mirelon::ErrorNotice::aboutToShow, this,
-            [this] { clickArmed_ = false; });
+    connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, this, [this] { clickArmed_ = false; });
 }
 
 void TAbToggleSwitch::setChecked(bool checked) {
@@ -90,7 +91,7 @@ void TAbToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
 
 void TAbToggleSwitch::Click() {
     if (!loading_ && OnClick) {
-        mirelon::RunGuarded([this] { OnClick(); });
+        RunGuarded([this] { OnClick(); });
     }
 }
 
@@ -120,3 +121,5 @@ void TAbToggleSwitch::PaintButton(QPainter& painter, const QRect& area) const {
         qDrawShadeLine(&painter, x, top, x, top + gripHeight, palette(), true, 1, 0);
     }
 }
+
+} // namespace mirelon

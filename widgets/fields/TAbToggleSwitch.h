@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace mirelon {
+
 class TAbToggleSwitch : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Checked READ checked WRITE setChecked)
@@ -58,3 +60,5 @@ private:
     bool loading_ = true;
     bool clickArmed_ = false; // a left press that counts as the start of a click
 };
+
+} // namespace mirelon

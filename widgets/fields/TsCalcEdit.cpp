@@ -9,38 +9,40 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+namespace mirelon {
+
 TsCalcEdit::TsCalcEdit(QWidget* parent)
-    : FilteredLineEdit(parent), separators_(mirelon::LocaleSeparators()), dropDown_(this, {Qt::DownArrow}) {
+    : FilteredLineEdit(parent), separators_(LocaleSeparators()), dropDown_(this, {Qt::DownArrow}) {
     dropDown_.Button(0)->setObjectName(QStringLiteral("DropDownButton"));
     dropDown_.Button(0)->setAccessibleName(QStringLiteral("Ouvrir la calculatrice"));
     connect(dropDown_.Button(0), &QToolButton::clicked, this, &TsCalcEdit::OpenCalculator);
     connect(this, &QLineEdit::textChanged, this, &TsCalcEdit::TextChanged);
-    Reformat(mirelon::CalcDisplayText(value_, separators_));
+    Reformat(CalcDisplayText(value_, separators_));
 }
 
 bool TsCalcEdit::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
-    return mirelon::CalcAcceptsCharacter(key, text, position, separators_);
+    return CalcAcceptsCharacter(key, text, position, separators_);
 }
 
 void TsCalcEdit::OpenCalculator() {
     calculatorOpen_ = true;
-    const double shown = hasFocus() ? mirelon::CalcTextValue(text().toStdU16String(), separators_) : value_;
+    const double shown = hasFocus() ? CalcTextValue(text().toStdU16String(), separators_) : value_;
     Popup().Open(this, shown);
 }
 
 // Built on first use: most sessions never open the calculator, and its keys cost start-up time.
-mirelon::CalcPopup& TsCalcEdit::Popup() {
+CalcPopup& TsCalcEdit::Popup() {
     if (popup_ == nullptr) {
-        popup_ = new mirelon::CalcPopup(this);
-        connect(popup_, &mirelon::CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
-        connect(popup_, &mirelon::CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
+        popup_ = new CalcPopup(this);
+        connect(popup_, &CalcPopup::resultAccepted, this, &TsCalcEdit::TakeResult);
+        connect(popup_, &CalcPopup::closed, this, [this] { calculatorOpen_ = false; });
     }
     return *popup_;
 }
 
 void TsCalcEdit::TakeResult(double value) {
     value_ = value;
-    Reformat(mirelon::CalcEditText(value_, separators_));
+    Reformat(CalcEditText(value_, separators_));
     popup_->hide();
     setFocus(Qt::OtherFocusReason);
     TextChanged();
@@ -49,7 +51,7 @@ void TsCalcEdit::TakeResult(double value) {
 // The keys that open the calculator are the field's, whatever shortcut the window holds.
 bool TsCalcEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride &&
-        mirelon::CalcPopup::IsToggleKey(*static_cast<QKeyEvent*>(event))) {
+        CalcPopup::IsToggleKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -57,14 +59,14 @@ bool TsCalcEdit::event(QEvent* event) {
 }
 
 void TsCalcEdit::keyPressEvent(QKeyEvent* event) {
-    if (mirelon::CalcPopup::IsToggleKey(*event)) {
+    if (CalcPopup::IsToggleKey(*event)) {
         OpenCalculator();
         event->accept();
         return;
     }
     switch (event->key()) {
     case Qt::Key_Escape:
-        setText(QString::fromStdU16String(mirelon::CalcEditText(value_, separators_)));
+        setText(QString::fromStdU16String(CalcEditText(value_, separators_)));
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -78,22 +80,22 @@ void TsCalcEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TsCalcEdit::focusInEvent(QFocusEvent* event) {
-    if (mirelon::MovesFieldFocus(event)) {
-        Reformat(mirelon::CalcEditText(value_, separators_));
+    if (MovesFieldFocus(event)) {
+        Reformat(CalcEditText(value_, separators_));
     }
     FilteredLineEdit::focusInEvent(event);
 }
 
 void TsCalcEdit::focusOutEvent(QFocusEvent* event) {
     FilteredLineEdit::focusOutEvent(event);
-    if (mirelon::MovesFieldFocus(event)) {
+    if (MovesFieldFocus(event)) {
         Commit();
-        Reformat(mirelon::CalcDisplayText(value_, separators_));
+        Reformat(CalcDisplayText(value_, separators_));
     }
 }
 
 void TsCalcEdit::Commit() {
-    value_ = mirelon::CalcTextValue(text().toStdU16String(), separators_);
+    value_ = CalcTextValue(text().toStdU16String(), separators_);
 }
 
 void TsCalcEdit::Reformat(const std::u16string& text) {
@@ -106,5 +108,7 @@ void TsCalcEdit::TextChanged() {
     if (loading_ || reformatting_ || calculatorOpen_ || !OnChange) {
         return;
     }
-    mirelon::RunGuarded([this] { OnChange(); });
+    RunGuarded([this] { OnChange(); });
 }
+
+} // namespace mirelon

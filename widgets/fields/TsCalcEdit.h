@@ -11,7 +11,9 @@
 
 #include <functional>
 
-class TsCalcEdit : public mirelon::FilteredLineEdit {
+namespace mirelon {
+
+class TsCalcEdit : public FilteredLineEdit {
     Q_OBJECT
 public:
     explicit TsCalcEdit(QWidget* parent = nullptr);
@@ -35,13 +37,15 @@ private:
     void Reformat(const std::u16string& text); // the field's own rewrite: raises nothing
     void TextChanged();
     void TakeResult(double value);
-    mirelon::CalcPopup& Popup();
+    CalcPopup& Popup();
 
-    mirelon::NumberSeparators separators_;
-    mirelon::EdgeButtons dropDown_;
-    mirelon::CalcPopup* popup_ = nullptr;
+    NumberSeparators separators_;
+    EdgeButtons dropDown_;
+    CalcPopup* popup_ = nullptr;
     double value_ = 0.0;
     bool loading_ = true;
     bool reformatting_ = false;
     bool calculatorOpen_ = false;
 };
+
+} // namespace mirelon

@@ -9,18 +9,18 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+namespace mirelon {
+
 namespace {
 constexpr int kNotch = 120;
 } // namespace
 
 TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent)
-    : FilteredLineEdit(parent), OnChange(model_.OnChange), model_(mirelon::LocaleSeparators()),
-      buttons_(this) {
+    : FilteredLineEdit(parent), OnChange(model_.OnChange), model_(LocaleSeparators()), buttons_(this) {
     model_.OnTextRewritten = [this] { setText(QString::fromStdU16String(model_.Text())); };
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        mirelon::RunGuarded([&] { model_.TypeText(text.toStdU16String()); });
-    });
-    connect(&buttons_, &mirelon::SpinButtons::stepRequested, this, &TsDecimalSpinEdit::Step);
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { RunGuarded([&] { model_.TypeText(text.toStdU16String()); }); });
+    connect(&buttons_, &SpinButtons::stepRequested, this, &TsDecimalSpinEdit::Step);
     setText(QString::fromStdU16String(model_.Text()));
 }
 
@@ -38,7 +38,7 @@ void TsDecimalSpinEdit::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        mirelon::Beep(); // Enter is the one control key the field refuses
+        Beep(); // Enter is the one control key the field refuses
         break;
     default:
         FilteredLineEdit::keyPressEvent(event);
@@ -66,11 +66,13 @@ void TsDecimalSpinEdit::wheelEvent(QWheelEvent* event) {
 
 void TsDecimalSpinEdit::focusOutEvent(QFocusEvent* event) {
     FilteredLineEdit::focusOutEvent(event);
-    if (mirelon::MovesFieldFocus(event)) {
-        mirelon::RunGuarded([this] { model_.Leave(); });
+    if (MovesFieldFocus(event)) {
+        RunGuarded([this] { model_.Leave(); });
     }
 }
 
 void TsDecimalSpinEdit::Step(int direction) {
-    mirelon::RunGuarded([&] { model_.Step(direction); });
+    RunGuarded([&] { model_.Step(direction); });
 }
+
+} // namespace mirelon

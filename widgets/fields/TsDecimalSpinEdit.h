@@ -7,7 +7,9 @@
 #include "OffsetField.h"
 #include "SpinButtons.h"
 
-class TsDecimalSpinEdit : public mirelon::FilteredLineEdit {
+namespace mirelon {
+
+class TsDecimalSpinEdit : public FilteredLineEdit {
     Q_OBJECT
 public:
     explicit TsDecimalSpinEdit(QWidget* parent = nullptr);
@@ -16,8 +18,8 @@ public:
     std::function<void()>& OnChange;
 
     // The field's rules.
-    mirelon::OffsetField& Model() { return model_; }
-    const mirelon::OffsetField& Model() const { return model_; }
+    OffsetField& Model() { return model_; }
+    const OffsetField& Model() const { return model_; }
     void EndLoading() { model_.EndLoading(); }
 
 protected:
@@ -29,7 +31,9 @@ protected:
 private:
     void Step(int direction);
 
-    mirelon::OffsetField model_;
-    mirelon::SpinButtons buttons_;
+    OffsetField model_;
+    SpinButtons buttons_;
     int wheelRemainder_ = 0; // part of a notch from high-resolution wheels
 };
+
+} // namespace mirelon

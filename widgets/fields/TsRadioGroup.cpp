@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace mirelon {
+
 TsRadioGroup::TsRadioGroup(QWidget* parent) : QGroupBox(parent), grid_(new QGridLayout(this)) {
     // A tab order set on the group before its items exist must still place it.
     setFocusPolicy(Qt::TabFocus);
@@ -113,6 +115,8 @@ void TsRadioGroup::ItemKeyPressEnded() {
 
 void TsRadioGroup::RaiseOnClick() {
     if (!loading_ && OnClick) {
-        mirelon::RunGuarded([this] { OnClick(); });
+        RunGuarded([this] { OnClick(); });
     }
 }
+
+} // namespace mirelon

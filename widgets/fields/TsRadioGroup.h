@@ -12,6 +12,8 @@
 class QGridLayout;
 class QRadioButton;
 
+namespace mirelon {
+
 class TsRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ items WRITE setItems)
@@ -52,3 +54,5 @@ private:
     bool itemKeyPressUnderWay_ = false;
     bool clickAfterKeyPress_ = false;
 };
+
+} // namespace mirelon

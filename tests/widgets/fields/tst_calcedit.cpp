@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace mirelon;
+
 namespace {
 
 struct CalcWindow : FieldWindow<TsCalcEdit> {

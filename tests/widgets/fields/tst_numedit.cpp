@@ -9,20 +9,20 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-using mirelon::EditState;
+using namespace mirelon;
 
 namespace {
 
 // A spin field as the form sets one up, loaded, counting its notifications.
 struct SpinWindow : FieldWindow<TAbNumSpin> {
     int changes = 0;
-    explicit SpinWindow(double maxValue = 0.0, int options = 0) {
+    explicit SpinWindow(double maxValue = 0.0, unsigned options = 0) {
         control->setColorDefault(Qt::black);
         control->setColorEditing(Qt::darkBlue);
         control->setColorError(Qt::red);
-        control->setMaxValue(maxValue);
-        control->setOptions(options);
-        control->Model().OnValueChanged = [this] { ++changes; };
+        control->Model().SetMaxValue(maxValue);
+        control->Model().SetOptions(options);
+        control->OnValueChanged = [this] { ++changes; };
         control->EndLoading();
     }
     QToolButton* Up() const { return control->findChild<QToolButton*>(QStringLiteral("UpButton")); }
@@ -91,7 +91,7 @@ void TestNumEdit::commitsTypedText() {
     QTest::keyClick(w.control, leaveByTab ? Qt::Key_Tab : Qt::Key_Return);
 
     QTEST(w.control->text(), "shown");
-    QTEST(w.control->value(), "value");
+    QTEST(w.control->Model().Value(), "value");
     QTEST(w.changes, "changes");
     QCOMPARE(w.control->Model().State(), EditState::esNormal);
     QCOMPARE(w.Background(), QColor(Qt::black));
@@ -102,12 +102,12 @@ void TestNumEdit::commitsTypedText() {
 void TestNumEdit::loadingRaisesNothing() {
     FieldWindow<TAbNumEdit> w;
     int changes = 0;
-    w.control->Model().OnValueChanged = [&] { ++changes; };
-    w.control->setValue(5.0);
+    w.control->OnValueChanged = [&] { ++changes; };
+    w.control->Model().SetValue(5.0);
     QCOMPARE(w.control->text(), QStringLiteral("5"));
     QCOMPARE(changes, 0);
     w.control->EndLoading();
-    w.control->setValue(6.0);
+    w.control->Model().SetValue(6.0);
     QCOMPARE(w.control->text(), QStringLiteral("6"));
     QCOMPARE(changes, 1);
 }
@@ -132,13 +132,13 @@ void TestNumEdit::errorStateSelectsInvalidRangeAndBeepsOnce() {
     QCOMPARE(w.control->Model().State(), EditState::esError);
     QCOMPARE(w.control->selectedText(), QStringLiteral("a2b"));
     QCOMPARE(w.beeps, 1);
-    QCOMPARE(w.control->value(), 0.0);
+    QCOMPARE(w.control->Model().Value(), 0.0);
     QCOMPARE(w.changes, 0);
 }
 
 void TestNumEdit::escapeLeavesErrorState() {
     SpinWindow w;
-    w.control->setValue(7.0);
+    w.control->Model().SetValue(7.0);
     w.Focus();
     QTest::keyClicks(w.control, "x");
     QCOMPARE(w.control->Model().State(), EditState::esError);
@@ -158,7 +158,7 @@ void TestNumEdit::leavingIsRefusedInErrorState() {
     QCOMPARE(QApplication::focusWidget(), w.control);
     QCOMPARE(w.control->selectedText(), QStringLiteral("#"));
     QCOMPARE(w.control->text(), QStringLiteral("05#"));
-    QCOMPARE(w.control->value(), 0.0);
+    QCOMPARE(w.control->Model().Value(), 0.0);
     QCOMPARE(w.changes, 0);
 
     QTest::mouseClick(w.other, Qt::LeftButton);
@@ -181,7 +181,7 @@ void TestNumEdit::conversionErrorReachesErrorDisplay() {
     QCOMPARE(w.errors.size(), 3);
     QCOMPARE(w.control->text(), QStringLiteral("-e5"));
     QCOMPARE(w.control->Model().State(), EditState::esNormal);
-    QCOMPARE(w.control->value(), 0.0);
+    QCOMPARE(w.control->Model().Value(), 0.0);
     QCOMPARE(w.changes, 0);
 }
 
@@ -194,7 +194,7 @@ void TestNumEdit::arrowKeysStopAtLimit() {
     QVERIFY(!w.Up()->isEnabled());
     QVERIFY(w.Down()->isEnabled());
     QTest::keyClick(w.control, Qt::Key_Up);
-    QCOMPARE(w.control->value(), 2.0);
+    QCOMPARE(w.control->Model().Value(), 2.0);
     QCOMPARE(w.changes, 2);
     QTest::keyClick(w.control, Qt::Key_Down);
     QCOMPARE(w.control->text(), QStringLiteral("1"));
@@ -206,14 +206,14 @@ void TestNumEdit::buttonPressFocusesAndReleaseSteps() {
     SpinWindow w;
     QTest::mousePress(w.Up(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), w.control);
-    QCOMPARE(w.control->value(), 0.0);
+    QCOMPARE(w.control->Model().Value(), 0.0);
     QTest::mouseRelease(w.Up(), Qt::LeftButton);
-    QCOMPARE(w.control->value(), 1.0);
+    QCOMPARE(w.control->Model().Value(), 1.0);
 
     // Released away from the button: no step.
     QTest::mousePress(w.Down(), Qt::LeftButton);
     QTest::mouseRelease(w.Down(), Qt::LeftButton, {}, QPoint(-5, -5));
-    QCOMPARE(w.control->value(), 1.0);
+    QCOMPARE(w.control->Model().Value(), 1.0);
     QCOMPARE(w.changes, 1);
 }
 
@@ -226,12 +226,12 @@ void TestNumEdit::heldButtonRepeats() {
     QElapsedTimer held;
     held.start();
     QTest::mousePress(w.Up(), Qt::LeftButton);
-    QCOMPARE(w.control->value(), 0.0);
-    QTRY_VERIFY_WITH_TIMEOUT(w.control->value() >= 3.0, 5000);
+    QCOMPARE(w.control->Model().Value(), 0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(w.control->Model().Value() >= 3.0, 5000);
     QVERIFY(held.elapsed() >= 150 + 2 * 50);
-    const double beforeRelease = w.control->value();
+    const double beforeRelease = w.control->Model().Value();
     QTest::mouseRelease(w.Up(), Qt::LeftButton);
-    QCOMPARE(w.control->value(), beforeRelease + 1.0);
+    QCOMPARE(w.control->Model().Value(), beforeRelease + 1.0);
 }
 
 void TestNumEdit::buttonsDisabledWhileEditing() {
@@ -251,9 +251,9 @@ void TestNumEdit::readOnlyFieldSwallowsTyping() {
     w.control->setEditorEnabled(false);
     w.control->setAutoSelect(false);
     int changes = 0;
-    w.control->Model().OnValueChanged = [&] { ++changes; };
+    w.control->OnValueChanged = [&] { ++changes; };
     w.control->EndLoading();
-    w.control->setValue(static_cast<double>(33.3f));
+    w.control->Model().SetValue(static_cast<double>(33.3f));
     QCOMPARE(changes, 1);
 
     QTest::keyClick(w.other, Qt::Key_Backtab);
@@ -267,7 +267,7 @@ void TestNumEdit::readOnlyFieldSwallowsTyping() {
 
     QTest::keyClick(w.control, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.other);
-    QCOMPARE(w.control->value(), 33.3); // re-committed from the shown text, silently
+    QCOMPARE(w.control->Model().Value(), 33.3); // re-committed from the shown text, silently
     QCOMPARE(changes, 1);
 }
 
@@ -284,7 +284,7 @@ void TestNumEdit::selectsAllOnKeyboardEntryOnly() {
     QFETCH(bool, byTab);
     QFETCH(bool, autoSelect);
     SpinWindow w;
-    w.control->setValue(123.0);
+    w.control->Model().SetValue(123.0);
     w.control->setAutoSelect(autoSelect);
     if (byTab) {
         QTest::keyClick(w.other, Qt::Key_Tab); // wraps round to the field
@@ -304,7 +304,7 @@ void TestNumEdit::valueChangeRepaintsOnlyTheField() {
     shown.window.installEventFilter(&spy);
     shown.control->installEventFilter(&spy);
 
-    shown.control->setValue(42.0);
+    shown.control->Model().SetValue(42.0);
     QCoreApplication::processEvents();
 
     QCOMPARE(shown.control->text(), QStringLiteral("42"));

@@ -8,13 +8,15 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+using namespace mirelon;
+
 namespace {
 
 struct OffsetWindow : FieldWindow<TsDecimalSpinEdit> {
     int changes = 0;
     OffsetWindow() {
         control->EndLoading();
-        control->Model().OnChange = [this] { ++changes; };
+        control->OnChange = [this] { ++changes; };
     }
     // Types `text` as the user would, from an emptied field.
     void Type(const QString& text) {

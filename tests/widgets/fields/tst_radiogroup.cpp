@@ -6,6 +6,8 @@
 
 #include <QRadioButton>
 
+using namespace mirelon;
+
 namespace {
 
 // The resolution group as the form loads it: the index arrives before the items.

@@ -4,6 +4,8 @@
 #include "QtTestMain.h"
 #include "TAbToggleSwitch.h"
 
+using namespace mirelon;
+
 namespace {
 
 // A loaded 81 x 29 switch, as on the form, counting its clicks.
