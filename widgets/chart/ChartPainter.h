@@ -15,7 +15,6 @@
 
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 namespace mirelon {
 
@@ -38,8 +37,20 @@ public:
 private:
     // One ruler's line, ticks and labels over a transparent band, kept while the ruler shows the
     // same range at the same place: a change of one scale redraws the other ruler from its image.
+    struct RulerKey {
+        double minimum = 0.0;
+        double maximum = 0.0;
+        int startPos = 0;
+        int endPos = 0;
+        QRect bounds;
+        qreal ratio = 0.0;
+        char16_t decimal = u'.';
+        char16_t group = u',';
+
+        bool operator==(const RulerKey&) const = default;
+    };
     struct RulerLayer {
-        std::optional<std::tuple<double, double, int, int, QRect, qreal, char16_t, char16_t>> key;
+        std::optional<RulerKey> key;
         QPixmap image;
         QRect band;
     };
