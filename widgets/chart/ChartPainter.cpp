@@ -131,8 +131,13 @@ void ChartPainter::Paint(QPainter& painter, const ChartModel& model, const QRect
 }
 
 void ChartPainter::DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio) {
-    scene_ = Background(bounds, ratio);
+    scene_ = QPixmap(static_cast<int>(std::ceil(bounds.width() * ratio)),
+                     static_cast<int>(std::ceil(bounds.height() * ratio)));
+    scene_.setDevicePixelRatio(ratio);
     QPainter painter(&scene_);
+    // Painted afresh rather than copied from a kept image: a vertical gradient fills row by row,
+    // which costs less than the copy.
+    PaintBackground(painter, QRect(QPoint(0, 0), bounds.size()));
     painter.translate(-bounds.topLeft());
     const PlotArea& plot = model.Plot();
     for (const int index : {0, 1}) {
@@ -192,19 +197,6 @@ int ChartPainter::LabelWidth(std::u16string_view text) {
     const int width = labelMetrics_.horizontalAdvance(key);
     labelWidths_.insert(key, width);
     return width;
-}
-
-// The gradient depends on the size alone; the scene starts as a copy of it.
-const QPixmap& ChartPainter::Background(const QRect& bounds, qreal ratio) {
-    if (background_.isNull() || backgroundSize_ != bounds.size() || background_.devicePixelRatio() != ratio) {
-        background_ = QPixmap(static_cast<int>(std::ceil(bounds.width() * ratio)),
-                              static_cast<int>(std::ceil(bounds.height() * ratio)));
-        background_.setDevicePixelRatio(ratio);
-        QPainter painter(&background_);
-        PaintBackground(painter, QRect(QPoint(0, 0), bounds.size()));
-        backgroundSize_ = bounds.size();
-    }
-    return background_;
 }
 
 } // namespace mirelon

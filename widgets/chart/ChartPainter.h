@@ -35,8 +35,8 @@ public:
     void MarkSceneStale() { sceneStale_ = true; }
 
 private:
-    // One ruler's line, ticks and labels over a transparent band, kept while the ruler shows the
-    // same range at the same place: a change of one scale redraws the other ruler from its image.
+    // What a ruler's image depends on: its range and place, the chart's size and pixel ratio, and the
+    // separators its labels are written with.
     struct RulerKey {
         double minimum = 0.0;
         double maximum = 0.0;
@@ -49,6 +49,8 @@ private:
 
         bool operator==(const RulerKey&) const = default;
     };
+    // One ruler's line, ticks and labels over a transparent band, kept while its key holds: a change
+    // of one scale redraws the other ruler from its image.
     struct RulerLayer {
         std::optional<RulerKey> key;
         QPixmap image;
@@ -58,7 +60,6 @@ private:
     void DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio);
     void DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
                    const QRect& bounds, qreal ratio);
-    const QPixmap& Background(const QRect& bounds, qreal ratio);
     int LabelWidth(std::u16string_view text);
 
     static constexpr qsizetype kMaxRememberedWidths = 1024;
@@ -66,8 +67,6 @@ private:
     QFont labelFont_;
     QFontMetrics labelMetrics_;
     QHash<QString, int> labelWidths_;
-    QPixmap background_;
-    QSize backgroundSize_;
     RulerLayer topRuler_;
     RulerLayer bottomRuler_;
     QPixmap scene_;
