@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Speed of the scale chart: a full paint at its form size, and a scale edit followed by its one paint.
+// Speed of the scale chart at its form size, one benchmark for each kind of paint the painter keeps
+// images for: a full paint of an unchanged chart, a cursor move repainting its two strips, and a
+// scale edit followed by its one paint.
 #include "TChart.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QRegion>
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +44,27 @@ void BM_ChartPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartPaint);
 
+// What the slider does to the chart at every step: the cursor takes a new value and the strips it
+// leaves and enters are painted again. It goes back and forth so that every move is a change.
+void BM_CursorMoveAndPaint(benchmark::State& state) {
+    ChartAtFormSize shown;
+    TCursorTool& cursor = shown.chart.CursorTool();
+    cursor.SetXValue(50.0);
+    bool right = false;
+    for (auto _ : state) {
+        right = !right;
+        const QRect left = cursor.Strip();
+        cursor.SetXValue(right ? 51.0 : 50.0);
+        const QRegion strips = QRegion(left) + cursor.Strip();
+        shown.chart.render(&shown.image, strips.boundingRect().topLeft(), strips);
+        benchmark::DoNotOptimize(shown.image.constBits());
+    }
+}
+BENCHMARK(BM_CursorMoveAndPaint);
+
 // What a change of the input maximum does to the chart: undo any zoom, store the bound, refill the
 // series, then the paint that follows the cascade. The bound alternates so that every edit changes it.
+// The bottom ruler comes from its kept image; the top one is laid out with the remembered label widths.
 void BM_ScaleEditAndPaint(benchmark::State& state) {
     ChartAtFormSize shown;
     const double upper = static_cast<double>(state.range(0));

@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -29,6 +30,22 @@ int HexDigit(char16_t c) {
     return -1;
 }
 
+bool AcceptsTypedCharacter(char16_t key, std::u16string_view text, std::size_t position, char16_t decimal,
+                           TypedNumberRule rule) {
+    const auto isSign = [&rule](char16_t c) { return rule.signs.find(c) != std::u16string_view::npos; };
+    if (IsDigit(key)) {
+        return rule.digitBeforeSign || position > 0 || text.empty() || !isSign(text.front());
+    }
+    if (key == decimal) {
+        const bool beforeSign = position < text.size() && isSign(text[position]);
+        return rule.decimals && text.find(decimal) == std::u16string_view::npos && !beforeSign;
+    }
+    if (isSign(key)) {
+        return position == 0 && std::none_of(text.begin(), text.end(), isSign);
+    }
+    return false;
+}
+
 void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group) {
     constexpr std::size_t kGroupSize = 3;
     const std::size_t begin = text.starts_with(u'-') ? 1 : 0;
@@ -39,7 +56,7 @@ void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group
 
 namespace {
 
-constexpr std::size_t kNumberBuffer = 400; // the longest fixed form of a double below 1e18
+constexpr std::size_t kNumberBuffer = 400; // longer than the fixed form of any double
 
 struct Multiplier {
     char16_t letter;
@@ -265,16 +282,22 @@ std::string RoundDecimalText(const std::string& digits, int decimals) {
     return kept;
 }
 
-std::u16string Widen(const std::string& ascii, NumberSeparators seps) {
+} // namespace
+
+std::string ShortestText(double value, std::chars_format form) {
+    std::array<char, kNumberBuffer> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, form);
+    return std::string(buf.data(), res.ptr);
+}
+
+std::u16string WithDecimalSeparator(std::string_view ascii, NumberSeparators separators) {
     std::u16string out;
     out.reserve(ascii.size());
-    for (char c : ascii) {
-        out.push_back(c == '.' ? seps.decimal : static_cast<char16_t>(c));
+    for (const char c : ascii) {
+        out.push_back(c == '.' ? separators.decimal : static_cast<char16_t>(c));
     }
     return out;
 }
-
-} // namespace
 
 DisplayFormat ParseDisplayFormat(std::u16string_view formatStr) {
     DisplayFormat f{0, 0};
@@ -302,28 +325,28 @@ std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators
     if (std::isinf(value)) {
         return value < 0 ? u"-INF" : u"INF";
     }
-    std::array<char, kNumberBuffer> buf{};
     if (std::fabs(value) >= 1e18) {
         // The shortest digits of a double can land, once converted to extended precision, just on
         // the other side of a rounding midpoint and narrow to the neighbouring double: then show
         // one digit more until the reader's own conversion gives the value back.
-        auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+        std::string text = ShortestText(value, std::chars_format::scientific);
         for (int precision = std::numeric_limits<double>::max_digits10 - 1;
-             static_cast<double>(ToExtended({buf.data(), res.ptr}).value_or(0.0L)) != value; ++precision) {
-            res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
-                                precision);
+             static_cast<double>(ToExtended(text).value_or(0.0L)) != value; ++precision) {
+            std::array<char, kNumberBuffer> buf{};
+            const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                           std::chars_format::scientific, precision);
+            text.assign(buf.data(), res.ptr);
         }
-        std::string text(buf.data(), res.ptr);
         for (char& c : text) {
             if (c == 'e') {
                 c = 'E';
             }
         }
-        return Widen(text, seps);
+        return WithDecimalSeparator(text, seps);
     }
     const bool negative = std::signbit(value);
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed);
-    std::string text = RoundDecimalText(std::string(buf.data(), res.ptr), format.maxDecimals);
+    std::string text =
+        RoundDecimalText(ShortestText(std::fabs(value), std::chars_format::fixed), format.maxDecimals);
     auto point = text.find('.');
     if (point == std::string::npos) {
         point = text.size();
@@ -345,7 +368,7 @@ std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators
     if (negative && !zero) {
         text.insert(text.begin(), '-');
     }
-    return Widen(text, seps);
+    return WithDecimalSeparator(text, seps);
 }
 
 NumberReading ReadNumber(std::u16string_view text, NumberSeparators seps) {

@@ -3,6 +3,7 @@
 // Separators come from the caller so that the core stays free of any locale machinery.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -25,6 +26,13 @@ DisplayFormat ParseDisplayFormat(std::u16string_view formatStr);
 // Every decimal of the shortest form that reads back to the same double.
 inline constexpr DisplayFormat kFullPrecision{0, std::numeric_limits<int>::max()};
 
+// The shortest decimal digits that read back to the same double, plain ("0.001") or scientific
+// ("1e-03"), with '.' as the point: what every full-precision text of a double starts from.
+std::string ShortestText(double value, std::chars_format form);
+
+// An ASCII number text with the decimal separator in place of '.'.
+std::u16string WithDecimalSeparator(std::string_view ascii, NumberSeparators separators);
+
 // Rounds half away from zero on the shortest decimal form of the value; magnitudes of 1e18 and more
 // use a scientific form ("1.5E+20") that reads back to the same double.
 std::u16string FormatNumber(double value, DisplayFormat format, NumberSeparators separators);
@@ -36,6 +44,17 @@ void GroupThousands(std::u16string& text, std::size_t integerEnd, char16_t group
 bool IsDigit(char16_t c);
 // The value of a hexadecimal digit of either case, or -1.
 int HexDigit(char16_t c);
+
+// The characters a field lets the user type into a number: digits, one decimal separator (never in
+// front of a sign) where the field has decimals, and one of `signs` in first place only.
+struct TypedNumberRule {
+    std::u16string_view signs;
+    bool decimals = true;
+    // Whether a digit may still go in front of a sign that stands first.
+    bool digitBeforeSign = true;
+};
+bool AcceptsTypedCharacter(char16_t key, std::u16string_view text, std::size_t position, char16_t decimal,
+                           TypedNumberRule rule);
 
 struct NumberReading {
     enum class Kind { Number, Invalid, NotConvertible };

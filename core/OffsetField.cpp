@@ -10,10 +10,6 @@
 namespace mirelon {
 
 namespace {
-bool IsSign(char16_t c) {
-    return c == u'+' || c == u'-';
-}
-
 // A number text beyond the extended range, which the conversion leaves unread: a whole part that
 // great reads as the greatest extended number of its sign, so that it lies beyond the limits like
 // any other number too great to show and still adds to a result without giving NaN; a fraction
@@ -31,11 +27,7 @@ std::u16string FormatOffset(long double value, int decimalPlaces, NumberSeparato
     std::array<char, 64> buf{};
     const auto res =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimalPlaces);
-    std::u16string text;
-    for (const char* p = buf.data(); p != res.ptr; ++p) {
-        text.push_back(*p == '.' ? separators.decimal : static_cast<char16_t>(*p));
-    }
-    return text;
+    return WithDecimalSeparator(std::string_view(buf.data(), res.ptr), separators);
 }
 
 OffsetField::OffsetField(NumberSeparators separators) : separators_(separators) {
@@ -46,19 +38,10 @@ long double OffsetField::Value() const {
     return typed_ ? TextNumber() : storedValue_;
 }
 
+// Both signs, and a digit may still go in front of one.
 bool OffsetField::AcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position) const {
-    if (IsDigit(key)) {
-        return true;
-    }
-    if (key == separators_.decimal) {
-        const bool beforeSign = position < text.size() && IsSign(text[position]);
-        return decimalPlaces_ > 0 && text.find(separators_.decimal) == std::u16string_view::npos &&
-               !beforeSign;
-    }
-    if (IsSign(key)) {
-        return position == 0 && std::none_of(text.begin(), text.end(), IsSign);
-    }
-    return false;
+    return AcceptsTypedCharacter(key, text, position, separators_.decimal,
+                                 {.signs = u"+-", .decimals = decimalPlaces_ > 0, .digitBeforeSign = true});
 }
 
 void OffsetField::TypeText(std::u16string text) {

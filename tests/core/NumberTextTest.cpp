@@ -154,6 +154,43 @@ TEST(FullPrecisionTest, ShortestTextThatReadsBack) {
     EXPECT_EQ(FormatNumber(1.0 / 3, kFullPrecision, kDot), u"0.3333333333333333");
 }
 
+// The offset field's rule (both signs, a digit may go in front of one) and the calculator's (a minus
+// sign only, nothing in front of it) through the one helper.
+constexpr TypedNumberRule kBothSigns{.signs = u"+-", .decimals = true, .digitBeforeSign = true};
+constexpr TypedNumberRule kWholeBothSigns{.signs = u"+-", .decimals = false, .digitBeforeSign = true};
+constexpr TypedNumberRule kMinusOnly{.signs = u"-", .decimals = true, .digitBeforeSign = false};
+
+struct TypedCase {
+    const char* name;
+    TypedNumberRule rule;
+    char16_t key;
+    std::u16string text;
+    std::size_t position;
+    bool accepted;
+};
+
+class TypedCharacterTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedCharacterTest, AcceptsWhatTheRuleAllows) {
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(AcceptsTypedCharacter(c.key, c.text, c.position, u',', c.rule), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TypedCharacterTest,
+    ::testing::Values(TypedCase{"digitBeforeSignBothSigns", kBothSigns, u'7', u"-5", 0, true},
+                      TypedCase{"digitBeforeSignMinusOnly", kMinusOnly, u'7', u"-5", 0, false},
+                      TypedCase{"digitAfterSignMinusOnly", kMinusOnly, u'7', u"-5", 1, true},
+                      TypedCase{"plusFirstBothSigns", kBothSigns, u'+', u"5", 0, true},
+                      TypedCase{"plusFirstMinusOnly", kMinusOnly, u'+', u"5", 0, false},
+                      TypedCase{"minusAfterPlus", kBothSigns, u'-', u"+5", 0, false},
+                      TypedCase{"separatorBeforePlusBothSigns", kBothSigns, u',', u"+5", 0, false},
+                      TypedCase{"separatorBeforePlusMinusOnly", kMinusOnly, u',', u"+5", 0, true},
+                      TypedCase{"separatorWithoutDecimals", kWholeBothSigns, u',', u"5", 1, false},
+                      TypedCase{"pointIsNotTheSeparator", kBothSigns, u'.', u"5", 1, false},
+                      TypedCase{"secondSeparator", kMinusOnly, u',', u"1,5", 3, false}),
+    CaseName());
+
 // A float reads as the decimal it was made from, not as the binary fraction it holds.
 TEST(ShortestDecimalTest, FloatsReadAsTheirShortestDecimal) {
     EXPECT_EQ(ShortestDecimalOf(0.1f), 0.1);

@@ -4,6 +4,7 @@
 #include "AxisLabels.h"
 #include "LocaleSeparators.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QLine>
 #include <QLinearGradient>
@@ -12,37 +13,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace mirelon {
 
 namespace {
-// Colours are given as 0x00BBGGRR values.
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kSilver = 0xC0C0C0;
-constexpr std::uint32_t kGradientMidColor = 4405556;
-constexpr std::uint32_t kChartColor = 4194304;
-constexpr std::uint32_t kCursorPenColor = 4227327;
+constexpr QColor kBlack(0, 0, 0);
+constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kSilver(192, 192, 192);
+constexpr QColor kGradientMidColor(52, 57, 67); // slate grey
+// The cursor's orange pen (255, 128, 64) folded by exclusive-or with the chart's navy (0, 0, 64), as
+// the raster operation draws the line.
+constexpr QColor kCursorXorPen(255 ^ 0, 128 ^ 0, 64 ^ 64);
 constexpr int kLabelPixelHeight = 13;
-
-QColor FromBgr(std::uint32_t color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
 
 void PaintBackground(QPainter& painter, const QRect& bounds) {
     // From the centre of the top row to that of the bottom row, so both edge rows are pure black.
     QLinearGradient gradient(QPointF(bounds.left(), bounds.top() + 0.5),
                              QPointF(bounds.left(), bounds.bottom() + 0.5));
-    gradient.setColorAt(0.0, FromBgr(kBlack));
-    gradient.setColorAt(0.5, FromBgr(kGradientMidColor));
-    gradient.setColorAt(1.0, FromBgr(kBlack));
+    gradient.setColorAt(0.0, kBlack);
+    gradient.setColorAt(0.5, kGradientMidColor);
+    gradient.setColorAt(1.0, kBlack);
     painter.fillRect(bounds, gradient);
 }
 
 void PaintHalfAxis(QPainter& painter, const TChartAxis& axis, int x) {
-    painter.setPen(FromBgr(kBlack));
+    painter.setPen(kBlack);
     painter.drawLine(x, axis.StartPos(), x, axis.EndPos());
 }
 
@@ -56,7 +51,7 @@ void PaintRuler(QPainter& painter, const TChartAxis& axis, int y, int outward, c
     QList<QLine> lines{QLine(axis.StartPos(), y, axis.EndPos(), y)};
     const int labelTop =
         outward < 0 ? y - kMajorTickOut - kLabelGap - metrics.height() : y + kMajorTickOut + kLabelGap;
-    painter.setPen(FromBgr(kWhite));
+    painter.setPen(kWhite);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const AxisLabel& label = labels[i];
         lines.append(
@@ -87,7 +82,7 @@ void PaintSeries(QPainter& painter, const TLineSeries& series, const TChartAxis&
             line.append(pixel);
         }
     }
-    painter.setPen(FromBgr(kSilver));
+    painter.setPen(kSilver);
     if (line.size() == 1) {
         painter.drawPoint(line.front());
     } else {
@@ -96,7 +91,7 @@ void PaintSeries(QPainter& painter, const TLineSeries& series, const TChartAxis&
 }
 
 void PaintZoomRect(QPainter& painter, const QRect& zoomRect) {
-    painter.setPen(QPen(FromBgr(kWhite), 1, Qt::DotLine));
+    painter.setPen(QPen(kWhite, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(zoomRect.normalized());
 }
@@ -106,7 +101,7 @@ void PaintCursor(QPainter& painter, const TCursorTool& cursor) {
     const int x = cursor.ScreenX();
     const int y = cursor.ScreenY();
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(FromBgr(kCursorPenColor ^ kChartColor));
+    painter.setPen(kCursorXorPen);
     painter.drawLine(x, y - TCursorTool::kVertSize, x, y + TCursorTool::kVertSize);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -136,8 +131,13 @@ void ChartPainter::Paint(QPainter& painter, const ChartModel& model, const QRect
 }
 
 void ChartPainter::DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio) {
-    scene_ = Background(bounds, ratio);
+    scene_ = QPixmap(static_cast<int>(std::ceil(bounds.width() * ratio)),
+                     static_cast<int>(std::ceil(bounds.height() * ratio)));
+    scene_.setDevicePixelRatio(ratio);
     QPainter painter(&scene_);
+    // Painted afresh rather than copied from a kept image: a vertical gradient fills row by row,
+    // which costs less than the copy.
+    PaintBackground(painter, QRect(QPoint(0, 0), bounds.size()));
     painter.translate(-bounds.topLeft());
     const PlotArea& plot = model.Plot();
     for (const int index : {0, 1}) {
@@ -157,8 +157,14 @@ void ChartPainter::DrawScene(const ChartModel& model, const QRect& bounds, qreal
 void ChartPainter::DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
                              const QRect& bounds, qreal ratio) {
     const NumberSeparators separators = LocaleSeparators();
-    const auto key = std::make_tuple(axis.Minimum(), axis.Maximum(), axis.StartPos(), axis.EndPos(), bounds,
-                                     ratio, separators.decimal, separators.group);
+    const RulerKey key{.minimum = axis.Minimum(),
+                       .maximum = axis.Maximum(),
+                       .startPos = axis.StartPos(),
+                       .endPos = axis.EndPos(),
+                       .bounds = bounds,
+                       .ratio = ratio,
+                       .decimal = separators.decimal,
+                       .group = separators.group};
     if (layer.key != key) {
         // The band from the ruler's labels to the tips of its inner ticks.
         layer.band = outward < 0 ? QRect(QPoint(bounds.left(), bounds.top()),
@@ -191,19 +197,6 @@ int ChartPainter::LabelWidth(std::u16string_view text) {
     const int width = labelMetrics_.horizontalAdvance(key);
     labelWidths_.insert(key, width);
     return width;
-}
-
-// The gradient depends on the size alone; the scene starts as a copy of it.
-const QPixmap& ChartPainter::Background(const QRect& bounds, qreal ratio) {
-    if (background_.isNull() || backgroundSize_ != bounds.size() || background_.devicePixelRatio() != ratio) {
-        background_ = QPixmap(static_cast<int>(std::ceil(bounds.width() * ratio)),
-                              static_cast<int>(std::ceil(bounds.height() * ratio)));
-        background_.setDevicePixelRatio(ratio);
-        QPainter painter(&background_);
-        PaintBackground(painter, QRect(QPoint(0, 0), bounds.size()));
-        backgroundSize_ = bounds.size();
-    }
-    return background_;
 }
 
 } // namespace mirelon

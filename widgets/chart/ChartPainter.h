@@ -15,7 +15,6 @@
 
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 namespace mirelon {
 
@@ -36,10 +35,24 @@ public:
     void MarkSceneStale() { sceneStale_ = true; }
 
 private:
-    // One ruler's line, ticks and labels over a transparent band, kept while the ruler shows the
-    // same range at the same place: a change of one scale redraws the other ruler from its image.
+    // What a ruler's image depends on: its range and place, the chart's size and pixel ratio, and the
+    // separators its labels are written with.
+    struct RulerKey {
+        double minimum = 0.0;
+        double maximum = 0.0;
+        int startPos = 0;
+        int endPos = 0;
+        QRect bounds;
+        qreal ratio = 0.0;
+        char16_t decimal = u'.';
+        char16_t group = u',';
+
+        bool operator==(const RulerKey&) const = default;
+    };
+    // One ruler's line, ticks and labels over a transparent band, kept while its key holds: a change
+    // of one scale redraws the other ruler from its image.
     struct RulerLayer {
-        std::optional<std::tuple<double, double, int, int, QRect, qreal, char16_t, char16_t>> key;
+        std::optional<RulerKey> key;
         QPixmap image;
         QRect band;
     };
@@ -47,7 +60,6 @@ private:
     void DrawScene(const ChartModel& model, const QRect& bounds, qreal ratio);
     void DrawRuler(QPainter& scene, RulerLayer& layer, const TChartAxis& axis, int y, int outward,
                    const QRect& bounds, qreal ratio);
-    const QPixmap& Background(const QRect& bounds, qreal ratio);
     int LabelWidth(std::u16string_view text);
 
     static constexpr qsizetype kMaxRememberedWidths = 1024;
@@ -55,8 +67,6 @@ private:
     QFont labelFont_;
     QFontMetrics labelMetrics_;
     QHash<QString, int> labelWidths_;
-    QPixmap background_;
-    QSize backgroundSize_;
     RulerLayer topRuler_;
     RulerLayer bottomRuler_;
     QPixmap scene_;

@@ -34,17 +34,8 @@ double CalcTextValue(std::u16string_view text, NumberSeparators separators) {
 
 bool CalcAcceptsCharacter(char16_t key, std::u16string_view text, std::size_t position,
                           NumberSeparators separators) {
-    if (IsDigit(key)) {
-        return position > 0 || text.empty() || text.front() != u'-';
-    }
-    if (key == separators.decimal) {
-        const bool beforeSign = position < text.size() && text[position] == u'-';
-        return text.find(separators.decimal) == std::u16string_view::npos && !beforeSign;
-    }
-    if (key == u'-') {
-        return position == 0 && text.find(u'-') == std::u16string_view::npos;
-    }
-    return false;
+    return AcceptsTypedCharacter(key, text, position, separators.decimal,
+                                 {.signs = u"-", .decimals = true, .digitBeforeSign = false});
 }
 
 } // namespace mirelon
