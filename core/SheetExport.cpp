@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SheetExport.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 
 namespace mirelon {
@@ -45,11 +47,10 @@ std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
     std::u16string text = cell.text;
     const bool formulaLike = !text.empty() && (text[0] == u'=' || text[0] == u'@' || text[0] == u'+' ||
                                                text[0] == u'-' || text[0] == u'\t' || text[0] == u'\r');
-    const bool signedNumber =
-        text.size() > 1 && (text[0] == u'+' || text[0] == u'-') &&
-        std::all_of(text.begin() + 1, text.end(), [](char16_t c) {
-            return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'e' || c == u'E';
-        });
+    const bool signedNumber = text.size() > 1 && (text[0] == u'+' || text[0] == u'-') &&
+                              std::all_of(text.begin() + 1, text.end(), [](char16_t c) {
+                                  return IsDigit(c) || c == u'.' || c == u',' || c == u'e' || c == u'E';
+                              });
     if (formulaLike && !signedNumber) {
         text.insert(text.begin(), u'\'');
     }
@@ -144,8 +145,7 @@ std::string CsvBytes(const CalibrationSheet& sheet, std::u16string_view isoDateT
 std::u16string SuggestedFileName(std::u16string_view tag, std::u16string_view extension) {
     std::u16string name;
     std::copy_if(tag.begin(), tag.end(), std::back_inserter(name), [](char16_t c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-               c == u'-' || c == u'_';
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || IsDigit(c) || c == u'-' || c == u'_';
     });
     return (name.empty() ? std::u16string(u"etalonnage") : name) + u"." + std::u16string(extension);
 }
