@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Build tool: writes a PNG's pixels raw, as premultiplied RGBA bytes row after row, so that the
 // program shows its window icon without decoding an image at start.
-#include <QSaveFile>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
