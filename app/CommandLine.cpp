@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
+#include "version/MirelonVersion.h"
 
 #include <QCommandLineParser>
 #include <array>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Mirelon's entry point: the command line, the application object, the main form, the event loop.
 // Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2).
-#include "AccessibleControls.h"
-#include "CascadeGuard.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
-#include "MirelonApplication.h"
 #include "QtFrenchTexts.h"
 #include "WindowIcon.h"
-#include "fMain.h"
+#include "access/AccessibleControls.h"
+#include "cascade/CascadeGuard.h"
+#include "cascade/MirelonApplication.h"
+#include "form/fMain.h"
+#include "version/MirelonVersion.h"
 
 #include <cstdio>
 #include <cstdlib>

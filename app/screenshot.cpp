@@ -4,12 +4,12 @@
 // window menu open, `mirelon_screenshot --calibration-sheet OUT.png` the calibration sheet of a
 // 4-20 mA to 0-250 bar loop, filled in, `mirelon_screenshot --all-skins DIR` once per built-in skin
 // of the default skin manager.
-#include "BuiltinSkins.h"
-#include "CalibrationSheetWindow.h"
-#include "TAbNumEdit.h"
-#include "TsSkinManager.h"
-#include "WindowMenu.h"
-#include "fMain.h"
+#include "calibration/CalibrationSheetWindow.h"
+#include "fields/TAbNumEdit.h"
+#include "form/fMain.h"
+#include "menu/WindowMenu.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/TsSkinManager.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Speed of the scale chart at its form size, one benchmark for each kind of paint the painter keeps
 // images for: a full paint of an unchanged chart, a cursor move repainting its two strips, and a
 // scale edit followed by its one paint.
-#include "TChart.h"
+#include "chart/TChart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The core cascades on their own: a slider step, a typed result and a swap of the scales.
-#include "ScaleConverter.h"
 #include "StoredScaleFields.h"
+#include "conversion/ScaleConverter.h"
 
 #include <benchmark/benchmark.h>
 

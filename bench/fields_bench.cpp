@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Speed of one Up-arrow step in a numeric spin field, including the repaint it schedules.
-#include "TAbNumSpin.h"
+#include "fields/TAbNumSpin.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed of the slider's commonest input: one Right key press on a shown slider, including the
 // knob repaint it schedules.
-#include "TAbHSlider.h"
+#include "slider/TAbHSlider.h"
 
 #include <QApplication>
 #include <QTest>

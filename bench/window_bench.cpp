@@ -3,8 +3,8 @@
 // step in a numeric field, one Right-key step on the slider and one hover move over the chart, each
 // with the repaint it schedules.
 #include "ShownForm.h"
-#include "TAbHSlider.h"
-#include "TChart.h"
+#include "chart/TChart.h"
+#include "slider/TAbHSlider.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // What every skin the "Options.dat" reader accepts must satisfy, checked by the skin fuzzers.
 #pragma once
 
-#include "SkinOptions.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <cstdio>
 #include <cstdlib>

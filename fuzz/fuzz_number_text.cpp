@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target for the number text of the fields: reading any text fails only by its result, and
 // every number read or given, once formatted, reads back within half the last digit shown.
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target for the ".asz" reader: any bytes are refused or give at most kMaxSkinFileSize bytes
 // of "Options.dat", which then go through the text reader as a loaded skin would.
-#include "AszBundle.h"
 #include "SkinChecks.h"
-#include "SkinOptions.h"
+#include "skinfiles/AszBundle.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <cstdint>
 #include <cstdio>

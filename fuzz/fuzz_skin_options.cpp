@@ -2,7 +2,7 @@
 // libFuzzer target for the "Options.dat" reader: any bytes are refused or give a skin within the
 // format's rules, with no sanitizer report.
 #include "SkinChecks.h"
-#include "SkinOptions.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 // with and without a display.
 #include "CommandLine.h"
 #include "QtTestMain.h"
+#include "version/MirelonVersion.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop entry names the window class the program's windows carry, so that a dock ties the
 // running window to its launcher: on X11 that class is the application name the program sets.
-#include "CascadeGuard.h"
 #include "QtTestMain.h"
+#include "cascade/CascadeGuard.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // steps begin. Shared by the core tests and the core benchmark.
 #pragma once
 
-#include "ScaleConverter.h"
+#include "conversion/ScaleConverter.h"
 
 struct StoredScaleFields {
     StoredScaleFields() {

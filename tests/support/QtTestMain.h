@@ -5,8 +5,8 @@
 // interfaces for assistive technology installed as the program installs them.
 #pragma once
 
-#include "AccessibleControls.h"
-#include "MirelonApplication.h"
+#include "access/AccessibleControls.h"
+#include "cascade/MirelonApplication.h"
 
 #include <QLocale>
 #include <QSettings>

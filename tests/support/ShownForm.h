@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ErrorBoxCatcher.h"
-#include "TAbNumEdit.h"
-#include "fMain.h"
+#include "fields/TAbNumEdit.h"
+#include "form/fMain.h"
 
 #include <QApplication>
 #include <QTest>

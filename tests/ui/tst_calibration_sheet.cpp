@@ -5,8 +5,8 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "CalibrationSheetWindow.h"
-#include "TsDecimalSpinEdit.h"
+#include "calibration/CalibrationSheetWindow.h"
+#include "fields/TsDecimalSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -4,9 +4,9 @@
 // the pictures anew (offscreen, with the fonts the bootstrap installs) after an intended change.
 #include "QtTestMain.h"
 
-#include "BuiltinSkins.h"
-#include "TsSkinManager.h"
-#include "fMain.h"
+#include "form/fMain.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/TsSkinManager.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,10 +3,10 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "BuiltinSkins.h"
-#include "TAbToggleSwitch.h"
-#include "TsRadioGroup.h"
-#include "TsSkinManager.h"
+#include "fields/TAbToggleSwitch.h"
+#include "fields/TsRadioGroup.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/TsSkinManager.h"
 
 #include <QGuiApplication>
 #include <QLabel>

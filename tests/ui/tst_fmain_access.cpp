@@ -4,10 +4,10 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TAbHSlider.h"
-#include "TAbToggleSwitch.h"
-#include "TChart.h"
-#include "TsRadioGroup.h"
+#include "chart/TChart.h"
+#include "fields/TAbToggleSwitch.h"
+#include "fields/TsRadioGroup.h"
+#include "slider/TAbHSlider.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,7 +4,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TChart.h"
+#include "chart/TChart.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TAbHSlider.h"
-#include "TsRadioGroup.h"
+#include "fields/TsRadioGroup.h"
+#include "slider/TAbHSlider.h"
 
 #include <QRadioButton>
 #include <QToolButton>

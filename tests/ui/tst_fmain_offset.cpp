@@ -4,7 +4,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TsDecimalSpinEdit.h"
+#include "fields/TsDecimalSpinEdit.h"
 
 #include <QToolButton>
 #include <QWheelEvent>

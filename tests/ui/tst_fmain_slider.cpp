@@ -4,9 +4,9 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "TAbHSlider.h"
-#include "TChart.h"
-#include "TsRadioGroup.h"
+#include "chart/TChart.h"
+#include "fields/TsRadioGroup.h"
+#include "slider/TAbHSlider.h"
 
 #include <QRadioButton>
 #include <QWheelEvent>

@@ -9,13 +9,13 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "CascadeGuard.h"
-#include "LocaleSeparators.h"
-#include "ScaleMath.h"
-#include "TAbHSlider.h"
-#include "TChart.h"
-#include "TsDecimalSpinEdit.h"
-#include "TsRadioGroup.h"
+#include "cascade/CascadeGuard.h"
+#include "chart/TChart.h"
+#include "common/LocaleSeparators.h"
+#include "conversion/ScaleMath.h"
+#include "fields/TsDecimalSpinEdit.h"
+#include "fields/TsRadioGroup.h"
+#include "slider/TAbHSlider.h"
 
 #include <QClipboard>
 #include <QMenu>

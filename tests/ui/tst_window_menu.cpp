@@ -5,12 +5,12 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "ScaleMath.h"
-#include "ScalePresets.h"
-#include "TAbToggleSwitch.h"
-#include "TChart.h"
-#include "TsDecimalSpinEdit.h"
-#include "WindowMenu.h"
+#include "chart/TChart.h"
+#include "conversion/ScaleMath.h"
+#include "copies/ScalePresets.h"
+#include "fields/TAbToggleSwitch.h"
+#include "fields/TsDecimalSpinEdit.h"
+#include "menu/WindowMenu.h"
 
 #include <QClipboard>
 #include <QDir>

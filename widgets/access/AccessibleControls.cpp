@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleControls.h"
+#include "access/AccessibleControls.h"
 
-#include "SliderAccessible.h"
-#include "SwitchAccessible.h"
+#include "access/SliderAccessible.h"
+#include "access/SwitchAccessible.h"
 
-#include "TChart.h"
+#include "chart/TChart.h"
 
 #include <QAccessibleWidget>
 

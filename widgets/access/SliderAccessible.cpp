@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SliderAccessible.h"
+#include "access/SliderAccessible.h"
 
-#include "CascadeGuard.h"
-#include "LocaleSeparators.h"
+#include "cascade/CascadeGuard.h"
+#include "common/LocaleSeparators.h"
 
 namespace mirelon {
 

@@ -3,7 +3,7 @@
 // scale it moves over; setting its value moves the knob as a user's move would.
 #pragma once
 
-#include "TAbHSlider.h"
+#include "slider/TAbHSlider.h"
 
 #include <QAccessibleWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SwitchAccessible.h"
+#include "access/SwitchAccessible.h"
 
 namespace mirelon {
 

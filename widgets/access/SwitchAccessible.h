@@ -3,7 +3,7 @@
 // runs what a click on its button half runs. It stays out of the tab cycle like the control itself.
 #pragma once
 
-#include "TAbToggleSwitch.h"
+#include "fields/TAbToggleSwitch.h"
 
 #include <QAccessibleWidget>
 

@@ -2,7 +2,7 @@
 // The failure of a ruler bound that would put the minimum above the maximum.
 #pragma once
 
-#include "Exception.h"
+#include "number/Exception.h"
 
 namespace mirelon {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AxisLabels.h"
+#include "chart/AxisLabels.h"
 
-#include "AxisValueText.h"
+#include "chart/AxisValueText.h"
 
 #include <algorithm>
 #include <cmath>

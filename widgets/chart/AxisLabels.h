@@ -3,8 +3,8 @@
 // being the smallest 1, 2 or 5 times a power of ten that keeps neighbouring labels apart.
 #pragma once
 
-#include "ChartAxis.h"
-#include "NumberText.h"
+#include "chart/ChartAxis.h"
+#include "number/NumberText.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AxisValueText.h"
+#include "chart/AxisValueText.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // the given separators.
 #pragma once
 
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 #include <string>
 

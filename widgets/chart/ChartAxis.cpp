@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ChartAxis.h"
+#include "chart/ChartAxis.h"
 
-#include "AxisException.h"
+#include "chart/AxisException.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // while automatic, and the mapping between values and the pixels it was laid on at the last redraw.
 #pragma once
 
-#include "RedrawRequest.h"
+#include "chart/RedrawRequest.h"
 
 #include <optional>
 

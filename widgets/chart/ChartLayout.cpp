@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ChartLayout.h"
+#include "chart/ChartLayout.h"
 
 namespace mirelon {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // the vertical axis of each half, the cursor bound to the first series, and the zoom.
 #pragma once
 
-#include "ChartAxis.h"
-#include "ChartLayout.h"
-#include "ChartZoom.h"
-#include "CursorTool.h"
-#include "LineSeries.h"
-#include "RedrawRequest.h"
+#include "chart/ChartAxis.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartZoom.h"
+#include "chart/CursorTool.h"
+#include "chart/LineSeries.h"
+#include "chart/RedrawRequest.h"
 
 #include <array>
 

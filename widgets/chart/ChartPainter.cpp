@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ChartPainter.h"
+#include "chart/ChartPainter.h"
 
-#include "AxisLabels.h"
-#include "LocaleSeparators.h"
+#include "chart/AxisLabels.h"
+#include "common/LocaleSeparators.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 // but the zoom rectangle and the cursor is kept as a scene image, so a paint mostly copies pixels.
 #pragma once
 
-#include "ChartModel.h"
+#include "chart/ChartModel.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ChartZoom.h"
+#include "chart/ChartZoom.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 // whether the chart shows a zoomed part.
 #pragma once
 
-#include "ChartAxis.h"
+#include "chart/ChartAxis.h"
 
 #include <vector>
 

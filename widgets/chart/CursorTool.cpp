@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CursorTool.h"
+#include "chart/CursorTool.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 // A move asks for a redraw of the line's old and new strips only.
 #pragma once
 
-#include "ChartAxis.h"
-#include "RedrawRequest.h"
+#include "chart/ChartAxis.h"
+#include "chart/RedrawRequest.h"
 
 #include <QRect>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "HoverReadout.h"
+#include "chart/HoverReadout.h"
 
-#include "AxisValueText.h"
-#include "LocaleSeparators.h"
-#include "ScaleMath.h"
+#include "chart/AxisValueText.h"
+#include "common/LocaleSeparators.h"
+#include "conversion/ScaleMath.h"
 
 namespace mirelon {
 

@@ -4,8 +4,8 @@
 // the rulers, and each change asks to repaint just the strips the readout leaves and enters.
 #pragma once
 
-#include "ChartModel.h"
-#include "NumberText.h"
+#include "chart/ChartModel.h"
+#include "number/NumberText.h"
 
 #include <QFont>
 #include <QFontMetrics>

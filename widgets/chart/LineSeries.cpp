@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LineSeries.h"
+#include "chart/LineSeries.h"
 
 #include <algorithm>
 

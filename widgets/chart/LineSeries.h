@@ -2,8 +2,8 @@
 // A line series of the chart: points kept in ascending x, drawn as one line through them.
 #pragma once
 
-#include "ChartAxis.h"
-#include "RedrawRequest.h"
+#include "chart/ChartAxis.h"
+#include "chart/RedrawRequest.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TChart.h"
+#include "chart/TChart.h"
 
-#include "CascadeGuard.h"
-#include "ChartPainter.h"
+#include "cascade/CascadeGuard.h"
+#include "chart/ChartPainter.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>

@@ -4,9 +4,9 @@
 // a repaint (a cursor move, of its strips alone); the mouse zooms the rulers and drags the cursor.
 #pragma once
 
-#include "ChartModel.h"
-#include "ChartPainter.h"
-#include "HoverReadout.h"
+#include "chart/ChartModel.h"
+#include "chart/ChartPainter.h"
+#include "chart/HoverReadout.h"
 
 #include <QWidget>
 

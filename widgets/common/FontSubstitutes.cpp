@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FontSubstitutes.h"
+#include "common/FontSubstitutes.h"
 
 #include <QFont>
 #include <QStringList>

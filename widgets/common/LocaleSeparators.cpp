@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LocaleSeparators.h"
+#include "common/LocaleSeparators.h"
 
 namespace mirelon {
 

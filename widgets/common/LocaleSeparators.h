@@ -2,7 +2,7 @@
 // The decimal and group separators of the locale the widgets display numbers in.
 #pragma once
 
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Beep.h"
+#include "fields/Beep.h"
 
 #include <QApplication>
 

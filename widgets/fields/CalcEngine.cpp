@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CalcEngine.h"
+#include "fields/CalcEngine.h"
 
-#include "CalcText.h"
+#include "fields/CalcText.h"
 
 namespace mirelon {
 

@@ -3,7 +3,7 @@
 // evaluated left to right as a pocket calculator does.
 #pragma once
 
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 #include <optional>
 #include <string>

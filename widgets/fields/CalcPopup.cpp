@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CalcPopup.h"
+#include "fields/CalcPopup.h"
 
-#include "LocaleSeparators.h"
+#include "common/LocaleSeparators.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

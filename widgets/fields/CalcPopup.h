@@ -3,7 +3,7 @@
 // keys; "=" hands a successful result to the field.
 #pragma once
 
-#include "CalcEngine.h"
+#include "fields/CalcEngine.h"
 
 #include <QFrame>
 

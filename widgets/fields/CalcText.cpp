@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CalcText.h"
+#include "fields/CalcText.h"
 
 #include <algorithm>
 

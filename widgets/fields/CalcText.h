@@ -3,7 +3,7 @@
 // its editing form, and the characters that may form a number.
 #pragma once
 
-#include "NumberText.h"
+#include "number/NumberText.h"
 
 #include <cstddef>
 #include <string>

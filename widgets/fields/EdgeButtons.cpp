@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EdgeButtons.h"
+#include "fields/EdgeButtons.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "FilteredLineEdit.h"
+#include "fields/FilteredLineEdit.h"
 
-#include "Beep.h"
+#include "fields/Beep.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RadioItem.h"
+#include "fields/RadioItem.h"
 
 namespace mirelon {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SpinButtons.h"
+#include "fields/SpinButtons.h"
 
-#include "CascadeGuard.h"
+#include "cascade/CascadeGuard.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -3,7 +3,7 @@
 // button makes one step, and holding it repeats the step after a start delay. Kept as a member.
 #pragma once
 
-#include "EdgeButtons.h"
+#include "fields/EdgeButtons.h"
 
 #include <QObject>
 

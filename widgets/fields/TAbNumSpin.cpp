@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TAbNumSpin.h"
+#include "fields/TAbNumSpin.h"
 
-#include "CascadeGuard.h"
+#include "cascade/CascadeGuard.h"
 
 namespace mirelon {
 

@@ -3,8 +3,8 @@
 // step the value and repeat while held.
 #pragma once
 
-#include "SpinButtons.h"
-#include "TAbNumEdit.h"
+#include "fields/SpinButtons.h"
+#include "fields/TAbNumEdit.h"
 
 namespace mirelon {
 

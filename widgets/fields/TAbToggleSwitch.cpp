@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TAbToggleSwitch.h"
+#include "fields/TAbToggleSwitch.h"
 
-#include "CascadeGuard.h"
+#include "cascade/CascadeGuard.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "TsCalcEdit.h"
+#include "fields/TsCalcEdit.h"
 
-#include "CalcText.h"
-#include "CascadeGuard.h"
-#include "FieldFocus.h"
-#include "LocaleSeparators.h"
+#include "cascade/CascadeGuard.h"
+#include "common/LocaleSeparators.h"
+#include "fields/CalcText.h"
+#include "fields/FieldFocus.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

@@ -4,10 +4,10 @@
 // of its text except its own reformatting and changes made while the calculator is open.
 #pragma once
 
-#include "CalcPopup.h"
-#include "EdgeButtons.h"
-#include "FilteredLineEdit.h"
-#include "NumberText.h"
+#include "fields/CalcPopup.h"
+#include "fields/EdgeButtons.h"
+#include "fields/FilteredLineEdit.h"
+#include "number/NumberText.h"
 
 #include <functional>
 

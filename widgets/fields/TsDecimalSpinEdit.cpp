@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "TsDecimalSpinEdit.h"
+#include "fields/TsDecimalSpinEdit.h"
 
-#include "Beep.h"
-#include "CascadeGuard.h"
-#include "FieldFocus.h"
-#include "LocaleSeparators.h"
+#include "cascade/CascadeGuard.h"
+#include "common/LocaleSeparators.h"
+#include "fields/Beep.h"
+#include "fields/FieldFocus.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

@@ -3,9 +3,9 @@
 // only the keys the field accepts, and steps by buttons, arrow keys and wheel notches.
 #pragma once
 
-#include "FilteredLineEdit.h"
-#include "OffsetField.h"
-#include "SpinButtons.h"
+#include "fields/FilteredLineEdit.h"
+#include "fields/OffsetField.h"
+#include "fields/SpinButtons.h"
 
 namespace mirelon {
 

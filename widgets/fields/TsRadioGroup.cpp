@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TsRadioGroup.h"
+#include "fields/TsRadioGroup.h"
 
-#include "CascadeGuard.h"
-#include "RadioItem.h"
+#include "cascade/CascadeGuard.h"
+#include "fields/RadioItem.h"
 
 #include <QGridLayout>
 #include <QRadioButton>

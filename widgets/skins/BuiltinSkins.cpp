@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BuiltinSkins.h"
+#include "skins/BuiltinSkins.h"
 
 #include <QFile>
 

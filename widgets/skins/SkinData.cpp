@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SkinData.h"
+#include "skins/SkinData.h"
 
-#include "SkinRules.h"
-#include "TsSkinManager.h"
+#include "skins/SkinRules.h"
+#include "skins/TsSkinManager.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SkinFiles.h"
+#include "skins/SkinFiles.h"
 
-#include "AszBundle.h"
-#include "SkinOptions.h"
+#include "skinfiles/AszBundle.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "SkinLoader.h"
+#include "skins/SkinLoader.h"
 
-#include "BuiltinSkins.h"
-#include "SkinFiles.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/SkinFiles.h"
 
 #include <vector>
 

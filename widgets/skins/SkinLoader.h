@@ -3,7 +3,7 @@
 // else the built-in skin of that name, else the first built-in skin, else none at all.
 #pragma once
 
-#include "SkinOptions.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <QString>
 #include <QStringList>

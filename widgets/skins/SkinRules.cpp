@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SkinRules.h"
+#include "skins/SkinRules.h"
 
 namespace mirelon {
 

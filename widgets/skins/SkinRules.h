@@ -3,7 +3,7 @@
 // #rrggbb) and clamped numbers reach the text, so a skin file cannot inject rules of its own.
 #pragma once
 
-#include "SkinOptions.h"
+#include "skinfiles/SkinOptions.h"
 
 #include <QString>
 

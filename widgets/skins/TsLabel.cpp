@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TsLabel.h"
+#include "skins/TsLabel.h"
 
 #include <QStyle>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TsPanel.h"
+#include "skins/TsPanel.h"
 
 namespace mirelon {
 

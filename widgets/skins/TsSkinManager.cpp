@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TsSkinManager.h"
+#include "skins/TsSkinManager.h"
 
-#include "BuiltinSkins.h"
-#include "SkinLoader.h"
-#include "SkinRules.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/SkinLoader.h"
+#include "skins/SkinRules.h"
 
 #include <QCoreApplication>
 #include <QEvent>

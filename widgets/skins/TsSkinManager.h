@@ -14,8 +14,8 @@
 //     TsSkinManager::ApplyToForm(form);                // the window background, "FORM"
 #pragma once
 
-#include "SkinData.h"
-#include "SkinOptions.h"
+#include "skinfiles/SkinOptions.h"
+#include "skins/SkinData.h"
 
 #include <QObject>
 #include <QStringList>

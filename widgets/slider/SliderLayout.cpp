@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SliderLayout.h"
+#include "slider/SliderLayout.h"
 
 #include <algorithm>
 #include <cmath>

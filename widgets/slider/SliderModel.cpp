@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SliderModel.h"
+#include "slider/SliderModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SliderPainter.h"
+#include "slider/SliderPainter.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // rulers and the raised knob. Only whole-pixel rectangles are filled, so it stays crisp at any scale.
 #pragma once
 
-#include "SliderLayout.h"
+#include "slider/SliderLayout.h"
 
 #include <QRect>
 

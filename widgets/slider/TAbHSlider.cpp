@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TAbHSlider.h"
+#include "slider/TAbHSlider.h"
 
-#include "CascadeGuard.h"
-#include "NumberText.h"
-#include "SliderPainter.h"
+#include "cascade/CascadeGuard.h"
+#include "number/NumberText.h"
+#include "slider/SliderPainter.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 // drags into its moves. The form sets its range and step count and handles OnValueChange.
 #pragma once
 
-#include "SliderLayout.h"
-#include "SliderModel.h"
+#include "slider/SliderLayout.h"
+#include "slider/SliderModel.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "AxisException.h"
-#include "AxisLabels.h"
-#include "AxisValueText.h"
-#include "HoverReadout.h"
-#include "LocaleSeparators.h"
 #include "QtTestMain.h"
-#include "TChart.h"
+#include "chart/AxisException.h"
+#include "chart/AxisLabels.h"
+#include "chart/AxisValueText.h"
+#include "chart/HoverReadout.h"
+#include "chart/TChart.h"
+#include "common/LocaleSeparators.h"
 
 #include <QImage>
 #include <QMouseEvent>

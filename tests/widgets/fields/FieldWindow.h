@@ -3,8 +3,8 @@
 // with the error display and the beep replaced by recorders for the test's lifetime.
 #pragma once
 
-#include "Beep.h"
-#include "CascadeGuard.h"
+#include "cascade/CascadeGuard.h"
+#include "fields/Beep.h"
 
 #include <QApplication>
 #include <QLineEdit>

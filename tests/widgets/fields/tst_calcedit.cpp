@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calculator field and its pop-up, driven by real keys and clicks; the pop-up's arithmetic
 // through its engine.
-#include "CalcEngine.h"
 #include "FieldWindow.h"
 #include "QtTestMain.h"
-#include "TsCalcEdit.h"
+#include "fields/CalcEngine.h"
+#include "fields/TsCalcEdit.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -2,7 +2,7 @@
 // The numeric edit and spin fields driven by real keys, clicks and focus changes.
 #include "FieldWindow.h"
 #include "QtTestMain.h"
-#include "TAbNumSpin.h"
+#include "fields/TAbNumSpin.h"
 
 #include <QClipboard>
 #include <QPaintEvent>

@@ -2,7 +2,7 @@
 // The offset field driven by real keys, pastes, buttons, wheel notches and focus changes.
 #include "FieldWindow.h"
 #include "QtTestMain.h"
-#include "TsDecimalSpinEdit.h"
+#include "fields/TsDecimalSpinEdit.h"
 
 #include <QClipboard>
 #include <QToolButton>

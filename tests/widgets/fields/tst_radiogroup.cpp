@@ -2,7 +2,7 @@
 // The radio group driven by real clicks and arrow keys: OnClick tells only of a different item.
 #include "FieldWindow.h"
 #include "QtTestMain.h"
-#include "TsRadioGroup.h"
+#include "fields/TsRadioGroup.h"
 
 #include <QRadioButton>
 

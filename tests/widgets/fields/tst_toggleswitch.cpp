@@ -2,7 +2,7 @@
 // The switch driven by real mouse presses, releases and double clicks.
 #include "FieldWindow.h"
 #include "QtTestMain.h"
-#include "TAbToggleSwitch.h"
+#include "fields/TAbToggleSwitch.h"
 
 using namespace mirelon;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The skin file formats: "Options.dat" parsing, ".asz" bundles, and the five built-in skins.
-#include "AszBundle.h"
-#include "BoundedInflate.h"
-#include "BuiltinSkins.h"
 #include "QtTestMain.h"
-#include "SkinOptions.h"
 #include "SkinTestFiles.h"
+#include "skinfiles/AszBundle.h"
+#include "skinfiles/BoundedInflate.h"
+#include "skinfiles/SkinOptions.h"
+#include "skins/BuiltinSkins.h"
 
 #include <QRandomGenerator>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The skin managers: where a skin comes from, which controls each manager draws, and the error box
 // and menus drawn in the default skin. Skins live in a temporary skin directory.
-#include "BuiltinSkins.h"
-#include "CascadeGuard.h"
 #include "QtTestMain.h"
-#include "SkinData.h"
-#include "SkinOptions.h"
 #include "SkinTestFiles.h"
-#include "TsLabel.h"
-#include "TsPanel.h"
-#include "TsSkinManager.h"
+#include "cascade/CascadeGuard.h"
+#include "skinfiles/SkinOptions.h"
+#include "skins/BuiltinSkins.h"
+#include "skins/SkinData.h"
+#include "skins/TsLabel.h"
+#include "skins/TsPanel.h"
+#include "skins/TsSkinManager.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The slider control driven by real key, wheel and mouse events: what reaches the model, focus,
 // notifications, the guard around handlers, what is repainted and where the knob is drawn.
-#include "CascadeGuard.h"
 #include "ExactFloat.h"
 #include "QtTestMain.h"
-#include "TAbHSlider.h"
+#include "cascade/CascadeGuard.h"
+#include "slider/TAbHSlider.h"
 
 #include <QImage>
 #include <QLineEdit>

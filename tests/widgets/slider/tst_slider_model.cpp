@@ -3,7 +3,7 @@
 // pointer mapping, and when its notifications are raised.
 #include "ExactFloat.h"
 #include "QtTestMain.h"
-#include "SliderModel.h"
+#include "slider/SliderModel.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/CalibrationSheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelon {
+
+namespace {
+constexpr DisplayFormat kFieldFormat{0, 4}; // "#0.####", as the main window's fields show numbers
+constexpr DisplayFormat kErrorFormat{2, 2};
+constexpr double kDefaultTolerance = 0.5;
+
+std::size_t PhaseIndex(Phase phase) {
+    return phase == Phase::Before ? 0 : 1;
+}
+
+std::optional<Phase> ReadingPhase(SheetColumn column) {
+    if (column == SheetColumn::ReadingBefore) {
+        return Phase::Before;
+    }
+    if (column == SheetColumn::ReadingAfter) {
+        return Phase::After;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+CalibrationSheet::CalibrationSheet(const LoopScales& scales, NumberSeparators separators)
+    : scales_(scales), separators_(separators), toleranceText_(NumberTextOf(kDefaultTolerance)) {
+    SetPoints(points_, roundTrip_);
+}
+
+bool CalibrationSheet::IsEditable(SheetColumn column) {
+    return column == SheetColumn::Applied || ReadingPhase(column).has_value();
+}
+
+const char16_t* CalibrationSheet::Header(SheetColumn column) {
+    switch (column) {
+    case SheetColumn::Percent:
+        return u"%";
+    case SheetColumn::Applied:
+        return u"Entrée appliquée";
+    case SheetColumn::Expected:
+        return u"Sortie attendue";
+    case SheetColumn::ReadingBefore:
+        return u"Relevé avant";
+    case SheetColumn::ErrorBefore:
+        return u"Écart avant (%)";
+    case SheetColumn::ReadingAfter:
+        return u"Relevé après";
+    case SheetColumn::ErrorAfter:
+        return u"Écart après (%)";
+    }
+    return u"";
+}
+
+void CalibrationSheet::SetScales(const LoopScales& scales) {
+    scales_ = scales;
+    for (std::vector<Row>* rows : {&rows_, &setAside_}) {
+        for (Row& row : *rows) {
+            row.applied = SetPointText(row.point.percent);
+        }
+    }
+}
+
+void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
+    points_ = points;
+    roundTrip_ = roundTrip;
+    // Rows that leave are set aside, so that going back to their points brings their texts back.
+    std::vector<Row> known = std::move(rows_);
+    known.insert(known.end(), setAside_.begin(), setAside_.end());
+    rows_.clear();
+    for (const SetPoint& point : mirelon::SetPoints(points, roundTrip)) {
+        const auto found = std::find_if(known.begin(), known.end(), [&point](const Row& row) {
+            return row.point.percent == point.percent && row.point.descending == point.descending;
+        });
+        if (found != known.end()) {
+            rows_.push_back(std::move(*found));
+            known.erase(found);
+        } else {
+            rows_.push_back({point, SetPointText(point.percent), {}});
+        }
+    }
+    setAside_ = std::move(known);
+}
+
+std::optional<double> CalibrationSheet::Tolerance() const {
+    const ReadValue read = Read(toleranceText_);
+    if (read.kind != Reading::Number || !(read.value >= 0)) {
+        return std::nullopt;
+    }
+    return read.value;
+}
+
+void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
+    if (column == SheetColumn::Applied) {
+        rows_[row].applied = std::move(text);
+    } else if (const std::optional<Phase> phase = ReadingPhase(column)) {
+        rows_[row].readings[PhaseIndex(*phase)] = std::move(text);
+    }
+}
+
+SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
+    const Row& r = rows_[row];
+    switch (column) {
+    case SheetColumn::Percent:
+        return {NumberTextOf(r.point.percent) + (r.point.descending ? u" ↓" : u""), CellMark::None};
+    case SheetColumn::Applied:
+        return TypedCell(r.applied);
+    case SheetColumn::Expected: {
+        const std::optional<double> expected = Expected(r);
+        return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
+                        : SheetCell{u"invalide", CellMark::Invalid};
+    }
+    case SheetColumn::ReadingBefore:
+        return TypedCell(r.readings[0]);
+    case SheetColumn::ReadingAfter:
+        return TypedCell(r.readings[1]);
+    case SheetColumn::ErrorBefore:
+        return ErrorCell(r, Phase::Before);
+    case SheetColumn::ErrorAfter:
+        return ErrorCell(r, Phase::After);
+    }
+    return {};
+}
+
+std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
+    const std::optional<double> tolerance = Tolerance();
+    if (!tolerance) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<double>> errors;
+    for (const Row& row : rows_) {
+        errors.push_back(RowError(row, phase));
+    }
+    return Judge(errors, *tolerance);
+}
+
+std::u16string CalibrationSheet::ErrorText(double shownError) const {
+    const std::u16string digits = FormatNumber(std::fabs(shownError), kErrorFormat, separators_);
+    if (shownError == 0.0) {
+        return digits;
+    }
+    return (shownError < 0 ? u"-" : u"+") + digits;
+}
+
+std::u16string CalibrationSheet::NumberTextOf(double value) const {
+    return FormatNumber(value, kFieldFormat, separators_);
+}
+
+CalibrationSheet::ReadValue CalibrationSheet::Read(const std::u16string& text) const {
+    if (text.empty()) {
+        return {Reading::Missing, 0.0};
+    }
+    const NumberReading reading = ReadNumber(text, separators_);
+    if (reading.kind != NumberReading::Kind::Number || !std::isfinite(reading.value)) {
+        return {Reading::Invalid, 0.0};
+    }
+    return {Reading::Number, reading.value};
+}
+
+std::optional<double> CalibrationSheet::Expected(const Row& row) const {
+    const ReadValue applied = Read(row.applied);
+    if (applied.kind != Reading::Number) {
+        return std::nullopt;
+    }
+    return ExpectedOutput(scales_, applied.value);
+}
+
+std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {
+    const ReadValue reading = Read(row.readings[PhaseIndex(phase)]);
+    const std::optional<double> expected = Expected(row);
+    if (reading.kind != Reading::Number || !expected) {
+        return std::nullopt;
+    }
+    const std::optional<double> error = SpanErrorPercent(scales_, reading.value, *expected);
+    return error ? std::optional<double>(ShownError(*error)) : std::nullopt;
+}
+
+SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
+    if (Read(row.readings[PhaseIndex(phase)]).kind == Reading::Invalid) {
+        return {u"invalide", CellMark::Invalid};
+    }
+    const std::optional<double> error = RowError(row, phase);
+    if (!error) {
+        return {};
+    }
+    const std::optional<double> tolerance = Tolerance();
+    const bool exceeds = tolerance && ExceedsTolerance(*error, *tolerance);
+    return {ErrorText(*error), exceeds ? CellMark::OutOfTolerance : CellMark::None};
+}
+
+SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
+    return {text, Read(text).kind == Reading::Invalid ? CellMark::Invalid : CellMark::None};
+}
+
+std::u16string CalibrationSheet::SetPointText(double percent) const {
+    return NumberTextOf(SetPointInput(scales_, percent));
+}
+
+} // namespace mirelon

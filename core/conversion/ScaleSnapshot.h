@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The committed values of the form's fields at one moment, and how they are written as text: what
+// the copies of the conversion read instead of the live fields.
+#pragma once
+
+#include "number/NumberText.h"
+
+namespace mirelon {
+
+struct ScaleSnapshot {
+    double a = 0.0; // input scale
+    double b = 0.0;
+    double x = 0.0; // output scale
+    double y = 0.0;
+    double v = 0.0;
+    double r = 0.0;
+    long double offset = 0.0L;
+    double fin = 0.0;
+};
+
+// The fields' display format ("#0.####"), the offset's decimals and the locale's separators.
+struct SnapshotFormat {
+    DisplayFormat field;
+    int offsetDecimals = 2;
+    NumberSeparators separators;
+};
+
+} // namespace mirelon

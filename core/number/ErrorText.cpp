@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "number/ErrorText.h"
+
+namespace mirelon {
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+        return message + '.';
+    }
+    return message;
+}
+
+} // namespace mirelon

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/CalibrationSheet.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirelon;
+
+namespace {
+
+constexpr NumberSeparators kDot{u'.', u','};
+constexpr NumberSeparators kComma{u',', u'\u202f'};
+constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+
+std::vector<std::u16string> Column(const CalibrationSheet& sheet, SheetColumn column) {
+    std::vector<std::u16string> texts;
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        texts.push_back(sheet.Cell(row, column).text);
+    }
+    return texts;
+}
+
+std::vector<CellMark> Marks(const CalibrationSheet& sheet, SheetColumn column) {
+    std::vector<CellMark> marks;
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        marks.push_back(sheet.Cell(row, column).mark);
+    }
+    return marks;
+}
+
+void TypeColumn(CalibrationSheet& sheet, SheetColumn column, const std::vector<std::u16string>& texts) {
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        sheet.SetCellText(row, column, texts[row]);
+    }
+}
+
+// A 5-point check of a 4-20 mA to 0-250 bar transmitter: one reading fails as found, all pass as left.
+class MilliampToBarSheet : public ::testing::Test {
+protected:
+    CalibrationSheet sheet{kMilliampToBar, kDot};
+
+    void TypeReadings() {
+        TypeColumn(sheet, SheetColumn::ReadingBefore, {u"0.3", u"62", u"126", u"187.5", u"251.5"});
+        TypeColumn(sheet, SheetColumn::ReadingAfter, {u"0.1", u"62.6", u"124.9", u"187.25", u"250.2"});
+    }
+};
+
+TEST_F(MilliampToBarSheet, StartsOnTheSetPoints) {
+    EXPECT_EQ(Column(sheet, SheetColumn::Percent),
+              (std::vector<std::u16string>{u"0", u"25", u"50", u"75", u"100"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::Applied),
+              (std::vector<std::u16string>{u"4", u"8", u"12", u"16", u"20"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::Expected),
+              (std::vector<std::u16string>{u"0", u"62.5", u"125", u"187.5", u"250"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore), std::vector<std::u16string>(5));
+    EXPECT_EQ(sheet.ToleranceText(), u"0.5");
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
+}
+
+TEST_F(MilliampToBarSheet, ErrorsMarksAndVerdicts) {
+    TypeReadings();
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),
+              (std::vector<std::u16string>{u"+0.12", u"-0.20", u"+0.40", u"0.00", u"+0.60"}));
+    EXPECT_EQ(Marks(sheet, SheetColumn::ErrorBefore),
+              (std::vector<CellMark>{CellMark::None, CellMark::None, CellMark::None, CellMark::None,
+                                     CellMark::OutOfTolerance}));
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorAfter),
+              (std::vector<std::u16string>{u"+0.04", u"+0.04", u"-0.04", u"-0.10", u"+0.08"}));
+    const std::optional<Verdict> before = sheet.PhaseVerdict(Phase::Before);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->largestError, 0.6);
+    EXPECT_FALSE(before->conforming);
+    const std::optional<Verdict> after = sheet.PhaseVerdict(Phase::After);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->largestError, -0.1);
+    EXPECT_TRUE(after->conforming);
+}
+
+TEST_F(MilliampToBarSheet, WiderToleranceClearsTheMarkAndAnInvalidOneJudgesNothing) {
+    TypeReadings();
+    sheet.SetToleranceText(u"1");
+    EXPECT_EQ(sheet.Cell(4, SheetColumn::ErrorBefore).mark, CellMark::None);
+    EXPECT_TRUE(sheet.PhaseVerdict(Phase::Before)->conforming);
+    for (const char16_t* tolerance : {u"abc", u"-0.5", u""}) {
+        sheet.SetToleranceText(tolerance);
+        EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
+        EXPECT_EQ(sheet.Cell(4, SheetColumn::ErrorBefore).text, u"+0.60");
+        EXPECT_EQ(sheet.Cell(4, SheetColumn::ErrorBefore).mark, CellMark::None);
+    }
+}
+
+TEST_F(MilliampToBarSheet, AnEditedAppliedInputMovesTheExpectedOutput) {
+    sheet.SetCellText(2, SheetColumn::Applied, u"12.08");
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, u"126.25");
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::Expected).text, u"126.25");
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"0.00");
+}
+
+TEST_F(MilliampToBarSheet, CellsReadTheFieldsNumberSyntax) {
+    // A multiplier letter, an exponent and a hexadecimal prefix.
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"300m", u"6.25e1", u"$7D", u"187.5", u"0.25k"});
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),
+              (std::vector<std::u16string>{u"+0.12", u"0.00", u"0.00", u"0.00", u"0.00"}));
+}
+
+TEST_F(MilliampToBarSheet, OtherPointsKeepTheReadingsOfThePointsThatRemain) {
+    TypeReadings();
+    sheet.SetPoints(CheckPoints::Eleven, true);
+    ASSERT_EQ(sheet.RowCount(), 21u);
+    EXPECT_EQ(sheet.Cell(5, SheetColumn::ReadingBefore).text, u"126");
+    EXPECT_EQ(sheet.Cell(10, SheetColumn::ReadingAfter).text, u"250.2");
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ReadingBefore).text, u"");
+    EXPECT_EQ(sheet.Cell(11, SheetColumn::Percent).text, u"90 ↓");
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
+    sheet.SetPoints(CheckPoints::Five, false);
+    EXPECT_EQ(Column(sheet, SheetColumn::ReadingBefore),
+              (std::vector<std::u16string>{u"0.3", u"62", u"126", u"187.5", u"251.5"}));
+}
+
+TEST_F(MilliampToBarSheet, NewScalesPutAppliedInputsBackOnTheSetPointsAndKeepReadings) {
+    TypeReadings();
+    sheet.SetCellText(1, SheetColumn::Applied, u"8.1");
+    sheet.SetScales({0, 10, 0, 100});
+    EXPECT_EQ(Column(sheet, SheetColumn::Applied),
+              (std::vector<std::u16string>{u"0", u"2.5", u"5", u"7.5", u"10"}));
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ReadingBefore).text, u"126");
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"+76.00");
+}
+
+TEST(CalibrationSheetTest, NegativeOutputScale) {
+    CalibrationSheet sheet({4, 20, -100, 0}, kDot);
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"-99.4", u"-75", u"-50.3", u"-25.1", u"0.45"});
+    EXPECT_EQ(Column(sheet, SheetColumn::Expected),
+              (std::vector<std::u16string>{u"-100", u"-75", u"-50", u"-25", u"0"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),
+              (std::vector<std::u16string>{u"+0.60", u"0.00", u"-0.30", u"-0.10", u"+0.45"}));
+    EXPECT_EQ(sheet.PhaseVerdict(Phase::Before)->largestError, 0.6);
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before)->conforming);
+}
+
+TEST(CalibrationSheetTest, DecimalCommaLocale) {
+    CalibrationSheet sheet(kMilliampToBar, kComma);
+    EXPECT_EQ(sheet.ToleranceText(), u"0,5");
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::Expected).text, u"62,5");
+    sheet.SetCellText(1, SheetColumn::ReadingBefore, u"62,75");
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ErrorBefore).text, u"+0,10");
+    sheet.SetToleranceText(u"0,05");
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ErrorBefore).mark, CellMark::OutOfTolerance);
+}
+
+struct HostileCase {
+    const char* name;
+    std::u16string text;
+};
+
+class HostileReadingTest : public ::testing::TestWithParam<HostileCase> {};
+
+// Never a guess: the text stays as typed, its cell is marked and nothing is judged.
+TEST_P(HostileReadingTest, MarksTheCellInvalidAndKeepsTheText) {
+    CalibrationSheet sheet(kMilliampToBar, kDot);
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"0", u"62.5", u"125", u"187.5", u"250"});
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, GetParam().text);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ReadingBefore).text, GetParam().text);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ReadingBefore).mark, CellMark::Invalid);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).mark, CellMark::Invalid);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"invalide");
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
+
+    sheet.SetCellText(2, SheetColumn::Applied, GetParam().text);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::Applied).mark, CellMark::Invalid);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::Expected).text, u"invalide");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HostileReadingTest,
+    ::testing::Values(
+        HostileCase{"word", u"abc"}, HostileCase{"twoDecimalPoints", u"62.5.1"},
+        HostileCase{"exponentBeyondRange", u"1e5000"}, HostileCase{"signBeforeExponent", u"-e5"},
+        HostileCase{"beyondDoubleRange", std::u16string(400, u'9')}, HostileCase{"notANumberWord", u"NaN"},
+        HostileCase{"infinityWord", u"inf"}, HostileCase{"fullWidthDigits", u"\uFF11\uFF12"},
+        HostileCase{"nulCharacter", std::u16string(1, u'\0')}, HostileCase{"formula", u"=1+1"},
+        HostileCase{"loneSurrogate", std::u16string(1, u'\xD800')}, HostileCase{"hexWithSign", u"$-7D"}),
+    CaseName());
+
+} // namespace

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/LoopCheck.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace mirelon;
+
+namespace {
+
+constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+constexpr LoopScales kVacuum{4, 20, -100, 0};
+
+TEST(SetPointsTest, FivePointsAndTheirWayBack) {
+    std::vector<double> percents;
+    std::vector<bool> descending;
+    for (const SetPoint& p : SetPoints(CheckPoints::Five, true)) {
+        percents.push_back(p.percent);
+        descending.push_back(p.descending);
+    }
+    EXPECT_EQ(percents, (std::vector<double>{0, 25, 50, 75, 100, 75, 50, 25, 0}));
+    EXPECT_EQ(descending, (std::vector<bool>{false, false, false, false, false, true, true, true, true}));
+}
+
+TEST(SetPointsTest, ElevenPointsEveryTenPercent) {
+    EXPECT_EQ(SetPoints(CheckPoints::Eleven, false).size(), 11u);
+    EXPECT_EQ(SetPoints(CheckPoints::Eleven, false).back().percent, 100);
+    const std::vector<SetPoint> roundTrip = SetPoints(CheckPoints::Eleven, true);
+    ASSERT_EQ(roundTrip.size(), 21u);
+    EXPECT_EQ(roundTrip[11].percent, 90);
+    EXPECT_TRUE(roundTrip[11].descending);
+}
+
+struct PointCase {
+    const char* name;
+    LoopScales scales;
+    double percent;
+    double reading;
+    double applied;
+    double expected;
+    double shownError;
+    bool exceeds; // against a tolerance of 0.5
+};
+
+class LoopPointTest : public ::testing::TestWithParam<PointCase> {};
+
+// Worked by hand: error = (reading - expected) / (Y - X) * 100, shown with two decimals.
+TEST_P(LoopPointTest, ExpectedOutputAndErrorInPercentOfSpan) {
+    const PointCase& c = GetParam();
+    const double applied = SetPointInput(c.scales, c.percent);
+    EXPECT_EQ(applied, c.applied);
+    const double expected = ExpectedOutput(c.scales, applied);
+    EXPECT_EQ(expected, c.expected);
+    const std::optional<double> error = SpanErrorPercent(c.scales, c.reading, expected);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(ShownError(*error), c.shownError);
+    EXPECT_EQ(ExceedsTolerance(ShownError(*error), 0.5), c.exceeds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MilliampToBar, LoopPointTest,
+    ::testing::Values(PointCase{"zeroReadsHigh", kMilliampToBar, 0, 0.3, 4, 0, 0.12, false},
+                      PointCase{"quarterReadsLow", kMilliampToBar, 25, 62, 8, 62.5, -0.2, false},
+                      PointCase{"halfReadsHigh", kMilliampToBar, 50, 126, 12, 125, 0.4, false},
+                      PointCase{"threeQuartersExact", kMilliampToBar, 75, 187.5, 16, 187.5, 0, false},
+                      PointCase{"fullScaleFails", kMilliampToBar, 100, 251.5, 20, 250, 0.6, true},
+                      PointCase{"rightAtTolerancePasses", kMilliampToBar, 100, 251.25, 20, 250, 0.5, false},
+                      PointCase{"roundsDownToTolerance", kMilliampToBar, 100, 251.26, 20, 250, 0.5, false},
+                      PointCase{"belowByMoreThanTolerance", kMilliampToBar, 0, -1.3, 4, 0, -0.52, true},
+                      PointCase{"negativeOutputHalf", kVacuum, 50, -50.3, 12, -50, -0.3, false},
+                      PointCase{"negativeOutputEmpty", kVacuum, 0, -99.4, 4, -100, 0.6, true},
+                      PointCase{"negativeOutputFull", kVacuum, 100, 0.45, 20, 0, 0.45, false}),
+    CaseName());
+
+struct RoundingCase {
+    const char* name;
+    double error;
+    double shown;
+};
+
+class ShownErrorTest : public ::testing::TestWithParam<RoundingCase> {};
+
+// The error is judged as shown: the shortest decimal form rounded half away from zero.
+TEST_P(ShownErrorTest, RoundsToTwoDecimalsAsShown) {
+    EXPECT_EQ(ShownError(GetParam().error), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDecimals, ShownErrorTest,
+                         ::testing::Values(RoundingCase{"halfwayUp", 0.505, 0.51},
+                                           RoundingCase{"halfwayDownNegative", -0.505, -0.51},
+                                           RoundingCase{"justBelowHalfway", 0.50499999, 0.5},
+                                           RoundingCase{"tinyNegativeIsZero", -0.001, 0},
+                                           RoundingCase{"carriesIntoUnits", 9.995, 10}),
+                         CaseName());
+
+TEST(LoopCheckTest, OutputScaleWithoutSpanGivesNoError) {
+    EXPECT_FALSE(SpanErrorPercent({4, 20, 5, 5}, 6, 5));
+}
+
+TEST(LoopCheckTest, ErrorBeyondTheDoubleRangeExceedsAnyTolerance) {
+    const double huge = std::numeric_limits<double>::max();
+    const std::optional<double> error = SpanErrorPercent({0, 1, 0, 0.001}, huge, -huge);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(ExceedsTolerance(ShownError(*error), 1e300));
+}
+
+struct JudgeCase {
+    const char* name;
+    std::vector<std::optional<double>> errors;
+    bool judged;
+    double largest;
+    bool conforming;
+};
+
+class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
+
+TEST_P(JudgeTest, LargestErrorAndVerdict) {
+    const JudgeCase& c = GetParam();
+    const std::optional<Verdict> verdict = Judge(c.errors, 0.5);
+    ASSERT_EQ(verdict.has_value(), c.judged);
+    if (verdict) {
+        EXPECT_EQ(verdict->largestError, c.largest);
+        EXPECT_EQ(verdict->conforming, c.conforming);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, JudgeTest,
+    ::testing::Values(JudgeCase{"asFoundOneFails", {0.12, -0.2, 0.4, 0, 0.6}, true, 0.6, false},
+                      JudgeCase{"asLeftAllPass", {0.04, 0.04, -0.04, -0.1, 0.08}, true, -0.1, true},
+                      JudgeCase{"largestKeepsItsSign", {0.3, -0.45, 0.44}, true, -0.45, true},
+                      JudgeCase{"atToleranceConforms", {0.5, -0.5}, true, 0.5, true},
+                      JudgeCase{"oneReadingMissing", {0.1, std::nullopt, 0.2}, false, 0, false},
+                      JudgeCase{"noRows", {}, false, 0, false}),
+    CaseName());
+
+} // namespace

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/SheetText.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirelon;
+
+namespace {
+
+constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+
+CalibrationSheet FilledSheet(NumberSeparators separators, const std::u16string& tag) {
+    CalibrationSheet sheet(kMilliampToBar, separators);
+    sheet.SetTag(tag);
+    const std::u16string d(1, separators.decimal);
+    const std::vector<std::u16string> before{u"0" + d + u"3", u"62", u"126", u"187" + d + u"5",
+                                             u"251" + d + u"5"};
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, before[row]);
+    }
+    sheet.SetCellText(0, SheetColumn::ReadingAfter, u"0");
+    return sheet;
+}
+
+TEST(SheetTextTest, CsvBytesWithDecimalPoint) {
+    const std::string expected = "\xEF\xBB\xBF"
+                                 "Rep\xC3\xA8re,PT-101\r\n"
+                                 "Date,2026-12-16T06:30:00\r\n"
+                                 "\xC3\x89"
+                                 "chelle d'entr\xC3\xA9"
+                                 "e,4,20\r\n"
+                                 "\xC3\x89"
+                                 "chelle de sortie,0,250\r\n"
+                                 "Tol\xC3\xA9rance (% de l'\xC3\xA9tendue),0.5\r\n"
+                                 "\r\n"
+                                 "%,Entr\xC3\xA9"
+                                 "e appliqu\xC3\xA9"
+                                 "e,Sortie attendue,Relev\xC3\xA9 avant,"
+                                 "\xC3\x89"
+                                 "cart avant (%),Relev\xC3\xA9 apr\xC3\xA8s,\xC3\x89"
+                                 "cart apr\xC3\xA8s (%)\r\n"
+                                 "0,4,0,0.3,+0.12,0,0.00\r\n"
+                                 "25,8,62.5,62,-0.20,,\r\n"
+                                 "50,12,125,126,+0.40,,\r\n"
+                                 "75,16,187.5,187.5,0.00,,\r\n"
+                                 "100,20,250,251.5,+0.60,,\r\n"
+                                 "\r\n"
+                                 "Verdict avant,\xC3\x89"
+                                 "cart max (%),+0.60,NON CONFORME\r\n"
+                                 "Verdict apr\xC3\xA8s,\xC3\x89"
+                                 "cart max (%),,\r\n";
+    EXPECT_EQ(CsvBytes(FilledSheet({u'.', u','}, u"PT-101"), u"2026-12-16T06:30:00"), expected);
+}
+
+TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
+    const std::string csv = CsvBytes(FilledSheet({u',', u' '}, u"PT-101"), u"2026-12-16T06:30:00");
+    EXPECT_NE(csv.find("Tol\xC3\xA9rance (% de l'\xC3\xA9tendue);0,5\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n25;8;62,5;62;-0,20;;\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("Verdict avant;\xC3\x89"
+                       "cart max (%);+0,60;NON CONFORME\r\n"),
+              std::string::npos);
+}
+
+struct TagCase {
+    const char* name;
+    std::u16string tag;
+    std::string csvLine;
+};
+
+class CsvTagTest : public ::testing::TestWithParam<TagCase> {};
+
+// A tag is free text: it is quoted where it would split its cell, and never runs as a formula.
+TEST_P(CsvTagTest, TagStaysOneHarmlessCell) {
+    const std::string csv = CsvBytes(FilledSheet({u'.', u','}, GetParam().tag), u"2026-12-16T06:30:00");
+    EXPECT_EQ(csv.substr(3, csv.find("\r\nDate") - 3), GetParam().csvLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, CsvTagTest,
+                         ::testing::Values(TagCase{"plain", u"FT-7", "Rep\xC3\xA8re,FT-7"},
+                                           TagCase{"separator", u"PT,101", "Rep\xC3\xA8re,\"PT,101\""},
+                                           TagCase{"quote", u"PT \"A\"", "Rep\xC3\xA8re,\"PT \"\"A\"\"\""},
+                                           TagCase{"lineBreak", u"PT\n101", "Rep\xC3\xA8re,\"PT\n101\""},
+                                           TagCase{"formula", u"=HYPERLINK(\"x\")",
+                                                   "Rep\xC3\xA8re,\"'=HYPERLINK(\"\"x\"\")\""},
+                                           TagCase{"atSign", u"@SUM(A1)", "Rep\xC3\xA8re,'@SUM(A1)"},
+                                           TagCase{"minusFormula", u"-2+3", "Rep\xC3\xA8re,'-2+3"},
+                                           TagCase{"empty", u"", "Rep\xC3\xA8re,"}),
+                         CaseName());
+
+TEST(SheetTextTest, TabSeparatedTableWithVerdicts) {
+    CalibrationSheet sheet = FilledSheet({u'.', u','}, u"PT-101");
+    sheet.SetCellText(1, SheetColumn::ReadingAfter, u"62\t5\n");
+    const std::u16string text = TabSeparatedText(sheet);
+    EXPECT_EQ(text.substr(0, text.find(u'\n')), u"%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart "
+                                                u"avant (%)\tRelevé après\tÉcart après (%)");
+    EXPECT_NE(text.find(u"\n25\t8\t62.5\t62\t-0.20\t62 5 \tinvalide\n"), std::u16string::npos);
+    EXPECT_NE(
+        text.find(u"\nVerdict avant\tÉcart max (%)\t+0.60\tNON CONFORME\nVerdict après\tÉcart max (%)\t\t\n"),
+        std::u16string::npos);
+}
+
+struct FileNameCase {
+    const char* name;
+    std::u16string tag;
+    std::u16string fileName;
+};
+
+class SuggestedFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(SuggestedFileNameTest, KeepsOnlySafeCharacters) {
+    EXPECT_EQ(SuggestedFileName(GetParam().tag, u"csv"), GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, SuggestedFileNameTest,
+    ::testing::Values(FileNameCase{"plain", u"PT-101", u"PT-101.csv"},
+                      FileNameCase{"parentFolder", u"../../etc/passwd", u"etcpasswd.csv"},
+                      FileNameCase{"onlyDots", u"..", u"etalonnage.csv"},
+                      FileNameCase{"empty", u"", u"etalonnage.csv"},
+                      FileNameCase{"accentsAndSpaces", u"Débit FT 12", u"DbitFT12.csv"},
+                      FileNameCase{"shellCharacters", u"a;rm -rf $HOME`", u"arm-rfHOME.csv"}),
+    CaseName());
+
+} // namespace

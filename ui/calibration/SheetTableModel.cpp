@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/SheetTableModel.h"
+
+#include "calibration/SheetMarks.h"
+#include "calibration/SheetText.h"
+
+namespace mirelon {
+
+namespace {
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+QVariant Optional(const std::optional<QColor>& colour) {
+    return colour ? QVariant(*colour) : QVariant();
+}
+
+} // namespace
+
+SheetTableModel::SheetTableModel(CalibrationSheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet) {}
+
+int SheetTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(sheet_.RowCount());
+}
+
+int SheetTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kSheetColumns;
+}
+
+QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const auto column = static_cast<SheetColumn>(index.column());
+    const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
+    const QString meaning = MarkMeaning(cell.mark);
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQString(MarkedText(cell));
+    case Qt::EditRole:
+        return ToQString(cell.text);
+    case Qt::BackgroundRole:
+        return Optional(MarkBackground(cell.mark));
+    case Qt::ForegroundRole:
+        return Optional(MarkForeground(cell.mark));
+    case Qt::ToolTipRole:
+        return meaning.isEmpty() ? QVariant() : QVariant(meaning);
+    case Qt::AccessibleTextRole: {
+        const QString text = ToQString(cell.text);
+        return meaning.isEmpty() ? text : text + QStringLiteral(", ") + meaning;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kSheetColumns ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    return QString::fromUtf16(CalibrationSheet::Header(static_cast<SheetColumn>(section)));
+}
+
+Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    if (index.isValid() && CalibrationSheet::IsEditable(static_cast<SheetColumn>(index.column()))) {
+        return base | Qt::ItemIsEditable;
+    }
+    return base;
+}
+
+bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    sheet_.SetCellText(static_cast<std::size_t>(index.row()), static_cast<SheetColumn>(index.column()),
+                       value.toString().toStdU16String());
+    // The applied input moves the expected output, and with it both errors of the row.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kSheetColumns - 1));
+    emit SheetEdited();
+    return true;
+}
+
+void SheetTableModel::SetPoints(CheckPoints points, bool roundTrip) {
+    beginResetModel();
+    sheet_.SetPoints(points, roundTrip);
+    endResetModel();
+}
+
+void SheetTableModel::CellsChanged() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+} // namespace mirelon

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The calibration sheet's rows as a table the view edits: the applied input and the two readings
+// take the typed text, every other cell follows from the sheet. Out-of-tolerance errors carry a
+// text mark besides their colour; cells that are not numbers keep their text and are tinted.
+#pragma once
+
+#include "calibration/CalibrationSheet.h"
+
+#include <QAbstractTableModel>
+
+namespace mirelon {
+
+class SheetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit SheetTableModel(CalibrationSheet& sheet, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    void SetPoints(CheckPoints points, bool roundTrip);
+    // After the scales or the tolerance change: every derived cell may differ.
+    void CellsChanged();
+
+signals:
+    void SheetEdited();
+
+private:
+    CalibrationSheet& sheet_;
+};
+
+} // namespace mirelon

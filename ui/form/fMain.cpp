@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "form/fMain.h"
+
+#include "calibration/CalibrationSheetWindow.h"
+#include "cascade/CascadeGuard.h"
+#include "common/FontSubstitutes.h"
+#include "form/FieldTooltips.h"
+#include "form/FormAccessibility.h"
+#include "form/FormSkins.h"
+#include "menu/WindowMenu.h"
+#include "skins/TsLabel.h"
+#include "ui_fMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+Ui::TMain* LoadedForm(TMain* form) {
+    mirelon::InstallFontSubstitutes();
+    mirelon::TsSkinManager& sSkinManager2 = mirelon::CreateSkinManagers(*form);
+    auto* ui = new Ui::TMain;
+    ui->setupUi(form);
+    // Skinned while no control is polished yet: a style sheet set above a polished control restyles
+    // its whole panel again.
+    mirelon::SkinControls(*ui, sSkinManager2);
+    // The scale captions size themselves to their text from their stored top-left corner.
+    for (mirelon::TsLabel* caption : {ui->sLabel1, ui->sLabel2, ui->sLabel3, ui->sLabel4}) {
+        caption->adjustSize();
+    }
+    return ui;
+}
+
+} // namespace
+
+TMain::TMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1),
+      focus_(*ui_->Ed_Offset, *ui_->Slider),
+      converter_({ui_->A->Model(), ui_->B->Model(), ui_->X->Model(), ui_->Y->Model(), ui_->R->Model(),
+                  ui_->V->Model(), ui_->Ed_FIN->Model(), ui_->Ed_Delta->Model(), ui_->Ed_Offset->Model()},
+                 slider_, chart_, focus_) {
+    EndLoading();
+    BindHandlers();
+    converter_.Start();
+    mirelon::DescribeForAccessibility(*ui_);
+    new mirelon::FieldTooltips(*ui_, this);
+    new mirelon::WindowMenu( // owned by the form
+        *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); });
+}
+
+TMain::~TMain() = default;
+
+void TMain::EndLoading() {
+    for (mirelon::TAbNumEdit* field : std::initializer_list<mirelon::TAbNumEdit*>{
+             ui_->A, ui_->B, ui_->X, ui_->Y, ui_->R, ui_->V, ui_->Ed_FIN, ui_->Ed_Delta}) {
+        field->EndLoading();
+    }
+    ui_->Ed_Offset->EndLoading();
+    ui_->Slider->EndLoading();
+    ui_->Switch->EndLoading();
+    ui_->RG_Resolution->EndLoading();
+    for (mirelon::TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+        calc->EndLoading();
+    }
+}
+
+// Every binding of the form, control by control in the form's order. Each control exposes its
+// notification as a member named as in the form; the fields' members refer to their models, which
+// the window-free core binds (ScaleConverter::BindHandlers), as its tests and benchmark do:
+//   A, B, X, Y, R   OnValueChanged -> AValueChanged, BValueChanged, XValueChanged, YValueChanged,
+//                                     RValueChanged
+//   Ed_Offset       OnChange       -> Ed_OffsetValueChanged
+//   Slider          OnValueChange  -> Slider1ValueChange
+//   Switch          OnClick        -> SwitchClick
+//   RG_Resolution   OnClick        -> RG_ResolutionClick
+//   sCalcEdit1..3   OnChange       -> sCalcEdit1Change
+//   TMain           showEvent      -> FormShow (first show)
+void TMain::BindHandlers() {
+    converter_.BindHandlers();
+    ui_->Slider->OnValueChange = [this] { converter_.Slider1ValueChange(); };
+    ui_->Switch->OnClick = [this] { converter_.SwitchClick(); };
+    ui_->RG_Resolution->OnClick = [this] { converter_.RG_ResolutionClick(ui_->RG_Resolution->itemIndex()); };
+    for (mirelon::TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
+        calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
+    }
+}
+
+void TMain::ShowCalibrationSheet() {
+    if (calibrationSheet_ == nullptr) {
+        calibrationSheet_ = new mirelon::CalibrationSheetWindow(
+            [this] {
+                return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
+                                           ui_->X->Model().Value(), ui_->Y->Model().Value()};
+            },
+            this);
+    }
+    calibrationSheet_->show();
+    calibrationSheet_->raise();
+    calibrationSheet_->activateWindow();
+}
+
+void TMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_ || event->spontaneous()) {
+        return;
+    }
+    shownBefore_ = true;
+    mirelon::RunGuarded([this] { converter_.FormShow(); });
+    PlaceOnDesktop();
+}
+
+// Centred on the bounding rectangle of all screens, never left of or above it.
+void TMain::PlaceOnDesktop() {
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    const int left = desktop.width() / 2 + desktop.left() - outer.width() / 2;
+    const int top = desktop.height() / 2 + desktop.top() - outer.height() / 2;
+    move(std::max(left, desktop.left()), std::max(top, desktop.top()));
+}

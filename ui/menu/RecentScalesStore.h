@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The recent scale pairs in the user's settings (an INI file in the standard configuration
+// location). Reading never fails: a missing, unreadable or corrupt entry is left out.
+#pragma once
+
+#include "copies/RecentScales.h"
+
+#include <vector>
+
+namespace mirelon {
+
+std::vector<ScalePair> LoadRecentScales();
+// Puts the pair at the front of the stored list.
+void RecordRecentScales(const ScalePair& pair);
+
+} // namespace mirelon

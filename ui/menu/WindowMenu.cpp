@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "menu/WindowMenu.h"
+
+#include "cascade/CascadeGuard.h"
+#include "copies/ConversionTable.h"
+#include "copies/ConversionText.h"
+#include "copies/ScalePresets.h"
+#include "copies/StructuredText.h"
+#include "menu/AboutBox.h"
+#include "menu/RecentScalesStore.h"
+#include "menu/ScaleTyping.h"
+#include "ui_fMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace mirelon {
+
+namespace {
+constexpr int kFivePointIntervals = 4;
+constexpr int kElevenPointIntervals = 10;
+} // namespace
+
+WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
+                       std::function<void()> openSheet)
+    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)) {
+    copyConversion_ =
+        AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    connect(copyConversion_, &QAction::triggered, this,
+            [this] { Copy(ConversionText(Snapshot(), Format())); });
+    // Plain Ctrl+E moves to the end of the line in a text field on X11.
+    openSheetAction_ =
+        AddShortcutAction(QStringLiteral("Feuille d'étalonnage…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    connect(openSheetAction_, &QAction::triggered, this, [this] { openSheet_(); });
+    swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
+    connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(swap_); });
+
+    // Shift+F10 opens the menu from any control, text fields included; it is no entry of its own.
+    auto* openAction = new QAction(this);
+    openAction->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    form_.addAction(openAction);
+    connect(openAction, &QAction::triggered, this, &WindowMenu::PopupAtFocus);
+    form_.installEventFilter(this);
+    qApp->installEventFilter(this); // the Menu key, before the focused control takes it
+}
+
+WindowMenu::~WindowMenu() = default;
+
+// Built when first asked for: a menu that exists at start is polished and skinned with the form before
+// the first frame, though nobody has opened it yet.
+QMenu* WindowMenu::Menu() {
+    if (menu_ != nullptr) {
+        return menu_;
+    }
+    menu_ = new QMenu(&form_);
+    menu_->setObjectName(QStringLiteral("WindowMenu"));
+    menu_->addAction(copyConversion_);
+    AddCopyEntries();
+    menu_->addAction(openSheetAction_);
+    menu_->addSeparator();
+    AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
+    AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);
+    recentMenu_ = menu_->addMenu(QStringLiteral("Récentes"));
+    menu_->addSeparator();
+    menu_->addAction(swapAction_);
+    connect(menu_->addAction(QStringLiteral("À propos de Mirelon")), &QAction::triggered, this,
+            [this] { ShowAboutBox(&form_); });
+    connect(menu_, &QMenu::aboutToShow, this, &WindowMenu::ShowRecentScales);
+    return menu_;
+}
+
+void WindowMenu::Popup(const QPoint& globalPosition) {
+    Menu()->popup(globalPosition);
+}
+
+// A right click that no control kept for its own menu (the text fields keep theirs) reaches the form.
+// The Menu key is turned into the keyboard request for a context menu to the focused control, which
+// answers it first, as a desktop that sends such requests itself does: the menu opens once either way.
+bool WindowMenu::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (watched != &form_) {
+            return false;
+        }
+        Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::KeyPress: {
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        const bool inForm = receiver == &form_ || (receiver != nullptr && form_.isAncestorOf(receiver));
+        if (!inForm || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Menu) {
+            return false;
+        }
+        const QPoint centre = receiver->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, receiver->mapToGlobal(centre));
+        QApplication::sendEvent(receiver, &request);
+        return true;
+    }
+    case QEvent::Close:
+        if (watched == &form_) {
+            RecordRecentScales(ShownScales());
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The entries with a shortcut exist from the start, so their shortcuts work before the menu is built.
+QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    form_.addAction(action); // the shortcut works while the menu is closed
+    return action;
+}
+
+void WindowMenu::AddCopyEntries() {
+    const auto addTable = [this](const QString& text, int intervals) {
+        connect(menu_->addAction(text), &QAction::triggered, this,
+                [this, intervals] { Copy(ConversionTable(Snapshot(), intervals, Format())); });
+    };
+    addTable(QStringLiteral("Copier la table d'étalonnage (5 points)"), kFivePointIntervals);
+    addTable(QStringLiteral("Copier la table d'étalonnage (11 points)"), kElevenPointIntervals);
+    connect(menu_->addAction(QStringLiteral("Copier la formule (texte structuré)")), &QAction::triggered,
+            this, [this] {
+                const std::string formula = StructuredTextFormula(Snapshot());
+                Copy(std::u16string(formula.begin(), formula.end()));
+            });
+}
+
+void WindowMenu::AddPresetMenu(const QString& title, TAbNumEdit& minimumField, TAbNumEdit& maximumField) {
+    QMenu* presets = menu_->addMenu(title);
+    for (const ScalePreset& preset : ScalePresets()) {
+        QAction* action = presets->addAction(
+            QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size())));
+        connect(action, &QAction::triggered, this, [&minimumField, &maximumField, preset] {
+            RunGuarded([&] { TypeScale(minimumField, maximumField, preset.minimum, preset.maximum); });
+        });
+    }
+}
+
+// Read each time the menu opens, so the start of the program never waits for the settings.
+void WindowMenu::ShowRecentScales() {
+    recentMenu_->clear();
+    const SnapshotFormat format = Format();
+    for (const ScalePair& pair : LoadRecentScales()) {
+        QAction* action = recentMenu_->addAction(
+            QString::fromStdU16String(PairCaption(pair, format.field, format.separators)));
+        connect(action, &QAction::triggered, this, [this, pair] { ApplyPair(pair); });
+    }
+    recentMenu_->menuAction()->setEnabled(!recentMenu_->isEmpty());
+}
+
+void WindowMenu::PopupAtFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    const QWidget* anchor = focus != nullptr && form_.isAncestorOf(focus) ? focus : &form_;
+    Popup(anchor->mapToGlobal(anchor->rect().center()));
+}
+
+// The committed values: an edit the user has not finished does not count.
+ScaleSnapshot WindowMenu::Snapshot() const {
+    return {.a = ui_.A->Model().Value(),
+            .b = ui_.B->Model().Value(),
+            .x = ui_.X->Model().Value(),
+            .y = ui_.Y->Model().Value(),
+            .v = ui_.V->Model().Value(),
+            .r = ui_.R->Model().Value(),
+            .offset = ui_.Ed_Offset->Model().Value(),
+            .fin = ui_.Ed_FIN->Model().Value()};
+}
+
+SnapshotFormat WindowMenu::Format() const {
+    const NumericField& field = ui_.A->Model();
+    return {.field = ParseDisplayFormat(field.FormatStr()),
+            .offsetDecimals = ui_.Ed_Offset->Model().DecimalPlaces(),
+            .separators = field.Separators()};
+}
+
+ScalePair WindowMenu::ShownScales() const {
+    const ScaleSnapshot scales = Snapshot();
+    return ShownPair({scales.a, scales.b, scales.x, scales.y}, Format().field);
+}
+
+void WindowMenu::Copy(const std::u16string& text) {
+    RecordRecentScales(ShownScales());
+    QApplication::clipboard()->setText(QString::fromStdU16String(text));
+}
+
+void WindowMenu::ApplyPair(const ScalePair& pair) {
+    RunGuarded([&] {
+        TypeScale(*ui_.A, *ui_.B, pair.a, pair.b);
+        TypeScale(*ui_.X, *ui_.Y, pair.x, pair.y);
+    });
+}
+
+} // namespace mirelon
