@@ -27,13 +27,13 @@ constexpr Extended kStepsPerDegree = 1e9L;
 // A signal range in a message is rounded inward to the thousandth, so every value it shows converts.
 constexpr double kShownStepsPerUnit = 1000.0;
 
-[[noreturn]] void ThrowOutOfRange(const std::string& what, const SensorTraits& traits, double lowest,
+[[noreturn]] void ThrowOutOfRange(std::string_view what, const SensorTraits& traits, double lowest,
                                   double highest, std::string_view unit) {
-    throw Exception(what + " hors de la plage du " + std::string(traits.name) + " : de " +
+    throw Exception(std::string(what) + " hors de la plage du " + std::string(traits.name) + " : de " +
                     RoundTripText(lowest) + " à " + RoundTripText(highest) + " " + std::string(unit));
 }
 
-void CheckCelsius(const std::string& what, SensorType type, double celsius) {
+void CheckCelsius(std::string_view what, SensorType type, double celsius) {
     const SensorTraits& traits = TraitsOf(type);
     if (!(celsius >= traits.lowest && celsius <= traits.highest)) {
         ThrowOutOfRange(what, traits, traits.lowest, traits.highest, "°C");

@@ -10,6 +10,10 @@ namespace mirelon {
 
 enum class SensorType { Pt100, Pt1000, B, E, J, K, N, R, S, T };
 
+inline constexpr SensorType kSensorTypes[] = {
+    SensorType::Pt100, SensorType::Pt1000, SensorType::B, SensorType::E, SensorType::J,
+    SensorType::K,     SensorType::N,      SensorType::R, SensorType::S, SensorType::T};
+
 struct SensorTraits {
     std::string_view key;  // as typed on the command line: "pt100", "k"
     std::string_view name; // as shown to the user: "Pt100", "thermocouple K"
