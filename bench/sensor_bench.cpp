@@ -45,19 +45,16 @@ void ToCelsius(benchmark::State& state, SensorType type) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// One benchmark a sensor and direction, named after the sensor's key: "SensorCelsius/k".
+const bool kRegistered = [] {
     for (const SensorType type : kSensorTypes) {
         const std::string key(TraitsOf(type).key);
         benchmark::RegisterBenchmark(("SensorSignal/" + key).c_str(), ToSignal, type);
         benchmark::RegisterBenchmark(("SensorCelsius/" + key).c_str(), ToCelsius, type);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
