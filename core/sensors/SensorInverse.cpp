@@ -16,9 +16,9 @@ constexpr int kMaxSteps = 100;
 long double InvertSensorCurve(SensorType type, long double target, CurveBracket bracket) {
     long double low = bracket.low;
     long double high = bracket.high;
-    const long double rise = bracket.highValue - bracket.lowValue;
-    long double t =
-        rise > 0.0L ? std::clamp(low + (high - low) * (target - bracket.lowValue) / rise, low, high) : low;
+    // The first guess on the straight line between the bracket's ends.
+    long double t = std::clamp(
+        low + (high - low) * (target - bracket.lowValue) / (bracket.highValue - bracket.lowValue), low, high);
     for (int step = 0; step < kMaxSteps; ++step) {
         const CurvePoint point = SensorCurve(type, t);
         const long double miss = point.value - target;
