@@ -85,8 +85,9 @@ double OptionNumber(std::string_view option, std::string_view text) {
     return *value;
 }
 
-// A scale bound read as the window's fields read the same typed text, so that the bounds are the
-// very doubles the fields hold and the results those the window shows.
+// A scale bound in the plain syntax, then read as the window's fields read the same typed text (at
+// extended precision, then rounded), so that the bounds are the very doubles the fields hold and
+// the results those the window shows.
 double ScaleBound(std::string_view text) {
     OptionNumber("--scale", text);
     const std::u16string typed(text.begin(), text.end());
