@@ -2,9 +2,14 @@
 #include "CommandLine.h"
 #include "version/MirelonVersion.h"
 
+#include "ConversionCommand.h"
+
 #include <QCommandLineParser>
 #include <array>
 #include <cstdio>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace mirelon {
 
@@ -54,6 +59,7 @@ QString CommandLineHelp() {
         text +=
             QStringLiteral("  %1%2\n").arg(names.leftJustified(15), QString::fromUtf8(option.description));
     }
+    text += QString::fromUtf8(ConversionHelp());
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
     return text;
 }
@@ -74,6 +80,21 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     const QString text = request == CommandLineRequest::Help ? CommandLineHelp() : CommandLineVersion();
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;
+}
+
+std::optional<int> AnswerConversionRequest(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (!AsksForConversion(arguments)) {
+        return std::nullopt;
+    }
+    const ConversionRequest request = ReadConversionRequest(arguments);
+    if (!request.usageError.empty()) {
+        const QString text = QStringLiteral("mirelon : %1\n\n%2")
+                                 .arg(QString::fromUtf8(request.usageError), CommandLineHelp());
+        std::fputs(text.toUtf8().constData(), stderr);
+        return 2;
+    }
+    return RunConversion(request, STDIN_FILENO, STDOUT_FILENO, stderr);
 }
 
 std::optional<int> RejectUnknownArguments(const QStringList& arguments) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's own command line: --help and --version, answered before any window or display is
-// needed. Qt's own options (-platform, -style...) belong to the application object, which removes
-// them from the arguments it keeps.
+// The program's own command line: --help, --version and the conversions, answered before any window
+// or display is needed. Qt's own options (-platform, -style...) belong to the application object,
+// which removes them from the arguments it keeps.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,10 @@ QString CommandLineVersion();
 // Before the application object: prints the help or the version on stdout and gives the exit code
 // when the program must end here.
 std::optional<int> AnswerInformationRequest(int argc, char** argv);
+// After the information requests, before the application object: runs a conversion the arguments
+// ask for (--scale, --sensor) and gives its exit code; a wrong option prints an error and the help
+// on stderr and gives 2.
+std::optional<int> AnswerConversionRequest(int argc, char** argv);
 // Once the application object has taken Qt's options out: prints an error and the help on stderr
 // and gives the exit code when an argument is left that nobody knows.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);

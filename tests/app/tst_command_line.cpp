@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The command line: what each argument list asks for, and the real program's output and exit code,
-// with and without a display.
+// with and without a display; the conversions, which never need one.
 #include "CommandLine.h"
 #include "QtTestMain.h"
+#include "conversion/ScaleMath.h"
+#include "number/RoundTripText.h"
 #include "version/MirelonVersion.h"
 
 #include <QProcess>
@@ -20,8 +22,9 @@ struct Run {
     QString err;
 };
 
-// The program with no display at all, so that anything needing one fails instead of hanging.
-Run RunProgram(const QStringList& arguments, bool withDisplay) {
+// The program with no display at all, so that anything needing one fails instead of hanging;
+// `input` is all its standard input.
+Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray& input = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
@@ -32,6 +35,8 @@ Run RunProgram(const QStringList& arguments, bool withDisplay) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(MIRELON_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(20000)) {
         process.kill();
@@ -58,6 +63,11 @@ private slots:
     void unknownArgumentGivesUsageAndTwo();
     void qtOptionsReachQt();
     void noDisplayExplainsItself();
+    void conversionsNeedNoDisplay_data();
+    void conversionsNeedNoDisplay();
+    void scaleGivesTheWindowsResultBitForBit();
+    void wrongConversionOptionGivesUsageAndTwo_data();
+    void wrongConversionOptionGivesUsageAndTwo();
 };
 
 void TestCommandLine::request_data() {
@@ -137,6 +147,135 @@ void TestCommandLine::noDisplayExplainsItself() {
     const Run run = RunProgram({}, false);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains(QStringLiteral("xvfb-run")), qPrintable(run.err));
+}
+
+void TestCommandLine::conversionsNeedNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expectedOut");
+    QTest::addColumn<int>("expectedCode");
+    // What standard error must name, one fragment a failed value; nothing at all when none failed.
+    QTest::addColumn<QStringList>("errorFragments");
+    const auto row = [](const char* name, const char* arguments, const char* input, const char* out,
+                        int code = 0, QStringList errors = {}) {
+        QTest::newRow(name) << QString::fromUtf8(arguments).split(QLatin1Char(' ')) << QByteArray(input)
+                            << QString::fromUtf8(out) << code << errors;
+    };
+    row("scale from the arguments", "--scale 4 20 0 100 12 4 20 3", "", "50\n0\n100\n-6.25\n");
+    row("scale from standard input", "--scale 4 20 0 100", "12\n8\n16\n", "50\n25\n75\n");
+    row("standard input without a last line end, with CR LF and blanks", "--scale 4 20 0 100",
+        "12\r\n 8\t\n20", "50\n25\n100\n");
+    row("arguments win over standard input", "--scale 4 20 0 100 12", "8\n", "50\n");
+    row("every digit the result needs", "--scale 0 3 0 1 1", "", "0.3333333333333333\n");
+    row("the window's rounding points", "--scale 8.4 8.5 13.4 47.4 304", "", "100517.40000000034\n");
+    row("negative values after --", "--scale 4 20 0 100 -- -4 -0", "", "-50\n-25\n");
+    row("options after the values", "12 --scale 4 20 0 100", "", "50\n");
+    row("square root", "--scale 4 20 0 100 --sqrt 4 8 12 20 3", "", "0\n50\n70.71067811865476\n100\n0\n");
+    row("square root with its cutoff", "--scale 0 100 0 100 --sqrt --cutoff 10 0.99 1 4", "", "0\n10\n20\n");
+    row("pt100 to ohms", "--sensor pt100 --to-signal -- -200 0 100 850", "",
+        "18.52008\n100\n138.5055\n390.481125\n");
+    row("pt1000 to degrees, any case", "--sensor PT1000 --to-celsius 1385.055", "", "100\n");
+    row("type K to degrees with its cold junction", "--sensor k --to-celsius --cold-junction 25 4.096", "",
+        "124.309947988\n");
+    row("type K to millivolts with its cold junction", "--sensor K --to-signal --cold-junction 25 25", "",
+        "0\n");
+    row("type T to degrees from standard input", "--sensor t --to-celsius", "0\n", "0\n");
+    row("unreadable lines stay in place", "--scale 4 20 0 100", "12\nabc\n\n12,5\n20\n", "50\n\n\n\n100\n", 1,
+        {QStringLiteral("ligne 2 : « abc »"), QStringLiteral("ligne 3 : ligne vide"),
+         QStringLiteral("ligne 4 : « 12,5 »")});
+    row("a temperature out of range", "--sensor pt100 --to-signal 100 900", "", "138.5055\n\n", 1,
+        {QStringLiteral("ligne 2 : « 900 » : température hors de la plage du Pt100 : de -200 à 850 °C")});
+    row("a signal out of range", "--sensor k --to-celsius 55", "", "\n", 1,
+        {QStringLiteral(
+            "ligne 1 : « 55 » : signal hors de la plage du thermocouple K : de -6.457 à 54.886 mV")});
+    row("type B below its lowest signal", "--sensor b --to-celsius 0.2 1", "", "\n449.551966337\n", 1,
+        {QStringLiteral("ligne 1 : « 0.2 » : le thermocouple B ne s'inverse qu'à partir de 0.291 mV")});
+}
+
+// Run with no display at all: a conversion never opens the window, nor needs anything to show it.
+void TestCommandLine::conversionsNeedNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expectedOut);
+    QFETCH(int, expectedCode);
+    QFETCH(QStringList, errorFragments);
+    const Run run = RunProgram(arguments, false, input);
+    QCOMPARE(run.out, expectedOut);
+    QCOMPARE(run.exitCode, expectedCode);
+    QCOMPARE(run.err.count(QLatin1Char('\n')), errorFragments.size());
+    for (const QString& fragment : errorFragments) {
+        QVERIFY2(run.err.contains(fragment), qPrintable(run.err));
+    }
+}
+
+// Every result is the text of the very double the main window's result R holds for that input.
+void TestCommandLine::scaleGivesTheWindowsResultBitForBit() {
+    struct Scales {
+        double a, b, x, y;
+        const char* text;
+    };
+    for (const Scales& scales :
+         {Scales{4, 20, 0, 100, "4 20 0 100"}, Scales{0.1, 0.7, -3.3, 12.9, "0.1 0.7 -3.3 12.9"},
+          Scales{-1e6, 3e-3, 1e-7, 17.25, "-1e6 3e-3 1e-7 17.25"}}) {
+        QByteArray input;
+        QString expected;
+        for (int i = -50; i <= 1050; ++i) {
+            const double v = scales.a + (scales.b - scales.a) * i / 1000.0;
+            const std::string text = mirelon::RoundTripText(v);
+            input += QByteArray::fromStdString(text) + '\n';
+            expected += QString::fromStdString(mirelon::RoundTripText(
+                            mirelon::ForwardConversion(scales.a, scales.b, scales.x, scales.y, v))) +
+                        QLatin1Char('\n');
+        }
+        const Run run = RunProgram(QStringList{QStringLiteral("--scale")} +
+                                       QString::fromLatin1(scales.text).split(QLatin1Char(' ')),
+                                   false, input);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+}
+
+void TestCommandLine::wrongConversionOptionGivesUsageAndTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char* name, const char* arguments, const char* reason) {
+        QTest::newRow(name) << QString::fromUtf8(arguments).split(QLatin1Char(' '))
+                            << QString::fromUtf8(reason);
+    };
+    row("scale with three numbers", "--scale 4 20 0", "--scale attend quatre nombres : A B X Y");
+    row("scale bound not a number", "--scale 4 20 0 1,5 12", "« 1,5 » n'est pas un nombre");
+    row("input scale that does not rise", "--scale 20 4 0 100 12", "l'échelle d'entrée doit monter (A < B)");
+    row("negative value before --", "--scale 4 20 0 100 -5", "option inconnue « -5 »");
+    row("cutoff without square root", "--scale 4 20 0 100 --cutoff 10",
+        "--cutoff ne s'emploie qu'avec --sqrt");
+    row("cutoff beyond 100 %", "--scale 4 20 0 100 --sqrt --cutoff 150",
+        "--cutoff attend un pourcentage de 0 à 100");
+    row("option given twice", "--sqrt --sqrt --scale 4 20 0 100", "--sqrt est donnée deux fois");
+    row("square root alone", "--sqrt 12", "il faut --scale ou --sensor");
+    row("scale and sensor", "--scale 4 20 0 100 --sensor k --to-signal", "--scale et --sensor s'excluent");
+    row("a sensor's option on a scale", "--scale 4 20 0 100 --to-signal",
+        "--to-signal ne s'emploie qu'avec --sensor");
+    row("unknown sensor", "--sensor x --to-signal",
+        "capteur inconnu « x » (pt100, pt1000, b, e, j, k, n, r, s ou t)");
+    row("sensor without a direction", "--sensor k 20", "--sensor demande --to-signal ou --to-celsius");
+    row("sensor both ways", "--sensor k --to-signal --to-celsius",
+        "--sensor demande --to-signal ou --to-celsius");
+    row("cold junction of an RTD", "--sensor pt100 --to-signal --cold-junction 20",
+        "--cold-junction ne concerne que les thermocouples");
+    row("cold junction out of range", "--sensor j --to-signal --cold-junction 1500",
+        "--cold-junction : soudure froide hors de la plage du thermocouple J : de -210 à 1200 °C");
+    row("option without its value", "--sensor", "--sensor attend une valeur");
+}
+
+void TestCommandLine::wrongConversionOptionGivesUsageAndTwo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Run run = RunProgram(arguments, false, QByteArrayLiteral("12\n"));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    QVERIFY2(run.err.contains(mirelon::CommandLineHelp()), qPrintable(run.err));
 }
 
 MIRELON_TEST_MAIN(TestCommandLine)
