@@ -26,7 +26,7 @@ std::optional<Phase> ReadingPhase(SheetColumn column) {
 }
 } // namespace
 
-CalibrationSheet::CalibrationSheet(const LoopScales& scales, NumberSeparators separators)
+CalibrationSheet::CalibrationSheet(const mirelon::Scales& scales, NumberSeparators separators)
     : scales_(scales), separators_(separators), toleranceText_(NumberTextOf(kDefaultTolerance)) {
     SetPoints(points_, roundTrip_);
 }
@@ -55,7 +55,7 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
     return u"";
 }
 
-void CalibrationSheet::SetScales(const LoopScales& scales) {
+void CalibrationSheet::SetScales(const mirelon::Scales& scales) {
     scales_ = scales;
     for (std::vector<Row>* rows : {&rows_, &setAside_}) {
         for (Row& row : *rows) {

@@ -32,14 +32,14 @@ struct SheetCell {
 
 class CalibrationSheet {
 public:
-    CalibrationSheet(const LoopScales& scales, NumberSeparators separators);
+    CalibrationSheet(const mirelon::Scales& scales, NumberSeparators separators);
 
     static bool IsEditable(SheetColumn column);
     static const char16_t* Header(SheetColumn column);
 
     // New scales put every applied input back on its set point; the readings stay.
-    void SetScales(const LoopScales& scales);
-    const LoopScales& Scales() const { return scales_; }
+    void SetScales(const mirelon::Scales& scales);
+    const mirelon::Scales& Scales() const { return scales_; }
     NumberSeparators Separators() const { return separators_; }
 
     // Rebuilds the rows; a point keeps its typed texts, also across a change and back.
@@ -85,7 +85,7 @@ private:
     SheetCell TypedCell(const std::u16string& text) const;
     std::u16string SetPointText(double percent) const;
 
-    LoopScales scales_;
+    mirelon::Scales scales_;
     NumberSeparators separators_;
     CheckPoints points_ = CheckPoints::Five;
     bool roundTrip_ = false;

@@ -15,29 +15,11 @@ constexpr NumberSeparators kPlainSeparators{u'.', u','};
 constexpr DisplayFormat kTwoDecimals{2, 2};
 } // namespace
 
-std::vector<SetPoint> SetPoints(CheckPoints points, bool roundTrip) {
-    const int step = points == CheckPoints::Five ? 25 : 10;
-    std::vector<SetPoint> result;
-    for (int percent = 0; percent <= 100; percent += step) {
-        result.push_back({static_cast<double>(percent), false});
-    }
-    if (roundTrip) {
-        for (int percent = 100 - step; percent >= 0; percent -= step) {
-            result.push_back({static_cast<double>(percent), true});
-        }
-    }
-    return result;
-}
-
-double SetPointInput(const LoopScales& scales, double percent) {
-    return static_cast<double>(Extended{scales.a} + (Extended{scales.b} - scales.a) * percent / 100);
-}
-
-double ExpectedOutput(const LoopScales& scales, double appliedInput) {
+double ExpectedOutput(const Scales& scales, double appliedInput) {
     return ForwardConversion(scales.a, scales.b, scales.x, scales.y, appliedInput);
 }
 
-std::optional<double> SpanErrorPercent(const LoopScales& scales, double reading, double expected) {
+std::optional<double> SpanErrorPercent(const Scales& scales, double reading, double expected) {
     const Extended span = Extended{scales.y} - scales.x;
     if (!(span > 0)) {
         return std::nullopt;

@@ -4,39 +4,20 @@
 // judged against a tolerance as the error is shown, with two decimals.
 #pragma once
 
+#include "conversion/Scales.h"
+#include "conversion/SetPoints.h"
+
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace mirelon {
 
-// The input scale A to B and the output scale X to Y of the main window.
-struct LoopScales {
-    double a = 0.0;
-    double b = 100.0;
-    double x = 0.0;
-    double y = 100.0;
-};
-
-enum class CheckPoints { Five, Eleven };
-
-struct SetPoint {
-    double percent = 0.0;
-    bool descending = false; // a point of the way back down, for hysteresis
-};
-
-// 0 to 100 % by 25 or by 10; a round trip adds the way back down without repeating 100 %.
-std::vector<SetPoint> SetPoints(CheckPoints points, bool roundTrip);
-
-// A + (B - A) * percent / 100, formed at extended precision and rounded once.
-double SetPointInput(const LoopScales& scales, double percent);
-
 // What the result field shows for this input: the forward conversion, offset left out.
-double ExpectedOutput(const LoopScales& scales, double appliedInput);
+double ExpectedOutput(const Scales& scales, double appliedInput);
 
 // (reading - expected) / (Y - X) * 100, formed at extended precision and rounded once; none for an
 // output scale without a positive span.
-std::optional<double> SpanErrorPercent(const LoopScales& scales, double reading, double expected);
+std::optional<double> SpanErrorPercent(const Scales& scales, double reading, double expected);
 
 // The error as shown: rounded half away from zero to two decimals on its shortest decimal form.
 double ShownError(double error);

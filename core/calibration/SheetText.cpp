@@ -9,14 +9,10 @@ namespace mirelon {
 
 namespace {
 
-constexpr std::array<SheetColumn, kSheetColumns> kColumns{
-    SheetColumn::Percent,     SheetColumn::Applied,      SheetColumn::Expected,  SheetColumn::ReadingBefore,
-    SheetColumn::ErrorBefore, SheetColumn::ReadingAfter, SheetColumn::ErrorAfter};
-
-SheetRow TextRow(std::initializer_list<std::u16string> texts) {
+SheetRow TextRow(std::initializer_list<std::u16string_view> texts) {
     SheetRow row;
-    for (const std::u16string& text : texts) {
-        row.push_back({text, CellMark::None});
+    for (const std::u16string_view text : texts) {
+        row.push_back({std::u16string(text), CellMark::None});
     }
     return row;
 }
@@ -31,6 +27,19 @@ std::u16string Joined(const SheetRow& row, char16_t separator, CellText cellText
         line += cellText(row[i]);
     }
     return line;
+}
+
+enum class VerdictGap { None, EmptyRow };
+
+// The header, the point rows and both verdict rows.
+void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, VerdictGap gap) {
+    rows.push_back(output.header);
+    rows.insert(rows.end(), output.points.begin(), output.points.end());
+    if (gap == VerdictGap::EmptyRow) {
+        rows.emplace_back();
+    }
+    rows.push_back(VerdictRow(output.before));
+    rows.push_back(VerdictRow(output.after));
 }
 
 // A typed text could hold a tab or a line break pasted in; either would split the cell.
@@ -66,73 +75,27 @@ std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
 
 } // namespace
 
-std::u16string VerdictWord(const std::optional<Verdict>& verdict) {
-    if (!verdict) {
-        return {};
-    }
-    return verdict->conforming ? u"CONFORME" : u"NON CONFORME";
-}
-
-SheetRow VerdictRow(const CalibrationSheet& sheet, Phase phase) {
-    const std::optional<Verdict> verdict = sheet.PhaseVerdict(phase);
-    return TextRow({phase == Phase::Before ? u"Verdict avant" : u"Verdict après", u"Écart max (%)",
-                    verdict ? sheet.ErrorText(verdict->largestError) : std::u16string(),
-                    VerdictWord(verdict)});
-}
-
-std::u16string MarkedText(const SheetCell& cell) {
-    return cell.mark == CellMark::OutOfTolerance ? cell.text + u" ✗" : cell.text;
-}
-
-std::u16string VerdictSentence(const CalibrationSheet& sheet, Phase phase) {
-    const std::optional<Verdict> verdict = sheet.PhaseVerdict(phase);
-    if (!verdict) {
-        return {};
-    }
-    return u"écart max " + sheet.ErrorText(verdict->largestError) + u" % — " + VerdictWord(verdict);
-}
-
-std::vector<SheetRow> SheetTableRows(const CalibrationSheet& sheet) {
+std::u16string TabSeparatedText(const SheetOutput& output) {
     std::vector<SheetRow> rows;
-    SheetRow header;
-    for (SheetColumn column : kColumns) {
-        header.push_back({CalibrationSheet::Header(column), CellMark::None});
-    }
-    rows.push_back(header);
-    for (std::size_t r = 0; r < sheet.RowCount(); ++r) {
-        SheetRow row;
-        for (SheetColumn column : kColumns) {
-            row.push_back(sheet.Cell(r, column));
-        }
-        rows.push_back(row);
-    }
-    rows.push_back(VerdictRow(sheet, Phase::Before));
-    rows.push_back(VerdictRow(sheet, Phase::After));
-    return rows;
-}
-
-std::u16string TabSeparatedText(const CalibrationSheet& sheet) {
+    AppendTable(rows, output, VerdictGap::None);
     std::u16string text;
-    for (const SheetRow& row : SheetTableRows(sheet)) {
+    for (const SheetRow& row : rows) {
         text += Joined(row, u'\t', ClipboardCell) + u"\n";
     }
     return text;
 }
 
-std::string CsvBytes(const CalibrationSheet& sheet, std::u16string_view isoDateTime) {
-    const char16_t separator = sheet.Separators().decimal == u',' ? u';' : u',';
-    const LoopScales& scales = sheet.Scales();
+std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime) {
+    const char16_t separator = output.decimalSeparator == u',' ? u';' : u',';
     std::vector<SheetRow> rows{
-        TextRow({u"Repère", sheet.Tag()}),
-        TextRow({u"Date", std::u16string(isoDateTime)}),
-        TextRow({u"Échelle d'entrée", sheet.NumberTextOf(scales.a), sheet.NumberTextOf(scales.b)}),
-        TextRow({u"Échelle de sortie", sheet.NumberTextOf(scales.x), sheet.NumberTextOf(scales.y)}),
-        TextRow({u"Tolérance (% de l'étendue)", sheet.ToleranceText()}),
+        TextRow({kTagCaption, output.tag}),
+        TextRow({u"Date", isoDateTime}),
+        TextRow({kInputScaleCaption, output.input.lower, output.input.upper}),
+        TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}),
+        TextRow({kToleranceCaption, output.tolerance}),
         SheetRow{},
     };
-    std::vector<SheetRow> table = SheetTableRows(sheet);
-    table.insert(table.end() - 2, SheetRow{});
-    rows.insert(rows.end(), table.begin(), table.end());
+    AppendTable(rows, output, VerdictGap::EmptyRow);
     std::u16string text;
     for (const SheetRow& row : rows) {
         text +=

@@ -3,15 +3,13 @@
 // the copies of the conversion read instead of the live fields.
 #pragma once
 
+#include "conversion/Scales.h"
 #include "number/NumberText.h"
 
 namespace mirelon {
 
 struct ScaleSnapshot {
-    double a = 0.0; // input scale
-    double b = 0.0;
-    double x = 0.0; // output scale
-    double y = 0.0;
+    Scales scales;
     double v = 0.0;
     double r = 0.0;
     long double offset = 0.0L;

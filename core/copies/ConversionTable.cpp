@@ -6,32 +6,19 @@
 namespace mirelon {
 
 namespace {
-using Extended = long double;
-
-// A + p/100 * (B - A), formed as p * (B - A) / 100 so that 0 % and 100 % give the bounds exactly.
-double InputAt(int percent, double a, double b) {
-    return static_cast<double>(Extended{a} +
-                               Extended{static_cast<Extended>(percent)} * (Extended{b} - a) / 100);
-}
-
-std::u16string PercentText(int percent) {
-    std::u16string text;
-    for (const char c : std::to_string(percent)) {
-        text.push_back(static_cast<char16_t>(c));
-    }
-    return text;
-}
+constexpr DisplayFormat kWholePercent{0, 0};
 } // namespace
 
-std::u16string ConversionTable(const ScaleSnapshot& scales, int intervals, const SnapshotFormat& format) {
+std::u16string ConversionTable(const ScaleSnapshot& snapshot, CheckPoints points,
+                               const SnapshotFormat& format) {
     const auto field = [&](double value) { return FormatNumber(value, format.field, format.separators); };
+    const Scales& s = snapshot.scales;
     std::u16string table = u"%\tEntrée\tSortie\tValeur finale\n";
-    for (int step = 0; step <= intervals; ++step) {
-        const int percent = step * 100 / intervals;
-        const double input = InputAt(percent, scales.a, scales.b);
-        const double output = ForwardConversion(scales.a, scales.b, scales.x, scales.y, input);
-        table += PercentText(percent) + u'\t' + field(input) + u'\t' + field(output) + u'\t' +
-                 field(FinalValue(scales.offset, output)) + u'\n';
+    for (const SetPoint& point : SetPoints(points, false)) {
+        const double input = SetPointInput(s, point.percent);
+        const double output = ForwardConversion(s.a, s.b, s.x, s.y, input);
+        table += FormatNumber(point.percent, kWholePercent, format.separators) + u'\t' + field(input) +
+                 u'\t' + field(output) + u'\t' + field(FinalValue(snapshot.offset, output)) + u'\n';
     }
     return table;
 }

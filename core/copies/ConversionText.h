@@ -14,8 +14,8 @@ struct ScaleLine {
     double slope = 0.0;
     double intercept = 0.0;
 };
-ScaleLine LineOf(const ScaleSnapshot& scales);
+ScaleLine LineOf(const Scales& scales);
 
-std::u16string ConversionText(const ScaleSnapshot& scales, const SnapshotFormat& format);
+std::u16string ConversionText(const ScaleSnapshot& snapshot, const SnapshotFormat& format);
 
 } // namespace mirelon

@@ -17,11 +17,11 @@ double Shown(double value, DisplayFormat format) {
 }
 } // namespace
 
-ScalePair ShownPair(const ScalePair& pair, DisplayFormat format) {
+Scales ShownPair(const Scales& pair, DisplayFormat format) {
     return {Shown(pair.a, format), Shown(pair.b, format), Shown(pair.x, format), Shown(pair.y, format)};
 }
 
-std::vector<ScalePair> WithRecent(std::vector<ScalePair> recent, const ScalePair& pair) {
+std::vector<Scales> WithRecent(std::vector<Scales> recent, const Scales& pair) {
     std::erase(recent, pair);
     recent.insert(recent.begin(), pair);
     if (recent.size() > kRecentScaleCount) {
@@ -30,17 +30,17 @@ std::vector<ScalePair> WithRecent(std::vector<ScalePair> recent, const ScalePair
     return recent;
 }
 
-std::u16string PairCaption(const ScalePair& pair, DisplayFormat format, NumberSeparators separators) {
+std::u16string PairCaption(const Scales& pair, DisplayFormat format, NumberSeparators separators) {
     const auto shown = [&](double value) { return FormatNumber(value, format, separators); };
     return shown(pair.a) + u" … " + shown(pair.b) + u" → " + shown(pair.x) + u" … " + shown(pair.y);
 }
 
-std::string PairSetting(const ScalePair& pair) {
+std::string PairSetting(const Scales& pair) {
     return RoundTripText(pair.a) + ' ' + RoundTripText(pair.b) + ' ' + RoundTripText(pair.x) + ' ' +
            RoundTripText(pair.y);
 }
 
-std::optional<ScalePair> ReadPairSetting(std::string_view text) {
+std::optional<Scales> ReadPairSetting(std::string_view text) {
     double numbers[4] = {};
     const char* p = text.data();
     const char* end = text.data() + text.size();
@@ -57,7 +57,7 @@ std::optional<ScalePair> ReadPairSetting(std::string_view text) {
         }
         p = next;
     }
-    const ScalePair pair{numbers[0], numbers[1], numbers[2], numbers[3]};
+    const Scales pair{numbers[0], numbers[1], numbers[2], numbers[3]};
     if (p != end || !(pair.a < pair.b) || !(pair.x < pair.y)) {
         return std::nullopt;
     }

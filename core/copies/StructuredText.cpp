@@ -31,13 +31,14 @@ std::string IecRealLiteral(double value) {
     return std::signbit(value) ? "(-" + literal + ")" : literal;
 }
 
-std::string StructuredTextFormula(const ScaleSnapshot& scales) {
+std::string StructuredTextFormula(const ScaleSnapshot& snapshot) {
+    const Scales& scales = snapshot.scales;
     const std::string a = IecRealLiteral(scales.a);
     const std::string x = IecRealLiteral(scales.x);
     std::string formula = "Sortie := (Entree - " + a + ") * (" + IecRealLiteral(scales.y) + " - " + x +
                           ") / (" + IecRealLiteral(scales.b) + " - " + a + ") + " + x;
-    if (scales.offset != 0.0L) {
-        formula += " + " + IecRealLiteral(static_cast<double>(scales.offset));
+    if (snapshot.offset != 0.0L) {
+        formula += " + " + IecRealLiteral(static_cast<double>(snapshot.offset));
     }
     return formula + ";";
 }

@@ -17,6 +17,6 @@ std::string IecRealLiteral(double value);
 
 // "Sortie := (Entree - A) * (Y - X) / (B - A) + X;" with " + offset" before the ";" when the offset
 // is not 0.
-std::string StructuredTextFormula(const ScaleSnapshot& scales);
+std::string StructuredTextFormula(const ScaleSnapshot& snapshot);
 
 } // namespace mirelon

@@ -9,6 +9,7 @@
 #include "calibration/WholeFile.h"
 #include "cascade/CascadeGuard.h"
 #include "common/LocaleSeparators.h"
+#include "common/QtText.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"
 #include "skins/TsSkinManager.h"
@@ -31,10 +32,6 @@
 namespace mirelon {
 
 namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 // Named for tests and screen readers alike.
 template <typename Control>
@@ -88,13 +85,13 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
                          QStringLiteral("Reprendre les échelles"));
     connect(retake, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
 
-    auto* tag = Named(new QLineEdit(panel), "Ed_Tag", QStringLiteral("Repère"));
+    auto* tag = Named(new QLineEdit(panel), "Ed_Tag", ToQString(kTagCaption));
     tag->setPlaceholderText(QStringLiteral("PT-101"));
     tag->setFocus();
     connect(tag, &QLineEdit::textChanged, this,
             [this](const QString& text) { sheet_.SetTag(text.toStdU16String()); });
     tolerance_ = Named(new QLineEdit(ToQString(sheet_.ToleranceText()), panel), "Ed_Tolerance",
-                       QStringLiteral("Tolérance (% de l'étendue)"));
+                       ToQString(kToleranceCaption));
     connect(tolerance_, &QLineEdit::textChanged, this, [this](const QString& text) {
         sheet_.SetToleranceText(text.toStdU16String());
         ShowToleranceState();
@@ -119,9 +116,9 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
 
-    auto* tagCaption = new TsLabel(QStringLiteral("Repère"), panel);
+    auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
     tagCaption->setBuddy(tag);
-    auto* toleranceCaption = new TsLabel(QStringLiteral("Tolérance (% de l'étendue)"), panel);
+    auto* toleranceCaption = new TsLabel(ToQString(kToleranceCaption), panel);
     toleranceCaption->setBuddy(tolerance_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake, 0, 3);
@@ -182,16 +179,16 @@ void CalibrationSheetWindow::RetakeScales() {
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(sheet_)));
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(SheetOutputOf(sheet_))));
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
-    const std::string bytes = CsvBytes(sheet_, clock_().toStdU16String());
+    const std::string bytes = CsvBytes(SheetOutputOf(sheet_), clock_().toStdU16String());
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(sheet_, clock_()));
+    return Write(path, SheetPdf(SheetOutputOf(sheet_), clock_()));
 }
 
 void CalibrationSheetWindow::PointsChosen() {
@@ -201,10 +198,8 @@ void CalibrationSheetWindow::PointsChosen() {
 }
 
 void CalibrationSheetWindow::ShowScales() {
-    const LoopScales& s = sheet_.Scales();
-    const auto number = [this](double value) { return ToQString(sheet_.NumberTextOf(value)); };
-    scalesLabel_->setText(QStringLiteral("Entrée : %1 à %2    Sortie : %3 à %4")
-                              .arg(number(s.a), number(s.b), number(s.x), number(s.y)));
+    const SheetOutput output = SheetOutputOf(sheet_);
+    scalesLabel_->setText(ToQString(ScalesCaption(output.input, output.output)));
 }
 
 // Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
@@ -220,10 +215,9 @@ void CalibrationSheetWindow::ShowToleranceState() {
 }
 
 void CalibrationSheetWindow::ShowVerdicts() {
-    verdictBefore_->setText(QStringLiteral("Verdict avant réglage : ") +
-                            ToQString(VerdictSentence(sheet_, Phase::Before)));
-    verdictAfter_->setText(QStringLiteral("Verdict après réglage : ") +
-                           ToQString(VerdictSentence(sheet_, Phase::After)));
+    const SheetOutput output = SheetOutputOf(sheet_);
+    verdictBefore_->setText(ToQString(output.before.line));
+    verdictAfter_->setText(ToQString(output.after.line));
 }
 
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,

@@ -25,7 +25,7 @@ class CalibrationSheetWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using ScaleReader = std::function<LoopScales()>;
+    using ScaleReader = std::function<Scales()>;
     // The clock gives the record's date and time in ISO 8601; tests fix it.
     using Clock = std::function<QString()>;
 

@@ -2,7 +2,7 @@
 #include "calibration/SheetPdf.h"
 
 #include "calibration/SheetMarks.h"
-#include "calibration/SheetText.h"
+#include "common/QtText.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -21,10 +21,6 @@ constexpr int kPointsPerInch = 72;
 constexpr qreal kMargin = 48;
 constexpr qreal kLine = 17;
 
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 class PageWriter {
 public:
     PageWriter(QPainter& painter, qreal width) : painter_(painter), width_(width) {}
@@ -38,15 +34,19 @@ public:
 
     void Gap(qreal height) { y_ += height; }
 
-    void Table(const std::vector<SheetRow>& rows) {
+    void Table(const SheetRow& headerRow, const std::vector<SheetRow>& points) {
         const qreal cellWidth = width_ / kSheetColumns;
         // Eleven points there and back still fit the page with the verdicts and signatures.
-        const qreal rowHeight = rows.size() > 14 ? 15 : 18;
+        const qreal rowHeight = points.size() > 13 ? 15 : 18;
+        std::vector<const SheetRow*> rows{&headerRow};
+        for (const SheetRow& row : points) {
+            rows.push_back(&row);
+        }
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const bool header = r == 0;
             const qreal height = header ? 30 : rowHeight;
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const SheetCell& cell = rows[r][c];
+            for (std::size_t c = 0; c < rows[r]->size(); ++c) {
+                const SheetCell& cell = (*rows[r])[c];
                 const QRectF box(static_cast<qreal>(c) * cellWidth, y_, cellWidth, height);
                 if (const std::optional<QColor> fill =
                         header ? QColor(0xEE, 0xEE, 0xEE) : MarkBackground(cell.mark)) {
@@ -85,20 +85,9 @@ private:
     qreal y_ = 0;
 };
 
-QString ScaleText(const CalibrationSheet& sheet, double lower, double upper) {
-    return ToQString(sheet.NumberTextOf(lower)) + QStringLiteral(" à ") +
-           ToQString(sheet.NumberTextOf(upper));
-}
-
-QString VerdictLine(const CalibrationSheet& sheet, Phase phase) {
-    return (phase == Phase::Before ? QStringLiteral("Verdict avant réglage : ")
-                                   : QStringLiteral("Verdict après réglage : ")) +
-           ToQString(VerdictSentence(sheet, phase));
-}
-
 } // namespace
 
-QByteArray SheetPdf(const CalibrationSheet& sheet, const QString& isoDateTime) {
+QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -107,25 +96,25 @@ QByteArray SheetPdf(const CalibrationSheet& sheet, const QString& isoDateTime) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Point));
         writer.setResolution(kPointsPerInch);
-        writer.setTitle(QStringLiteral("Feuille d'étalonnage ") + ToQString(sheet.Tag()));
+        writer.setTitle(QStringLiteral("Feuille d'étalonnage ") + ToQString(output.tag));
         writer.setCreator(QStringLiteral("Mirelon"));
         QPainter painter(&writer);
         PageWriter page(painter, writer.pageLayout().paintRect(QPageLayout::Point).width());
-        const LoopScales& scales = sheet.Scales();
+        const auto captioned = [](std::u16string_view caption, std::u16string_view text) {
+            return ToQString(caption) + QStringLiteral(" : ") + ToQString(text);
+        };
         page.Text(QStringLiteral("Feuille d'étalonnage"), 18, true);
         page.Gap(6);
-        page.Text(QStringLiteral("Repère : ") + ToQString(sheet.Tag()), 11, true);
+        page.Text(captioned(kTagCaption, output.tag), 11, true);
         page.Text(QStringLiteral("Date : ") + isoDateTime);
-        page.Text(QStringLiteral("Échelle d'entrée : ") + ScaleText(sheet, scales.a, scales.b));
-        page.Text(QStringLiteral("Échelle de sortie : ") + ScaleText(sheet, scales.x, scales.y));
-        page.Text(QStringLiteral("Tolérance (% de l'étendue) : ") + ToQString(sheet.ToleranceText()));
+        page.Text(captioned(kInputScaleCaption, output.input.range));
+        page.Text(captioned(kOutputScaleCaption, output.output.range));
+        page.Text(captioned(kToleranceCaption, output.tolerance));
         page.Gap(10);
-        std::vector<SheetRow> rows = SheetTableRows(sheet);
-        rows.resize(rows.size() - 2); // the two verdict rows are written as sentences below
-        page.Table(rows);
+        page.Table(output.header, output.points);
         page.Gap(12);
-        page.Text(VerdictLine(sheet, Phase::Before), 11, true);
-        page.Text(VerdictLine(sheet, Phase::After), 11, true);
+        page.Text(ToQString(output.before.line), 11, true);
+        page.Text(ToQString(output.after.line), 11, true);
         page.Gap(24);
         page.SignatureLine(QStringLiteral("Technicien :"));
         page.SignatureLine(QStringLiteral("Signature :"));

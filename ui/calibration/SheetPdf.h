@@ -4,13 +4,13 @@
 // signature.
 #pragma once
 
-#include "calibration/CalibrationSheet.h"
+#include "calibration/SheetOutput.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace mirelon {
 
-QByteArray SheetPdf(const CalibrationSheet& sheet, const QString& isoDateTime);
+QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime);
 
 } // namespace mirelon

@@ -2,15 +2,12 @@
 #include "calibration/SheetTableModel.h"
 
 #include "calibration/SheetMarks.h"
-#include "calibration/SheetText.h"
+#include "calibration/SheetOutput.h"
+#include "common/QtText.h"
 
 namespace mirelon {
 
 namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 QVariant Optional(const std::optional<QColor>& colour) {
     return colour ? QVariant(*colour) : QVariant();

@@ -92,8 +92,8 @@ void TMain::ShowCalibrationSheet() {
     if (calibrationSheet_ == nullptr) {
         calibrationSheet_ = new mirelon::CalibrationSheetWindow(
             [this] {
-                return mirelon::LoopScales{ui_->A->Model().Value(), ui_->B->Model().Value(),
-                                           ui_->X->Model().Value(), ui_->Y->Model().Value()};
+                return mirelon::Scales{ui_->A->Model().Value(), ui_->B->Model().Value(),
+                                       ui_->X->Model().Value(), ui_->Y->Model().Value()};
             },
             this);
     }

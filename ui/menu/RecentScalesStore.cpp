@@ -24,9 +24,9 @@ QString EntryKey(int index) {
 
 } // namespace
 
-std::vector<ScalePair> LoadRecentScales() {
+std::vector<Scales> LoadRecentScales() {
     const std::unique_ptr<QSettings> settings = OpenSettings();
-    std::vector<ScalePair> recent;
+    std::vector<Scales> recent;
     for (int i = 0; i < kStoredEntries; ++i) {
         const auto pair = ReadPairSetting(settings->value(EntryKey(i)).toString().toStdString());
         if (pair && std::find(recent.begin(), recent.end(), *pair) == recent.end()) {
@@ -36,8 +36,8 @@ std::vector<ScalePair> LoadRecentScales() {
     return recent;
 }
 
-void RecordRecentScales(const ScalePair& pair) {
-    const std::vector<ScalePair> recent = WithRecent(LoadRecentScales(), pair);
+void RecordRecentScales(const Scales& pair) {
+    const std::vector<Scales> recent = WithRecent(LoadRecentScales(), pair);
     const std::unique_ptr<QSettings> settings = OpenSettings();
     settings->remove(QStringLiteral("RecentScales"));
     for (int i = 0; i < static_cast<int>(recent.size()); ++i) {

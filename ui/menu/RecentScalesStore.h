@@ -9,8 +9,8 @@
 
 namespace mirelon {
 
-std::vector<ScalePair> LoadRecentScales();
+std::vector<Scales> LoadRecentScales();
 // Puts the pair at the front of the stored list.
-void RecordRecentScales(const ScalePair& pair);
+void RecordRecentScales(const Scales& pair);
 
 } // namespace mirelon

@@ -18,11 +18,6 @@
 
 namespace mirelon {
 
-namespace {
-constexpr int kFivePointIntervals = 4;
-constexpr int kElevenPointIntervals = 10;
-} // namespace
-
 WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
                        std::function<void()> openSheet)
     : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)) {
@@ -117,12 +112,12 @@ QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& 
 }
 
 void WindowMenu::AddCopyEntries() {
-    const auto addTable = [this](const QString& text, int intervals) {
+    const auto addTable = [this](const QString& text, CheckPoints points) {
         connect(menu_->addAction(text), &QAction::triggered, this,
-                [this, intervals] { Copy(ConversionTable(Snapshot(), intervals, Format())); });
+                [this, points] { Copy(ConversionTable(Snapshot(), points, Format())); });
     };
-    addTable(QStringLiteral("Copier la table d'étalonnage (5 points)"), kFivePointIntervals);
-    addTable(QStringLiteral("Copier la table d'étalonnage (11 points)"), kElevenPointIntervals);
+    addTable(QStringLiteral("Copier la table d'étalonnage (5 points)"), CheckPoints::Five);
+    addTable(QStringLiteral("Copier la table d'étalonnage (11 points)"), CheckPoints::Eleven);
     connect(menu_->addAction(QStringLiteral("Copier la formule (texte structuré)")), &QAction::triggered,
             this, [this] {
                 const std::string formula = StructuredTextFormula(Snapshot());
@@ -145,7 +140,7 @@ void WindowMenu::AddPresetMenu(const QString& title, TAbNumEdit& minimumField, T
 void WindowMenu::ShowRecentScales() {
     recentMenu_->clear();
     const SnapshotFormat format = Format();
-    for (const ScalePair& pair : LoadRecentScales()) {
+    for (const Scales& pair : LoadRecentScales()) {
         QAction* action = recentMenu_->addAction(
             QString::fromStdU16String(PairCaption(pair, format.field, format.separators)));
         connect(action, &QAction::triggered, this, [this, pair] { ApplyPair(pair); });
@@ -161,10 +156,8 @@ void WindowMenu::PopupAtFocus() {
 
 // The committed values: an edit the user has not finished does not count.
 ScaleSnapshot WindowMenu::Snapshot() const {
-    return {.a = ui_.A->Model().Value(),
-            .b = ui_.B->Model().Value(),
-            .x = ui_.X->Model().Value(),
-            .y = ui_.Y->Model().Value(),
+    return {.scales = {ui_.A->Model().Value(), ui_.B->Model().Value(), ui_.X->Model().Value(),
+                       ui_.Y->Model().Value()},
             .v = ui_.V->Model().Value(),
             .r = ui_.R->Model().Value(),
             .offset = ui_.Ed_Offset->Model().Value(),
@@ -178,9 +171,8 @@ SnapshotFormat WindowMenu::Format() const {
             .separators = field.Separators()};
 }
 
-ScalePair WindowMenu::ShownScales() const {
-    const ScaleSnapshot scales = Snapshot();
-    return ShownPair({scales.a, scales.b, scales.x, scales.y}, Format().field);
+Scales WindowMenu::ShownScales() const {
+    return ShownPair(Snapshot().scales, Format().field);
 }
 
 void WindowMenu::Copy(const std::u16string& text) {
@@ -188,7 +180,7 @@ void WindowMenu::Copy(const std::u16string& text) {
     QApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
-void WindowMenu::ApplyPair(const ScalePair& pair) {
+void WindowMenu::ApplyPair(const Scales& pair) {
     RunGuarded([&] {
         TypeScale(*ui_.A, *ui_.B, pair.a, pair.b);
         TypeScale(*ui_.X, *ui_.Y, pair.x, pair.y);

@@ -50,9 +50,9 @@ private:
 
     ScaleSnapshot Snapshot() const;
     SnapshotFormat Format() const;
-    ScalePair ShownScales() const;
+    Scales ShownScales() const;
     void Copy(const std::u16string& text);
-    void ApplyPair(const ScalePair& pair);
+    void ApplyPair(const Scales& pair);
 
     QWidget& form_;
     Ui::TMain& ui_;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr NumberSeparators kDot{u'.', u','};
 constexpr NumberSeparators kComma{u',', u'\u202f'};
-constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+constexpr Scales kMilliampToBar{4, 20, 0, 250};
 
 std::vector<std::u16string> Column(const CalibrationSheet& sheet, SheetColumn column) {
     std::vector<std::u16string> texts;

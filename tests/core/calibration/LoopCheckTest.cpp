@@ -11,32 +11,12 @@ using namespace mirelon;
 
 namespace {
 
-constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
-constexpr LoopScales kVacuum{4, 20, -100, 0};
-
-TEST(SetPointsTest, FivePointsAndTheirWayBack) {
-    std::vector<double> percents;
-    std::vector<bool> descending;
-    for (const SetPoint& p : SetPoints(CheckPoints::Five, true)) {
-        percents.push_back(p.percent);
-        descending.push_back(p.descending);
-    }
-    EXPECT_EQ(percents, (std::vector<double>{0, 25, 50, 75, 100, 75, 50, 25, 0}));
-    EXPECT_EQ(descending, (std::vector<bool>{false, false, false, false, false, true, true, true, true}));
-}
-
-TEST(SetPointsTest, ElevenPointsEveryTenPercent) {
-    EXPECT_EQ(SetPoints(CheckPoints::Eleven, false).size(), 11u);
-    EXPECT_EQ(SetPoints(CheckPoints::Eleven, false).back().percent, 100);
-    const std::vector<SetPoint> roundTrip = SetPoints(CheckPoints::Eleven, true);
-    ASSERT_EQ(roundTrip.size(), 21u);
-    EXPECT_EQ(roundTrip[11].percent, 90);
-    EXPECT_TRUE(roundTrip[11].descending);
-}
+constexpr Scales kMilliampToBar{4, 20, 0, 250};
+constexpr Scales kVacuum{4, 20, -100, 0};
 
 struct PointCase {
     const char* name;
-    LoopScales scales;
+    Scales scales;
     double percent;
     double reading;
     double applied;

@@ -9,7 +9,7 @@ using namespace mirelon;
 
 namespace {
 
-constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+constexpr Scales kMilliampToBar{4, 20, 0, 250};
 
 CalibrationSheet FilledSheet(NumberSeparators separators, const std::u16string& tag) {
     CalibrationSheet sheet(kMilliampToBar, separators);
@@ -51,11 +51,13 @@ TEST(SheetTextTest, CsvBytesWithDecimalPoint) {
                                  "cart max (%),+0.60,NON CONFORME\r\n"
                                  "Verdict apr\xC3\xA8s,\xC3\x89"
                                  "cart max (%),,\r\n";
-    EXPECT_EQ(CsvBytes(FilledSheet({u'.', u','}, u"PT-101"), u"2026-12-16T06:30:00"), expected);
+    EXPECT_EQ(CsvBytes(SheetOutputOf(FilledSheet({u'.', u','}, u"PT-101")), u"2026-12-16T06:30:00"),
+              expected);
 }
 
 TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
-    const std::string csv = CsvBytes(FilledSheet({u',', u' '}, u"PT-101"), u"2026-12-16T06:30:00");
+    const std::string csv =
+        CsvBytes(SheetOutputOf(FilledSheet({u',', u' '}, u"PT-101")), u"2026-12-16T06:30:00");
     EXPECT_NE(csv.find("Tol\xC3\xA9rance (% de l'\xC3\xA9tendue);0,5\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\n25;8;62,5;62;-0,20;;\r\n"), std::string::npos);
     EXPECT_NE(csv.find("Verdict avant;\xC3\x89"
@@ -73,7 +75,8 @@ class CsvTagTest : public ::testing::TestWithParam<TagCase> {};
 
 // A tag is free text: it is quoted where it would split its cell, and never runs as a formula.
 TEST_P(CsvTagTest, TagStaysOneHarmlessCell) {
-    const std::string csv = CsvBytes(FilledSheet({u'.', u','}, GetParam().tag), u"2026-12-16T06:30:00");
+    const std::string csv =
+        CsvBytes(SheetOutputOf(FilledSheet({u'.', u','}, GetParam().tag)), u"2026-12-16T06:30:00");
     EXPECT_EQ(csv.substr(3, csv.find("\r\nDate") - 3), GetParam().csvLine);
 }
 
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, CsvTagTest,
 TEST(SheetTextTest, TabSeparatedTableWithVerdicts) {
     CalibrationSheet sheet = FilledSheet({u'.', u','}, u"PT-101");
     sheet.SetCellText(1, SheetColumn::ReadingAfter, u"62\t5\n");
-    const std::u16string text = TabSeparatedText(sheet);
+    const std::u16string text = TabSeparatedText(SheetOutputOf(sheet));
     EXPECT_EQ(text.substr(0, text.find(u'\n')), u"%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart "
                                                 u"avant (%)\tRelevé après\tÉcart après (%)");
     EXPECT_NE(text.find(u"\n25\t8\t62.5\t62\t-0.20\t62 5 \tinvalide\n"), std::u16string::npos);

@@ -31,24 +31,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SheetCase{
             "currentLoop",
-            {.a = 4, .b = 20, .x = 0, .y = 100, .v = 12, .r = 50, .offset = 0, .fin = 50},
+            {.scales = {4, 20, 0, 100}, .v = 12, .r = 50, .offset = 0, .fin = 50},
             kPoint,
             u"Échelle d'entrée\t4\t20\nÉchelle de sortie\t0\t100\nValeur\t12\nRésultat\t50\nOffset\t0.00\n"
             u"Valeur finale\t50\nPente\t6.25\nOrdonnée à l'origine\t-25\n"},
         SheetCase{"commaDecimalNegativeOutputWithOffset",
-                  {.a = 0, .b = 10, .x = -5.5, .y = 5.5, .v = 2.5, .r = -2.75, .offset = 1.25L, .fin = -1.5},
+                  {.scales = {0, 10, -5.5, 5.5}, .v = 2.5, .r = -2.75, .offset = 1.25L, .fin = -1.5},
                   kComma,
                   u"Échelle d'entrée\t0\t10\nÉchelle de sortie\t-5,5\t5,5\nValeur\t2,5\nRésultat\t-2,75\n"
                   u"Offset\t1,25\nValeur finale\t-1,5\nPente\t1,1\nOrdonnée à l'origine\t-5,5\n"},
         SheetCase{
             "wideInputScale",
-            {.a = -1e20, .b = 1e20, .x = 0, .y = 27648, .v = 0, .r = 13824, .offset = 0, .fin = 13824},
+            {.scales = {-1e20, 1e20, 0, 27648}, .v = 0, .r = 13824, .offset = 0, .fin = 13824},
             kPoint,
             u"Échelle d'entrée\t-1E+20\t1E+20\nÉchelle de sortie\t0\t27648\nValeur\t0\nRésultat\t13824\n"
             u"Offset\t0.00\nValeur finale\t13824\nPente\t1.3824e-16\nOrdonnée à l'origine\t13824\n"},
         SheetCase{
             "resultExtrapolatedBelowOutputScale",
-            {.a = 4, .b = 20, .x = 0, .y = 100, .v = 2, .r = -12.5, .offset = 2.5L, .fin = -10},
+            {.scales = {4, 20, 0, 100}, .v = 2, .r = -12.5, .offset = 2.5L, .fin = -10},
             kPoint,
             u"Échelle d'entrée\t4\t20\nÉchelle de sortie\t0\t100\nValeur\t2\nRésultat\t-12.5\nOffset\t2.50\n"
             u"Valeur finale\t-10\nPente\t6.25\nOrdonnée à l'origine\t-25\n"}),

@@ -12,23 +12,22 @@ namespace {
 constexpr DisplayFormat kFieldFormat{};
 
 TEST(RecentScalesTest, KeepsDistinctPairsNewestFirst) {
-    std::vector<ScalePair> recent;
+    std::vector<Scales> recent;
     for (int i = 1; i <= 9; ++i) {
         recent = WithRecent(recent, {0, double(i), 0, 100});
     }
     ASSERT_EQ(recent.size(), kRecentScaleCount);
-    EXPECT_EQ(recent.front(), (ScalePair{0, 9, 0, 100}));
-    EXPECT_EQ(recent.back(), (ScalePair{0, 2, 0, 100})); // the oldest dropped out
+    EXPECT_EQ(recent.front(), (Scales{0, 9, 0, 100}));
+    EXPECT_EQ(recent.back(), (Scales{0, 2, 0, 100})); // the oldest dropped out
     recent = WithRecent(recent, {0, 5, 0, 100});
     ASSERT_EQ(recent.size(), kRecentScaleCount);
-    EXPECT_EQ(recent[0], (ScalePair{0, 5, 0, 100}));
-    EXPECT_EQ(recent[1], (ScalePair{0, 9, 0, 100}));
-    EXPECT_EQ(std::count(recent.begin(), recent.end(), ScalePair{0, 5, 0, 100}), 1);
+    EXPECT_EQ(recent[0], (Scales{0, 5, 0, 100}));
+    EXPECT_EQ(recent[1], (Scales{0, 9, 0, 100}));
+    EXPECT_EQ(std::count(recent.begin(), recent.end(), Scales{0, 5, 0, 100}), 1);
 }
 
 TEST(RecentScalesTest, PairsAreTheNumbersTheFieldsShow) {
-    EXPECT_EQ(ShownPair({0, 33.29999923706055, -1.00001, 1e20}, kFieldFormat),
-              (ScalePair{0, 33.3, -1, 1e20}));
+    EXPECT_EQ(ShownPair({0, 33.29999923706055, -1.00001, 1e20}, kFieldFormat), (Scales{0, 33.3, -1, 1e20}));
 }
 
 TEST(RecentScalesTest, CaptionShowsBothScales) {
@@ -38,8 +37,8 @@ TEST(RecentScalesTest, CaptionShowsBothScales) {
 }
 
 TEST(RecentScalesTest, SettingReadsBackToTheSamePair) {
-    for (const ScalePair pair : {ScalePair{4, 20, 0, 100}, ScalePair{-1e300, 1e300, 0.1, 0.1000001},
-                                 ScalePair{-27648, 27648, -10, 10}}) {
+    for (const Scales pair :
+         {Scales{4, 20, 0, 100}, Scales{-1e300, 1e300, 0.1, 0.1000001}, Scales{-27648, 27648, -10, 10}}) {
         EXPECT_EQ(ReadPairSetting(PairSetting(pair)), pair) << PairSetting(pair);
     }
     EXPECT_EQ(PairSetting({4, 20, 0.5, 100000}), "4 20 0.5 100000");

@@ -72,17 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, StructuredTextFormulaTest,
     ::testing::Values(
         FormulaCase{"currentLoopToPercent",
-                    {.a = 4, .b = 20, .x = 0, .y = 100},
+                    {.scales = {4, 20, 0, 100}},
                     "Sortie := (Entree - 4.0) * (100.0 - 0.0) / (20.0 - 4.0) + 0.0;"},
         FormulaCase{
             "negativeBoundsWithOffset",
-            {.a = -27648, .b = 27648, .x = -10, .y = 10, .offset = 2.5L},
+            {.scales = {-27648, 27648, -10, 10}, .offset = 2.5L},
             "Sortie := (Entree - (-27648.0)) * (10.0 - (-10.0)) / (27648.0 - (-27648.0)) + (-10.0) + 2.5;"},
         FormulaCase{"negativeOffset",
-                    {.a = 0, .b = 10, .x = 0, .y = 1e-6, .offset = -0.25L},
+                    {.scales = {0, 10, 0, 1e-6}, .offset = -0.25L},
                     "Sortie := (Entree - 0.0) * (1.0E-6 - 0.0) / (10.0 - 0.0) + 0.0 + (-0.25);"},
         FormulaCase{"wideScale",
-                    {.a = -1e20, .b = 2.5e20, .x = 0.5, .y = 4095},
+                    {.scales = {-1e20, 2.5e20, 0.5, 4095}},
                     "Sortie := (Entree - (-1.0E+20)) * (4095.0 - 0.5) / (2.5E+20 - (-1.0E+20)) + 0.5;"}),
     CaseName());
 

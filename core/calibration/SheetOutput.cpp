@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/SheetOutput.h"
+
+#include <array>
+
+namespace mirelon {
+
+namespace {
+
+constexpr std::array<SheetColumn, kSheetColumns> kColumns{
+    SheetColumn::Percent,     SheetColumn::Applied,      SheetColumn::Expected,  SheetColumn::ReadingBefore,
+    SheetColumn::ErrorBefore, SheetColumn::ReadingAfter, SheetColumn::ErrorAfter};
+
+PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
+    const bool before = phase == Phase::Before;
+    PhaseVerdictText text;
+    text.label = before ? u"Verdict avant" : u"Verdict après";
+    const std::u16string lineStart = before ? u"Verdict avant réglage : " : u"Verdict après réglage : ";
+    const std::optional<Verdict> verdict = sheet.PhaseVerdict(phase);
+    if (!verdict) {
+        text.line = lineStart;
+        return text;
+    }
+    text.largestError = sheet.ErrorText(verdict->largestError);
+    text.word = verdict->conforming ? u"CONFORME" : u"NON CONFORME";
+    text.line = lineStart + u"écart max " + text.largestError + u" % — " + text.word;
+    return text;
+}
+
+} // namespace
+
+ScaleText ScaleTextOf(const CalibrationSheet& sheet, double lower, double upper) {
+    ScaleText text{sheet.NumberTextOf(lower), sheet.NumberTextOf(upper), {}};
+    text.range = text.lower + u" à " + text.upper;
+    return text;
+}
+
+std::u16string ScalesCaption(const ScaleText& input, const ScaleText& output) {
+    return u"Entrée : " + input.range + u"    Sortie : " + output.range;
+}
+
+SheetRow VerdictRow(const PhaseVerdictText& verdict) {
+    return {{verdict.label, CellMark::None},
+            {u"Écart max (%)", CellMark::None},
+            {verdict.largestError, CellMark::None},
+            {verdict.word, CellMark::None}};
+}
+
+SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
+    const Scales& scales = sheet.Scales();
+    SheetOutput output{.decimalSeparator = sheet.Separators().decimal,
+                       .tag = sheet.Tag(),
+                       .input = ScaleTextOf(sheet, scales.a, scales.b),
+                       .output = ScaleTextOf(sheet, scales.x, scales.y),
+                       .tolerance = sheet.ToleranceText(),
+                       .header = {},
+                       .points = {},
+                       .before = VerdictText(sheet, Phase::Before),
+                       .after = VerdictText(sheet, Phase::After)};
+    for (SheetColumn column : kColumns) {
+        output.header.push_back({CalibrationSheet::Header(column), CellMark::None});
+    }
+    for (std::size_t r = 0; r < sheet.RowCount(); ++r) {
+        SheetRow& row = output.points.emplace_back();
+        for (SheetColumn column : kColumns) {
+            row.push_back(sheet.Cell(r, column));
+        }
+    }
+    return output;
+}
+
+std::u16string MarkedText(const SheetCell& cell) {
+    return cell.mark == CellMark::OutOfTolerance ? cell.text + u" ✗" : cell.text;
+}
+
+} // namespace mirelon

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The calibration sheet as every output shows it, built once from the sheet: the tag, the scales,
+// the tolerance, the table's header and point rows, and the verdict of each phase. The window, the
+// clipboard, the CSV file and the PDF record all read it and build none of these texts themselves.
+#pragma once
+
+#include "calibration/CalibrationSheet.h"
+
+#include <string>
+#include <vector>
+
+namespace mirelon {
+
+using SheetRow = std::vector<SheetCell>;
+
+inline constexpr std::u16string_view kTagCaption = u"Repère";
+inline constexpr std::u16string_view kToleranceCaption = u"Tolérance (% de l'étendue)";
+inline constexpr std::u16string_view kInputScaleCaption = u"Échelle d'entrée";
+inline constexpr std::u16string_view kOutputScaleCaption = u"Échelle de sortie";
+
+// One scale's bounds as the sheet shows numbers, and "4 à 20".
+struct ScaleText {
+    std::u16string lower;
+    std::u16string upper;
+    std::u16string range;
+};
+ScaleText ScaleTextOf(const CalibrationSheet& sheet, double lower, double upper);
+// "Entrée : 4 à 20    Sortie : 0 à 250".
+std::u16string ScalesCaption(const ScaleText& input, const ScaleText& output);
+
+// One phase's verdict; every text but the label is empty while readings are missing.
+struct PhaseVerdictText {
+    std::u16string label;        // "Verdict avant"
+    std::u16string largestError; // "+0.60"
+    std::u16string word;         // "CONFORME" or "NON CONFORME"
+    std::u16string line;         // "Verdict avant réglage : écart max +0.60 % — NON CONFORME"
+};
+// The verdict as a table row: its label, "Écart max (%)", the largest error and the word.
+SheetRow VerdictRow(const PhaseVerdictText& verdict);
+
+struct SheetOutput {
+    char16_t decimalSeparator = u'.'; // of every number text below
+    std::u16string tag;
+    ScaleText input;
+    ScaleText output;
+    std::u16string tolerance;
+    SheetRow header;
+    std::vector<SheetRow> points;
+    PhaseVerdictText before;
+    PhaseVerdictText after;
+};
+
+SheetOutput SheetOutputOf(const CalibrationSheet& sheet);
+
+// The cell's text with " ✗" after an error beyond the tolerance, so the mark never rests on colour.
+std::u16string MarkedText(const SheetCell& cell);
+
+} // namespace mirelon
