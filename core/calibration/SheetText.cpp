@@ -110,6 +110,9 @@ std::u16string SuggestedFileName(std::u16string_view tag, std::u16string_view ex
     std::copy_if(tag.begin(), tag.end(), std::back_inserter(name), [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || IsDigit(c) || c == u'-' || c == u'_';
     });
+    // Every character kept is one byte in the file system's encoding.
+    const std::size_t longestStem = kLongestFileName - std::min(kLongestFileName, extension.size() + 1);
+    name.resize(std::min(name.size(), longestStem));
     return (name.empty() ? std::u16string(u"etalonnage") : name) + u"." + std::u16string(extension);
 }
 

@@ -19,8 +19,12 @@ std::u16string TabSeparatedText(const SheetOutput& output);
 // verdicts follow the table after an empty line.
 std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime);
 
+// The longest file name, in bytes, that the usual file systems take.
+inline constexpr std::size_t kLongestFileName = 255;
+
 // A file name made from the tag's letters, digits, '-' and '_' only, so that a tag can never name
-// another folder; "etalonnage" when nothing of the tag remains.
+// another folder; "etalonnage" when nothing of the tag remains. The tag is cut where the name would
+// grow past kLongestFileName.
 std::u16string SuggestedFileName(std::u16string_view tag, std::u16string_view extension);
 
 } // namespace mirelon

@@ -4,9 +4,11 @@
 // answered at the next poll; a delay chooser keeps each box open for a while, during which its own
 // event loop runs the program's timers and queued work as it does for a user reading the box.
 // A test that provokes boxes declares it; any box it did not declare fails it, naming the box's text.
+// A box without an OK button is a question, which the test answers itself.
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +23,9 @@ struct ShownError {
     QString caption;
     QString text;
     QMessageBox::Icon icon;
+    QString details; // the box's detailed text, where it has one
+    QSize size;
+    bool clipped; // whether the text needs more room than its label has
 };
 
 class ErrorBoxCatcher {
@@ -61,12 +66,19 @@ private:
         }
         mostOpen_ = std::max(mostOpen_, open);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == answering_) {
+        if (!box || box == answering_ || box->button(QMessageBox::Ok) == nullptr) {
             return;
         }
-        shown_.push_back({box->windowTitle(), box->text(), box->icon()});
+        shown_.push_back(
+            {box->windowTitle(), box->text(), box->icon(), box->detailedText(), box->size(), Clipped(*box)});
         answering_ = box;
         QTimer::singleShot(delay_ ? delay_() : 0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+    }
+
+    static bool Clipped(const QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        return label != nullptr && (label->heightForWidth(label->width()) > label->height() ||
+                                    label->minimumSizeHint().width() > label->width());
     }
 
     QTimer timer_;

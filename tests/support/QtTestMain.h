@@ -7,9 +7,9 @@
 
 #include "access/AccessibleControls.h"
 #include "cascade/MirelonApplication.h"
+#include "menu/RecentScalesStore.h"
 
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +24,7 @@
         mirelon::MirelonApplication app(argc, argv);                                                         \
         mirelon::InstallAccessibleControls();                                                                \
         const QTemporaryDir settingsFolder;                                                                  \
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());               \
+        mirelon::SetSettingsFolder(settingsFolder.path());                                                   \
         TestClass tc;                                                                                        \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }

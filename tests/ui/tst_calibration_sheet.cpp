@@ -12,12 +12,25 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +124,168 @@ void FillTheCheck() {
     TypeAllReadings();
 }
 
+// The bytes of a file, or nothing when there is none.
+std::optional<QByteArray> Contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+constexpr const char* kOldContents = "ancien relevé 2025\r\n"; // the 20 bytes a new file must not lose
+
+// A folder where writing stops part-way, as on a full disk: a small tmpfs filled to the brim where
+// this run may mount one, else a plain folder under a limit on the size of any file this process
+// writes, past which the system refuses the bytes as a full disk does.
+class FailingPlace {
+public:
+    explicit FailingPlace(bool tmpfs) : tmpfs_(tmpfs) {
+        mounted_ = tmpfs_ && QProcess::execute(QStringLiteral("mount"),
+                                               {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                QStringLiteral("-o"), QStringLiteral("size=8k"),
+                                                QStringLiteral("tmpfs"), folder_.path()}) == 0;
+    }
+    ~FailingPlace() {
+        Restore();
+        if (mounted_) {
+            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
+        }
+    }
+    FailingPlace(const FailingPlace&) = delete;
+    FailingPlace& operator=(const FailingPlace&) = delete;
+
+    bool Ready() const { return !tmpfs_ || mounted_; }
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+    QStringList Entries() const {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+    // The system's own words for the refusal that comes.
+    QString Reason() const { return QString::fromLocal8Bit(std::strerror(tmpfs_ ? ENOSPC : EFBIG)); }
+
+    // From here on, writing fails part-way.
+    void Fill() {
+        if (tmpfs_) {
+            QFile filler(FilePath(QStringLiteral("filler")));
+            if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                while (filler.write(QByteArray(512, 'x')) > 0) {
+                }
+            }
+            return;
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = 16;
+        limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    void Restore() {
+        if (limited_) {
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, SIG_DFL);
+            limited_ = false;
+        }
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool tmpfs_;
+    bool mounted_ = false;
+    rlimit saved_{};
+    bool limited_ = false;
+};
+
+// The user's home folder for one test: where the file dialog opens and suggests its name.
+struct HomeFolder {
+    QTemporaryDir folder;
+    const QByteArray saved = qgetenv("HOME");
+    HomeFolder() { qputenv("HOME", QFile::encodeName(folder.path())); }
+    ~HomeFolder() { qputenv("HOME", saved); }
+    QString FilePath(const QString& name) const { return folder.filePath(name); }
+    QStringList Entries() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
+};
+
+// Plays the user's part in the windows an export opens, one step at a time: a name put in the file
+// dialog's name field then Enter, or the answer to a question (a box with Yes and No). Error boxes
+// are the ErrorBoxCatcher's. A question met out of turn is answered No; a file dialog still open
+// once every step is played is cancelled, as a user would give up.
+class ExportDriver {
+public:
+    struct Step {
+        QString name; // for the file dialog; empty: Enter on the name it suggests
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    };
+    static Step Name(const QString& name = QString()) { return {name, QMessageBox::NoButton}; }
+    static Step Answer(QMessageBox::StandardButton answer) { return {QString(), answer}; }
+
+    explicit ExportDriver(QList<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
+        timer_.start();
+    }
+
+    const QStringList& Questions() const { return questions_; }
+    bool AllPlayed() const { return next_ == steps_.size(); }
+
+private:
+    bool NextIsAnswer() const {
+        return next_ < steps_.size() && steps_[next_].answer != QMessageBox::NoButton;
+    }
+
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            if (question != answered_ && question->button(QMessageBox::Yes) != nullptr) {
+                answered_ = question;
+                questions_ << question->text();
+                const QMessageBox::StandardButton answer =
+                    NextIsAnswer() ? steps_[next_++].answer : QMessageBox::No;
+                QTimer::singleShot(0, question, [question, answer] { question->button(answer)->click(); });
+            }
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr || typing_) {
+            return;
+        }
+        typing_ = true;
+        // Enter blocks while the boxes it opens are shown, so it runs outside this poll.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            if (next_ < steps_.size() && !NextIsAnswer()) {
+                auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                const QString name = steps_[next_++].name;
+                if (!name.isEmpty()) {
+                    field->setText(name);
+                }
+                QTest::keyClick(field, Qt::Key_Return);
+            } else {
+                dialog->reject();
+            }
+            typing_ = false;
+        });
+    }
+
+    QList<Step> steps_;
+    qsizetype next_ = 0;
+    QTimer timer_;
+    QPointer<QMessageBox> answered_;
+    QStringList questions_;
+    bool typing_ = false;
+};
+
+void ClickExport(const mirelon::CalibrationSheetWindow* sheet, bool csv) {
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(csv ? QStringLiteral("Btn_SaveCsv")
+                                                             : QStringLiteral("Btn_ExportPdf")),
+                      Qt::LeftButton);
+}
+
 } // namespace
 
 class TestCalibrationSheet : public QObject {
@@ -129,6 +304,14 @@ private slots:
     void exportsAPdfRecord();
     void unwritableTargetsShowTheFileAndTheReason_data();
     void unwritableTargetsShowTheFileAndTheReason();
+    void failedWritesKeepTheOldFileAndSayWhy_data();
+    void failedWritesKeepTheOldFileAndSayWhy();
+    void aLinkIsWrittenThroughAndTheQuestionNamesItsTarget_data();
+    void aLinkIsWrittenThroughAndTheQuestionNamesItsTarget();
+    void namesThatCannotBeUsedSayWhy_data();
+    void namesThatCannotBeUsedSayWhy();
+    void theNameSuggestedForALongTagSaves();
+    void anErrorBoxForAVeryLongPathStaysReadable();
 };
 
 void TestCalibrationSheet::opensOnceOnTheMainWindowsScalesWithoutTheOffset() {
@@ -357,6 +540,7 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {
     QTest::newRow("device in its place") << "/dev/null" << false << "ce n'est pas un fichier ordinaire";
     QTest::newRow("missing folder") << "absent/record" << true << "le dossier « .*absent » n'existe pas";
     QTest::newRow("read-only folder") << "locked/record" << true << "l'écriture n'y est pas permise";
+    QTest::newRow("links in a loop") << "loop" << false << "ses liens symboliques forment une boucle";
     // Refused by the system itself, even to its administrator.
     QTest::newRow("system folder") << "/proc/mirelon-record" << true
                                    << "l'écriture (a échoué \\(.+\\)|n'y est pas permise)";
@@ -374,6 +558,8 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
     QFile::setPermissions(folder.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("loop")), folder.filePath(QStringLiteral("loop2"))));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("loop2")), folder.filePath(QStringLiteral("loop"))));
     if (target.startsWith(QLatin1String("locked")) &&
         QFileInfo(folder.filePath(QStringLiteral("locked"))).isWritable()) {
         QSKIP("this user may write into a read-only folder");
@@ -393,6 +579,196 @@ void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason() {
     QVERIFY(sheet->isVisible());
     QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestCalibrationSheet::failedWritesKeepTheOldFileAndSayWhy_data() {
+    QTest::addColumn<bool>("tmpfs"); // else a limit on the size of files
+    QTest::addColumn<bool>("csv");   // else the PDF
+    QTest::addColumn<bool>("existing");
+    for (const bool tmpfs : {false, true}) {
+        for (const bool csv : {true, false}) {
+            for (const bool existing : {true, false}) {
+                QTest::addRow("%s, %s, %s", tmpfs ? "full tmpfs" : "file size limit", csv ? "CSV" : "PDF",
+                              existing ? "over an old file" : "new file")
+                    << tmpfs << csv << existing;
+            }
+        }
+    }
+}
+
+void TestCalibrationSheet::failedWritesKeepTheOldFileAndSayWhy() {
+    QFETCH(bool, tmpfs);
+    QFETCH(bool, csv);
+    QFETCH(bool, existing);
+    FailingPlace place(tmpfs);
+    if (!place.Ready()) {
+        QSKIP("this run may not mount a tmpfs");
+    }
+    LoopForm loop;
+    loop.errors.ExpectBoxes();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    FillTheCheck();
+    const QString path = place.FilePath(csv ? QStringLiteral("old.csv") : QStringLiteral("old.pdf"));
+    if (existing) {
+        QVERIFY(Write(path, kOldContents));
+    }
+    const QStringList entries = place.Entries();
+    place.Fill();
+    const bool written = csv ? sheet->SaveCsv(path) : sheet->ExportPdf(path);
+    place.Restore();
+    QVERIFY(!written);
+    QCOMPARE(loop.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(loop.errors.Shown().front().text,
+             QStringLiteral("Impossible d'enregistrer le fichier « %1 » : l'écriture a échoué (%2)")
+                 .arg(path, place.Reason()));
+    QCOMPARE(Contents(path), existing ? std::optional<QByteArray>(kOldContents) : std::nullopt);
+    QStringList after = place.Entries();
+    after.removeOne(QStringLiteral("filler"));
+    QStringList before = entries;
+    before.removeOne(QStringLiteral("filler"));
+    QCOMPARE(after, before); // no part-written file left beside it
+}
+
+void TestCalibrationSheet::aLinkIsWrittenThroughAndTheQuestionNamesItsTarget_data() {
+    QTest::addColumn<QString>("linkTarget"); // empty: no link, the name chosen is a plain old file
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question"); // %1 the name chosen, %2 the file really written
+    QTest::newRow("plain old file") << QString() << true << int(QMessageBox::Yes)
+                                    << "« %1 » existe déjà.\nVoulez-vous le remplacer ?";
+    QTest::newRow("link to an old file")
+        << "other.csv" << true << int(QMessageBox::Yes)
+        << "« %1 » est un lien symbolique vers « %2 ».\nVoulez-vous remplacer « %2 » ?";
+    QTest::newRow("link to an old file, refused")
+        << "other.csv" << true << int(QMessageBox::No)
+        << "« %1 » est un lien symbolique vers « %2 ».\nVoulez-vous remplacer « %2 » ?";
+    QTest::newRow("link into another folder") << "records/other.csv" << true << int(QMessageBox::Yes)
+                                              << "« %1 » est un lien symbolique vers « %2 ».\nVoulez-vous "
+                                                 "remplacer « %2 » ?";
+    QTest::newRow("dangling link")
+        << "absent.csv" << false << int(QMessageBox::Yes)
+        << "« %1 » est un lien symbolique vers « %2 », qui n'existe pas.\nVoulez-vous créer « %2 » ?";
+}
+
+void TestCalibrationSheet::aLinkIsWrittenThroughAndTheQuestionNamesItsTarget() {
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, targetExists);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    const HomeFolder home;
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    FillTheCheck();
+    const QString chosen = home.FilePath(QStringLiteral("PT-101.csv"));
+    const QString written = linkTarget.isEmpty() ? chosen : home.FilePath(linkTarget);
+    QVERIFY(QDir().mkpath(QFileInfo(written).path()));
+    if (!linkTarget.isEmpty()) {
+        // A relative link, as a user makes one, read from the link's own folder.
+        QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(chosen).constData()) ==
+                0);
+    }
+    if (targetExists) {
+        QVERIFY(Write(written, kOldContents));
+    }
+    const auto reply = static_cast<QMessageBox::StandardButton>(answer);
+    ExportDriver driver({ExportDriver::Name(), ExportDriver::Answer(reply)});
+    ClickExport(sheet, true);
+    QVERIFY(driver.AllPlayed());
+    QCOMPARE(driver.Questions(), QStringList{question.arg(chosen, written)});
+    const std::optional<QByteArray> bytes = Contents(written);
+    if (reply == QMessageBox::Yes) {
+        QVERIFY(bytes && bytes->startsWith("\xEF\xBB\xBF"
+                                           "Rep\xC3\xA8re,PT-101\r\n"));
+    } else {
+        QCOMPARE(bytes, std::optional<QByteArray>(kOldContents));
+    }
+    if (!linkTarget.isEmpty()) {
+        QCOMPARE(QFileInfo(chosen).symLinkTarget(), written); // the link stays a link
+    }
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+void TestCalibrationSheet::namesThatCannotBeUsedSayWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("quote")
+        << "q\"x.csv"
+        << "Impossible d'enregistrer sous le nom « q\"x.csv » : le guillemet (\") y sépare "
+           "plusieurs noms ; choisissez un nom sans guillemet.";
+    QTest::newRow("256 bytes") << QString(252, QLatin1Char('a')) + ".csv"
+                               << "Impossible d'enregistrer sous le nom « %1 » : ce nom est trop long (256 "
+                                  "octets, le système de fichiers en accepte 255 au plus)";
+    // 130 characters, which the dialog alone would take.
+    QTest::newRow("256 bytes of accented letters")
+        << QString(126, QChar(0xE9)) + ".csv"
+        << "Impossible d'enregistrer sous le nom « %1 » : ce nom est trop long (256 octets, le système de "
+           "fichiers en accepte 255 au plus)";
+}
+
+// The dialog stays open after the reason, for another name; nothing is written anywhere.
+void TestCalibrationSheet::namesThatCannotBeUsedSayWhy() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const HomeFolder home;
+    LoopForm loop;
+    loop.errors.ExpectBoxes();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    FillTheCheck();
+    for (const bool csv : {true, false}) {
+        ExportDriver driver({ExportDriver::Name(typed)});
+        ClickExport(sheet, csv);
+        QVERIFY(driver.AllPlayed());
+        QVERIFY(driver.Questions().isEmpty());
+    }
+    QCOMPARE(home.Entries(), QStringList{});
+    QCOMPARE(loop.errors.Shown().size(), std::size_t{2});
+    for (const ShownError& shown : loop.errors.Shown()) {
+        QCOMPARE(shown.details.isEmpty() ? shown.text : shown.details,
+                 reason.contains(QLatin1String("%1")) ? reason.arg(typed) : reason);
+    }
+}
+
+void TestCalibrationSheet::theNameSuggestedForALongTagSaves() {
+    const HomeFolder home;
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTest::keyClicks(sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag")), QString(300, QLatin1Char('T')));
+    ExportDriver driver({ExportDriver::Name()});
+    ClickExport(sheet, true);
+    QVERIFY(driver.AllPlayed());
+    QCOMPARE(home.Entries(), QStringList{QString(251, QLatin1Char('T')) + ".csv"});
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+// A missing folder deep in a path of 4,235 characters: the box keeps a sensible size with every line
+// whole, shows the path's start and its file's name, and keeps the whole text among its details.
+void TestCalibrationSheet::anErrorBoxForAVeryLongPathStaysReadable() {
+    LoopForm loop;
+    loop.errors.ExpectBoxes();
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("/record.csv");
+    const qsizetype deep = 4235 - folder.path().size() - 1 - name.size();
+    QString folders; // of 200 characters each, the last one shorter
+    while (folders.size() < deep) {
+        folders += (folders.isEmpty() ? QString() : QStringLiteral("/")) + QString(200, QLatin1Char('d'));
+    }
+    folders.truncate(deep);
+    if (folders.endsWith(QLatin1Char('/'))) {
+        folders.back() = QLatin1Char('d');
+    }
+    const QString path = folder.path() + QLatin1Char('/') + folders + name;
+    QCOMPARE(path.size(), 4235);
+    QVERIFY(!sheet->SaveCsv(path));
+    QCOMPARE(loop.errors.Shown().size(), std::size_t{1});
+    const ShownError& shown = loop.errors.Shown().front();
+    QVERIFY2(!shown.clipped, qPrintable(shown.text));
+    QVERIFY2(shown.size.width() <= 640 && shown.size.height() <= 400,
+             qPrintable(QStringLiteral("%1×%2").arg(shown.size.width()).arg(shown.size.height())));
+    QVERIFY(shown.text.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « ") +
+                                  folder.path().left(20)));
+    QVERIFY(shown.text.contains(QStringLiteral("/record.csv » : le dossier « ")));
+    QVERIFY(shown.details.contains(QStringLiteral("« ") + path + QStringLiteral(" »")));
 }
 
 MIRELON_TEST_MAIN(TestCalibrationSheet)

@@ -10,26 +10,36 @@
 #include "copies/ScalePresets.h"
 #include "fields/TAbToggleSwitch.h"
 #include "fields/TsDecimalSpinEdit.h"
+#include "menu/RecentScalesStore.h"
 #include "menu/WindowMenu.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 QString SettingsFile() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mirelon"),
-                     QStringLiteral("Mirelon"))
-        .fileName();
+    return mirelon::RecentScalesFile();
 }
 
+// Reading the settings once they are gone leaves the session without pairs too.
 void ForgetSettings() {
     QFile::remove(SettingsFile());
     QDir().rmdir(SettingsFile());
+    mirelon::LoadRecentScales();
 }
 
 QStringList Captions(const QMenu* menu) {
@@ -135,6 +145,38 @@ const QString kRecent = QStringLiteral("Récentes");
 const QString kSwap = QStringLiteral("Inverser les échelles");
 const QString kAbout = QStringLiteral("À propos de Mirelon");
 
+// Watches a named pipe for a reader all along: opening it to write without waiting succeeds only
+// while someone holds it open to read, who then meets the end of the pipe instead of waiting on.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { Watch(); }) {}
+    ~PipeWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+
+    bool SawReader() const { return sawReader_; }
+
+private:
+    void Watch() {
+        while (!stop_) {
+            const int pipe = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (pipe >= 0) {
+                sawReader_ = true;
+                ::close(pipe);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const QByteArray path_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> sawReader_ = false;
+    std::thread thread_;
+};
+
 QAction* Entry(const QMenu* menu, const QString& caption) {
     for (QAction* action : menu->actions()) {
         if (action->text() == caption) {
@@ -170,6 +212,8 @@ private slots:
     void recentScalesSurviveARestartOfTheWindow();
     void corruptOrUnreadableSettingsAreSkipped_data();
     void corruptOrUnreadableSettingsAreSkipped();
+    void hostileSettingsFilesAreNeitherReadNorWritten_data();
+    void hostileSettingsFilesAreNeitherReadNorWritten();
     void aboutBoxNamesVersionMakerPurposeAndLicence();
 };
 
@@ -481,20 +525,17 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
 void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped_data() {
     QTest::addColumn<QByteArray>("content"); // empty: a folder stands where the file belongs
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<bool>("writable");
     QTest::newRow("bad entries among good ones")
         << QByteArray("[RecentScales]\nPair1=4 20 zero 100\nPair2=4 20 0 100\nPair3=20 4 0 100\n"
                       "Pair4=\"\\x1\\0\\xff\"\nPair5=1 2 3\nPair6=0 10 -5 5\n")
-        << QStringList{"4 … 20 → 0 … 100", "0 … 10 → -5 … 5"} << true;
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 16) << QStringList{}
-                                    << true;
-    QTest::newRow("folder in place of the file") << QByteArray() << QStringList{} << false;
+        << QStringList{"4 … 20 → 0 … 100", "0 … 10 → -5 … 5"};
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 16) << QStringList{};
+    QTest::newRow("folder in place of the file") << QByteArray() << QStringList{};
 }
 
 void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, shown);
-    QFETCH(bool, writable);
     QDir().mkpath(QFileInfo(SettingsFile()).path());
     if (content.isEmpty()) {
         QVERIFY(QDir().mkdir(SettingsFile()));
@@ -511,11 +552,60 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     QCOMPARE(Captions(recent->menu()), shown);
     f.Choose({kConversion});
     QVERIFY(f.errors.Shown().empty());
-    // The copy recorded the start pair in front of what was readable.
+    // The copy recorded the start pair in front of what was readable; with a folder in the file's
+    // place, for the session only.
     f.OpenByRightClick();
     const QStringList after = Captions(recent->menu());
-    QCOMPARE(after.value(0), writable ? QStringLiteral("0 … 100 → 0 … 100") : QString());
+    QCOMPARE(after.value(0), QStringLiteral("0 … 100 → 0 … 100"));
     QTest::keyClick(f.menu, Qt::Key_Escape);
+}
+
+void TestWindowMenu::hostileSettingsFilesAreNeitherReadNorWritten_data() {
+    QTest::addColumn<bool>("pipe"); // else a file of more than 1 MiB, its first entry readable
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("larger than 1 MiB") << false;
+}
+
+// Opening the menu, copying and closing the window neither wait on the file nor rewrite it; the
+// pairs recorded meanwhile live for the session.
+void TestWindowMenu::hostileSettingsFilesAreNeitherReadNorWritten() {
+    QFETCH(bool, pipe);
+    const QString file = SettingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QByteArray content("[RecentScales]\nPair1=4 20 0 100\n");
+    if (pipe) {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        content += QByteArray(1024 * 1024, ';') + '\n';
+        QVERIFY(big.write(content) == content.size());
+    }
+    const QDateTime modified = QFileInfo(file).lastModified();
+    {
+        std::optional<PipeWatch> watch;
+        if (pipe) {
+            watch.emplace(file);
+        }
+        MenuForm f;
+        f.OpenByRightClick();
+        QVERIFY(!Entry(f.menu, kRecent)->isEnabled());
+        f.Choose({kConversion});
+        f.OpenByRightClick();
+        QCOMPARE(Captions(Entry(f.menu, kRecent)->menu()), QStringList{"0 … 100 → 0 … 100"});
+        QTest::keyClick(f.menu, Qt::Key_Escape);
+        f.form->close();
+        QVERIFY(!watch || !watch->SawReader());
+        QVERIFY(f.errors.Shown().empty());
+    }
+    const QFileInfo after(file);
+    QCOMPARE(after.isFile(), !pipe);
+    QCOMPARE(after.lastModified(), modified);
+    if (!pipe) {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QVERIFY(big.readAll() == content);
+    }
 }
 
 void TestWindowMenu::aboutBoxNamesVersionMakerPurposeAndLicence() {

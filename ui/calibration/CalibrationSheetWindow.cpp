@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/CalibrationSheetWindow.h"
 
+#include "calibration/ExportPathDialog.h"
 #include "calibration/SheetMarks.h"
 #include "calibration/SheetPdf.h"
 #include "calibration/SheetTableModel.h"
@@ -20,7 +21,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -223,9 +223,9 @@ void CalibrationSheetWindow::ShowVerdicts() {
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,
                                         bool (CalibrationSheetWindow::*save)(const QString&)) {
     const QString suggested = ToQString(SuggestedFileName(sheet_.Tag(), extension.toStdU16String()));
-    const QString path = QFileDialog::getSaveFileName(this, title, QDir::home().filePath(suggested),
-                                                      extension.toUpper() + QStringLiteral(" (*.") +
-                                                          extension + QStringLiteral(")"));
+    const QString path =
+        AskExportPath(this, title, QDir::home().filePath(suggested),
+                      extension.toUpper() + QStringLiteral(" (*.") + extension + QStringLiteral(")"));
     if (!path.isEmpty()) {
         (this->*save)(path);
     }

@@ -5,9 +5,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace mirelon {
 
 namespace {
+
+// As many links as the system itself follows before it calls the chain a loop.
+constexpr int kMostLinks = 40;
 
 std::optional<QString> Refusal(const QFileInfo& target) {
     if (target.isDir()) {
@@ -27,23 +34,67 @@ std::optional<QString> Refusal(const QFileInfo& target) {
     return std::nullopt;
 }
 
+// The system's own words for what went wrong are the most precise: a full disk, a size limit, a
+// failing device. Unbuffered, so that no byte waits for a flush whose failure nobody would see; a
+// short write is followed by another, which either goes on or names the reason; a network disk may
+// refuse the bytes only at the sync. Each step is checked before the new file takes the old one's
+// place, and an unfinished new file is removed with the QSaveFile.
+std::optional<QString> WriteFailure(const QString& target, const QByteArray& bytes) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            return file.errorString();
+        }
+        written += step;
+    }
+    if (!file.flush()) {
+        return file.errorString();
+    }
+    if (::fsync(file.handle()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
+QString FileWrittenFor(const QString& path) {
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink(); ++links) {
+        if (links == kMostLinks) {
+            return {};
+        }
+        file.setFile(file.symLinkTarget());
+    }
+    return file.absoluteFilePath();
+}
+
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    std::optional<QString> reason = Refusal(target);
+    const QString target = FileWrittenFor(path);
+    std::optional<QString> reason;
+    if (target.isEmpty()) {
+        reason = QStringLiteral("ses liens symboliques forment une boucle");
+    } else {
+        reason = Refusal(QFileInfo(target));
+    }
     if (!reason) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            // A full disk or a failing device: the system's own words are the most precise.
-            reason = QStringLiteral("l'écriture a échoué (%1)").arg(file.errorString());
+        if (const std::optional<QString> failure = WriteFailure(target, bytes)) {
+            reason = QStringLiteral("l'écriture a échoué (%1)").arg(*failure);
         }
     }
     if (!reason) {
         return std::nullopt;
     }
+    const QString named = target.isEmpty() ? QFileInfo(path).absoluteFilePath() : target;
     return QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
-        .arg(QDir::toNativeSeparators(target.absoluteFilePath()), *reason);
+        .arg(QDir::toNativeSeparators(named), *reason);
 }
 
 } // namespace mirelon

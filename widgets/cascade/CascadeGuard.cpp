@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cascade/CascadeGuard.h"
 
+#include "cascade/BoxText.h"
 #include "cascade/UserAction.h"
 #include "number/ErrorText.h"
 
@@ -49,9 +50,9 @@ void ShowError(const Exception& failure) {
 }
 
 void ShowErrorBox(const Exception& failure) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
-                    QString::fromStdString(ErrorBoxText(failure.Message())), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), QString(), QMessageBox::Ok,
                     QApplication::activeWindow());
+    SetBoxText(box, QString::fromStdString(ErrorBoxText(failure.Message())));
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

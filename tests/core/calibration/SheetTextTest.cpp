@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"onlyDots", u"..", u"etalonnage.csv"},
                       FileNameCase{"empty", u"", u"etalonnage.csv"},
                       FileNameCase{"accentsAndSpaces", u"Débit FT 12", u"DbitFT12.csv"},
-                      FileNameCase{"shellCharacters", u"a;rm -rf $HOME`", u"arm-rfHOME.csv"}),
+                      FileNameCase{"shellCharacters", u"a;rm -rf $HOME`", u"arm-rfHOME.csv"},
+                      // Cut to the 255 bytes of a file name, the extension kept.
+                      FileNameCase{"longTag", std::u16string(300, u'A'), std::u16string(251, u'A') + u".csv"},
+                      FileNameCase{"longTagAmongDroppedCharacters", u"é" + std::u16string(260, u'7') + u"é",
+                                   std::u16string(251, u'7') + u".csv"}),
     CaseName());
 
 } // namespace
