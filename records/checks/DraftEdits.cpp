@@ -77,7 +77,7 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
                            "AND set_point_percent = :percent AND descending = :descending"));
     const ReadingValues found = ReadingValuesOf(stored.scales, applied.expected, stored.asFound);
     const ReadingValues left = ReadingValuesOf(stored.scales, applied.expected, stored.asLeft);
-    update.Bind(QStringLiteral(":appliedText"), change.text ? QVariant(*change.text) : QVariant())
+    update.Bind(QStringLiteral(":appliedText"), Nullable(change.text))
         .Bind(QStringLiteral(":applied"), Nullable(applied.applied))
         .Bind(QStringLiteral(":expected"), Nullable(applied.expected))
         .Bind(QStringLiteral(":found"), Nullable(found.reading))

@@ -22,7 +22,7 @@ qint64 ClaimDraftVersion(const QSqlDatabase& db, const RecordKey& key) {
     if (found.Value(1).toString() == QStringLiteral("closed")) {
         throw RecordsFault(
             RecordsFault::Kind::Conflict,
-            QStringLiteral("Le relevé de %1 a été clos ailleurs ; il ne peut plus être modifié.").arg(tag));
+            QStringLiteral("Le relevé de %1 est clos ; il ne peut plus être modifié.").arg(tag));
     }
     throw RecordsFault(RecordsFault::Kind::Conflict,
                        QStringLiteral("Le relevé de %1 a été modifié ailleurs depuis son chargement ; "

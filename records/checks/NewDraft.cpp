@@ -14,7 +14,7 @@ void CopyTexts(const QSqlDatabase& db, qint64 recordId, const Record& corrected)
                             "as_left_text = :left WHERE record_id = :id AND set_point_percent = :percent "
                             "AND descending = :descending"));
     for (const RecordPoint& p : corrected.points) {
-        copy.Bind(QStringLiteral(":applied"), p.appliedText ? QVariant(*p.appliedText) : QVariant())
+        copy.Bind(QStringLiteral(":applied"), Nullable(p.appliedText))
             .Bind(QStringLiteral(":found"), NullIfEmpty(p.asFoundText))
             .Bind(QStringLiteral(":left"), NullIfEmpty(p.asLeftText))
             .Bind(QStringLiteral(":id"), recordId)
@@ -45,12 +45,14 @@ qint64 InsertDraft(const QSqlDatabase& db, qint64 instrumentId, const QDateTime&
             "output_max"));
     const bool correcting = corrected != nullptr;
     const bool toleranceTyped = correcting && corrected->toleranceText.has_value();
-    insert.Bind(QStringLiteral(":corrects"), correcting ? QVariant(corrected->key.id) : QVariant())
+    insert
+        .Bind(QStringLiteral(":corrects"),
+              Nullable(correcting ? std::optional<qint64>(corrected->key.id) : std::nullopt))
         .Bind(QStringLiteral(":startedAt"), IsoText(now))
         .Bind(QStringLiteral(":technician"), correcting ? corrected->technician : QString())
         .Bind(QStringLiteral(":withoutAdjustment"), correcting && corrected->withoutAdjustment)
         .Bind(QStringLiteral(":toleranceText"),
-              toleranceTyped ? QVariant(*corrected->toleranceText) : QVariant())
+              Nullable(toleranceTyped ? corrected->toleranceText : std::nullopt))
         .Bind(QStringLiteral(":tolerance"), Nullable(toleranceTyped ? corrected->tolerance : std::nullopt))
         .Bind(QStringLiteral(":instrument"), instrumentId)
         .Run()

@@ -19,6 +19,10 @@ Sql& Sql::Bind(const QString& placeholder, const QVariant& value) {
     return *this;
 }
 
+Sql& Sql::Bind(const QString& placeholder, const QString& text) {
+    return Bind(placeholder, Nullable(std::optional<QString>(text)));
+}
+
 Sql& Sql::Run() {
     if (!query_.exec()) {
         throw SqlFault(query_.lastError(), path_);
@@ -54,6 +58,14 @@ void WriteTransaction::Commit() {
 
 QVariant Nullable(std::optional<double> value) {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+}
+
+QVariant Nullable(const std::optional<QString>& text) {
+    if (!text) {
+        return QVariant(QMetaType::fromType<QString>());
+    }
+    // Qt binds a null QString as NULL; an empty text is still a text.
+    return text->isNull() ? QVariant(QStringLiteral("")) : QVariant(*text);
 }
 
 QVariant Nullable(std::optional<qint64> value) {

@@ -16,6 +16,8 @@ public:
     Sql(const QSqlDatabase& db, const QString& statement);
 
     Sql& Bind(const QString& placeholder, const QVariant& value);
+    // A text is never NULL, even a default-constructed one: NULL is said with Nullable().
+    Sql& Bind(const QString& placeholder, const QString& text);
     Sql& Run();
     bool Next();
     QVariant Value(int column) const { return query_.value(column); }
@@ -46,6 +48,7 @@ private:
 };
 
 QVariant Nullable(std::optional<double> value);
+QVariant Nullable(const std::optional<QString>& text);
 QVariant Nullable(std::optional<qint64> value);
 // An empty text is kept as NULL: nothing typed.
 QVariant NullIfEmpty(const QString& text);

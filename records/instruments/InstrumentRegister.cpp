@@ -96,6 +96,20 @@ void BindFields(Sql& statement, const InstrumentFields& fields) {
         .Bind(QStringLiteral(":interval"), fields.intervalMonths)
         .Bind(QStringLiteral(":search"), SearchKey(loop.tag + u' ' + loop.description));
 }
+
+// The statement ends with the function: a commit fails while a statement is still stepping.
+qint64 InsertInstrument(const QSqlDatabase& db, const InstrumentFields& fields) {
+    Sql insert(
+        db,
+        QStringLiteral(
+            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
+            "input_unit, output_min, output_max, output_unit, points, round_trip, tolerance_percent_span, "
+            "interval_months, search_text) VALUES (:tag, :description, :location, :a, :b, :inputUnit, "
+            ":x, :y, :outputUnit, :points, :roundTrip, :tolerance, :interval, :search) RETURNING id"));
+    BindFields(insert, fields);
+    insert.Run().Next();
+    return insert.Value(0).toLongLong();
+}
 } // namespace
 
 std::optional<Instrument> InstrumentRegister::FindByTag(const QString& tag) {
@@ -114,16 +128,7 @@ Instrument InstrumentRegister::Create(InstrumentFields fields) {
     const QSqlDatabase db = db_.Connection();
     WriteTransaction transaction(db);
     CheckFields(db, fields, 0);
-    Sql insert(
-        db,
-        QStringLiteral(
-            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
-            "input_unit, output_min, output_max, output_unit, points, round_trip, tolerance_percent_span, "
-            "interval_months, search_text) VALUES (:tag, :description, :location, :a, :b, :inputUnit, "
-            ":x, :y, :outputUnit, :points, :roundTrip, :tolerance, :interval, :search) RETURNING id"));
-    BindFields(insert, fields);
-    insert.Run().Next();
-    const qint64 id = insert.Value(0).toLongLong();
+    const qint64 id = InsertInstrument(db, fields);
     transaction.Commit();
     return Get(id);
 }
