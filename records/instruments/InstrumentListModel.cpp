@@ -54,20 +54,17 @@ enum QueryColumn {
     kRetired,
 };
 
-QString NumberText(double value) {
-    const QLocale locale;
-    const NumberSeparators separators{locale.decimalPoint().front().unicode(),
-                                      locale.groupSeparator().front().unicode()};
+NumberSeparators SeparatorsOf(const QLocale& locale) {
+    return {locale.decimalPoint().front().unicode(), locale.groupSeparator().front().unicode()};
+}
+
+QString NumberText(double value, NumberSeparators separators) {
     return QString::fromStdU16String(FormatNumber(value, kFullPrecision, separators));
 }
 
-QString ScaleText(double from, double to, const QString& unit) {
-    const QString range = NumberText(from) + QStringLiteral(" … ") + NumberText(to);
+QString ScaleText(double from, double to, const QString& unit, NumberSeparators separators) {
+    const QString range = NumberText(from, separators) + QStringLiteral(" … ") + NumberText(to, separators);
     return unit.isEmpty() ? range : range + u' ' + unit;
-}
-
-QString DateText(const QDate& date) {
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
 }
 
 QString LikePattern(const QString& text) {
@@ -113,6 +110,7 @@ void InstrumentListModel::SetShowRetired(bool show) {
 void InstrumentListModel::Query() {
     const QSqlDatabase db = db_.ReadConnection();
     today_ = db_.Now().date();
+    locale_ = QLocale();
     const QString direction =
         sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     const QString order = QString::fromLatin1(kSortKeys[sortColumn_]).arg(direction);
@@ -148,6 +146,10 @@ void InstrumentListModel::FetchBatch() {
 
 InstrumentListModel::Row InstrumentListModel::ReadRow() const {
     const auto value = [this](QueryColumn column) { return query_.value(column); };
+    const NumberSeparators separators = SeparatorsOf(locale_);
+    const auto dateText = [this](const QDate& date) {
+        return date.isValid() ? locale_.toString(date, QLocale::ShortFormat) : QString();
+    };
     Instrument instrument;
     instrument.fields.intervalMonths = value(kInterval).toInt();
     instrument.lastCalibrated = FromIsoText(value(kLastCalibrated).toString());
@@ -158,13 +160,13 @@ InstrumentListModel::Row InstrumentListModel::ReadRow() const {
     row.state = instrument.State(today_);
     row.texts[Tag] = value(kTag).toString();
     row.texts[Description] = value(kDescription).toString();
-    row.texts[Input] =
-        ScaleText(value(kInputMin).toDouble(), value(kInputMax).toDouble(), value(kInputUnit).toString());
-    row.texts[Output] =
-        ScaleText(value(kOutputMin).toDouble(), value(kOutputMax).toDouble(), value(kOutputUnit).toString());
-    row.texts[Tolerance] = NumberText(value(kTolerance).toDouble());
-    row.texts[LastCalibrated] = DateText(instrument.lastCalibrated.date());
-    row.texts[Due] = DateText(QDate::fromString(value(kNextDue).toString(), Qt::ISODate));
+    row.texts[Input] = ScaleText(value(kInputMin).toDouble(), value(kInputMax).toDouble(),
+                                 value(kInputUnit).toString(), separators);
+    row.texts[Output] = ScaleText(value(kOutputMin).toDouble(), value(kOutputMax).toDouble(),
+                                  value(kOutputUnit).toString(), separators);
+    row.texts[Tolerance] = NumberText(value(kTolerance).toDouble(), separators);
+    row.texts[LastCalibrated] = dateText(instrument.lastCalibrated.date());
+    row.texts[Due] = dateText(QDate::fromString(value(kNextDue).toString(), Qt::ISODate));
     row.texts[State] = QString::fromUtf16(StateText(row.state));
     return row;
 }

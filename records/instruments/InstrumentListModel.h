@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QLocale>
 #include <QSqlQuery>
 
 #include <array>
@@ -66,6 +67,7 @@ private:
     int sortColumn_ = Tag;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     QDate today_;
+    QLocale locale_;
     QSqlQuery query_;
     bool more_ = false;
     std::vector<Row> rows_;
