@@ -41,6 +41,8 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
         if (!inputs.withoutAdjustment) {
             missing.push_back(MissingReadings(inputs.points, &ClosingPoint::asLeft, u"les relevés après à "));
         }
+        missing.push_back(
+            MissingReadings(inputs.points, &ClosingPoint::applied, u"les entrées appliquées à "));
     }
     if (!inputs.toleranceValid) {
         missing.push_back(u"une tolérance valide");

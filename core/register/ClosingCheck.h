@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a check still lacks before it can be closed: every as-found reading, every as-left reading
-// (unless the instrument was left as found), a tolerance to judge against and the technician's name.
+// (unless the instrument was left as found), an applied input at every point, a tolerance to judge
+// against and the technician's name.
 #pragma once
 
 #include "calibration/LoopCheck.h"
@@ -12,9 +13,10 @@ namespace mirelon {
 
 struct ClosingPoint {
     SetPoint point;
-    // Whether the reading is a number whose error in percent of the span can be formed.
+    // Whether each text is a number.
     bool asFound = false;
     bool asLeft = false;
+    bool applied = true;
 };
 
 struct ClosingInputs {

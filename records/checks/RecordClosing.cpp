@@ -2,6 +2,7 @@
 #include "checks/RecordClosing.h"
 
 #include "checks/DraftVersion.h"
+#include "checks/ReadingValue.h"
 #include "checks/RecordLoader.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
@@ -17,7 +18,9 @@ namespace {
 void RequireComplete(const Record& record) {
     ClosingInputs inputs;
     for (const RecordPoint& p : record.points) {
-        inputs.points.push_back({p.point, p.asFoundError.has_value(), p.asLeftError.has_value()});
+        inputs.points.push_back({p.point, ReadingValue(p.asFoundText).has_value(),
+                                 ReadingValue(p.asLeftText).has_value(),
+                                 !p.appliedText || ReadingValue(*p.appliedText).has_value()});
     }
     inputs.withoutAdjustment = record.withoutAdjustment;
     inputs.toleranceValid = record.tolerance.has_value();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The register's list of instruments as a table a view reads lazily: rows come from the database a
 // batch at a time as the view scrolls, never the whole register at once. Sorted by any column and
-// filtered by tag and designation as the user types; the typed text is bound, never spliced.
+// filtered by tag and designation as the user types; the typed text is bound, never spliced. Its
+// database must outlive it.
 #pragma once
 
 #include "register/InstrumentState.h"

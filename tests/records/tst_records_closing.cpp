@@ -60,7 +60,9 @@ private slots:
             << 1 << QStringLiteral("Pour clore la vérification, il manque : les relevés avant à 50 %.");
         QTest::newRow("toleranceNotANumber")
             << 2 << QStringLiteral("Pour clore la vérification, il manque : une tolérance valide.");
-        QTest::newRow("leftAsFoundWithoutAsLeft") << 3 << QString();
+        QTest::newRow("appliedInputNotANumber")
+            << 3 << QStringLiteral("Pour clore la vérification, il manque : les entrées appliquées à 50 %.");
+        QTest::newRow("leftAsFoundWithoutAsLeft") << 4 << QString();
     }
 
     void closingNamesWhatIsMissing() {
@@ -70,15 +72,15 @@ private slots:
         const Instrument instrument = records.AddTransmitter();
         DraftRecords drafts(*records.db);
         RecordKey key = drafts.OpenDraft(instrument.id).key;
-        if (typed == 3) {
+        if (typed == 4) {
             records.Fill(key, kAsFound, QStringList(5));
             drafts.Save(key, AdjustmentChange{true});
         } else if (typed > 0) {
             records.Fill(key);
-            drafts.Save(key,
-                        typed == 1
-                            ? DraftChange(ReadingChange{{50, false}, Phase::Before, QStringLiteral("abc")})
-                            : DraftChange(ToleranceChange{QStringLiteral("x")}));
+            const DraftChange spoilers[] = {ReadingChange{{50, false}, Phase::Before, QStringLiteral("abc")},
+                                            ToleranceChange{QStringLiteral("x")},
+                                            AppliedInputChange{{50, false}, QStringLiteral("x")}};
+            drafts.Save(key, spoilers[typed - 1]);
         }
         const RecordKey before = key;
         QCOMPARE(FaultText([&] { CloseRecord(*records.db, key); }), missing);

@@ -32,6 +32,11 @@ ClosingInputs WithoutTolerance(ClosingInputs inputs) {
     return inputs;
 }
 
+ClosingInputs WithoutAppliedInputAtHalf(ClosingInputs inputs) {
+    inputs.points[2].applied = false;
+    return inputs;
+}
+
 ClosingInputs WithoutSpan(ClosingInputs inputs) {
     inputs.outputSpanPositive = false;
     return inputs;
@@ -65,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"everything", WithoutTolerance(Inputs("--xxxxxxx", "xxxxxxxx-", u"")),
                     u"Pour clore la vérification, il manque : les relevés avant à 0 %, 25 % ; les relevés "
                     u"après à 0 % ↓ ; une tolérance valide ; le nom du technicien."},
+        ClosingCase{"appliedInputNotANumber", WithoutAppliedInputAtHalf(Inputs("xxxxxxxxx", "xxxxxxxxx")),
+                    u"Pour clore la vérification, il manque : les entrées appliquées à 50 %."},
         ClosingCase{"outputScaleWithoutSpan", WithoutSpan(Inputs("---------", "---------")),
                     u"Pour clore la vérification, il manque : une échelle de sortie d'étendue positive."}),
     CaseName());
