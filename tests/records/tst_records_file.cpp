@@ -254,6 +254,29 @@ private slots:
         records.CloseCheck(added.id);
     }
 
+    // A program killed with the file open leaves its log beside it; what it committed is there.
+    void fileLeftByAKilledProgramOpens() {
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        records.db.reset();
+        QProcess killed;
+        const QString marker = records.path + QStringLiteral(".committed");
+        killed.start(QStringLiteral("sqlite3"), {records.path});
+        QVERIFY(killed.waitForStarted());
+        killed.write(QStringLiteral("UPDATE register_instruments SET description = 'Avant la panne';\n"
+                                    ".shell touch '%1'\n.shell sleep 30\n")
+                         .arg(marker)
+                         .toUtf8());
+        QVERIFY(killed.waitForBytesWritten());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QVERIFY(QFileInfo::exists(records.path + QStringLiteral("-wal")));
+        records.db = records.Open();
+        QCOMPARE(InstrumentRegister(*records.db).FindByTag(QStringLiteral("PT-101"))->fields.loop.description,
+                 QStringLiteral("Avant la panne"));
+    }
+
     void failedStepLeavesItsVersion() {
         TempRecords records;
         // A table in the way of the first step's last table.
