@@ -12,10 +12,8 @@
 namespace mirelon {
 
 namespace {
-std::optional<qint64> OpenDraftOf(const QSqlDatabase& db, const QString& condition, qint64 id) {
-    Sql find(
-        db,
-        QStringLiteral("SELECT id FROM calibration_records WHERE status = 'draft' AND %1").arg(condition));
+std::optional<qint64> FoundId(const QSqlDatabase& db, const QString& statement, qint64 id) {
+    Sql find(db, statement);
     find.Bind(QStringLiteral(":id"), id).Run();
     return find.Next() ? std::optional<qint64>(find.Value(0).toLongLong()) : std::nullopt;
 }
@@ -25,8 +23,11 @@ Record DraftRecords::OpenDraft(qint64 instrumentId) {
     const QSqlDatabase db = db_.Connection();
     // Under the write lock, so that two programs opening the same instrument share one draft.
     WriteTransaction transaction(db);
-    std::optional<qint64> draft =
-        OpenDraftOf(db, QStringLiteral("instrument_id = :id AND corrects_id IS NULL"), instrumentId);
+    std::optional<qint64> draft = FoundId(
+        db,
+        QStringLiteral("SELECT id FROM calibration_records WHERE status = 'draft' AND instrument_id = :id "
+                       "AND corrects_id IS NULL"),
+        instrumentId);
     if (!draft) {
         Sql known(db, QStringLiteral("SELECT 1 FROM register_instruments WHERE id = :id"));
         if (!known.Bind(QStringLiteral(":id"), instrumentId).Run().Next()) {
@@ -45,7 +46,9 @@ Record DraftRecords::StartCorrection(qint64 closedRecordId) {
     if (corrected.status != RecordStatus::Closed) {
         throw RecordsFault::Refused(QStringLiteral("Seul un relevé clos se corrige."));
     }
-    std::optional<qint64> correction = OpenDraftOf(db, QStringLiteral("corrects_id = :id"), closedRecordId);
+    std::optional<qint64> correction = FoundId(
+        db, QStringLiteral("SELECT id FROM calibration_records WHERE status = 'draft' AND corrects_id = :id"),
+        closedRecordId);
     if (!correction) {
         Sql later(db,
                   QStringLiteral("SELECT report_number FROM calibration_records WHERE corrects_id = :id"));
