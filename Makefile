@@ -72,6 +72,7 @@ sanitize: bootstrap
 	@cmake --preset asan $(OPTIONS) >/dev/null
 	@cmake --build build-asan-all -j $(JOBS)
 	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
+	@cd build-asan-all && ctest -L records --output-on-failure -j $(JOBS)
 	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 MIRELON_RANDOM_ACTIONS=4000 ctest -L window --output-on-failure -j $(JOBS)
 
 # The window-free core and its tests under the same sanitizers, without Qt.

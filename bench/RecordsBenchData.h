@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// The register the records benchmarks run on: 10,000 instruments and 100,000 closed calibrations of
+// 5 to 21 points, written once into a file of a temporary folder, in bulk inside one transaction.
+#pragma once
+
+#include <QString>
+
+// The file, generated on the first call.
+const QString& BenchRegisterPath();
+
+inline constexpr int kBenchInstruments = 10000;
+inline constexpr int kBenchChecksPerInstrument = 10;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
+// typed reading, the register's list up to its first rows, and filtering it as the user types.
+#include "RecordsBenchData.h"
+
+#include "checks/DraftRecords.h"
+#include "database/RecordsDatabase.h"
+#include "instruments/InstrumentListModel.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+using namespace mirelon;
+
+namespace {
+
+void BM_SaveTypedReading(benchmark::State& state) {
+    RecordsDatabase db(BenchRegisterPath());
+    DraftRecords drafts(db);
+    RecordKey key = drafts.OpenDraft(kBenchInstruments / 2).key;
+    const QString texts[] = {QStringLiteral("125.3"), QStringLiteral("124,8")};
+    int typed = 0;
+    for (auto _ : state) {
+        drafts.Save(key, ReadingChange{{50, false}, Phase::Before, texts[typed++ % 2]});
+    }
+}
+BENCHMARK(BM_SaveTypedReading)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The register's window opening on a database the program already uses.
+void BM_RegisterFirstRows(benchmark::State& state) {
+    RecordsDatabase db(BenchRegisterPath());
+    db.ReadConnection();
+    for (auto _ : state) {
+        InstrumentListModel model(db);
+        model.Refresh();
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_RegisterFirstRows)->Unit(benchmark::kMillisecond);
+
+// The first need of the session: the file checked read-only, opened, then the list.
+void BM_RegisterFirstRowsWithFileCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        RecordsDatabase db(BenchRegisterPath());
+        InstrumentListModel model(db);
+        model.Refresh();
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_RegisterFirstRowsWithFileCheck)->Unit(benchmark::kMillisecond);
+
+// One keystroke: the search typed one character further, on tags and on designations, then erased.
+void BM_FilterKeystroke(benchmark::State& state) {
+    RecordsDatabase db(BenchRegisterPath());
+    InstrumentListModel model(db);
+    model.Refresh();
+    QStringList keystrokes;
+    for (const QString& word :
+         {QStringLiteral("PT-0421"), QStringLiteral("zone 17"), QStringLiteral("pression")}) {
+        for (qsizetype length = 1; length <= word.size(); ++length) {
+            keystrokes << word.left(length);
+        }
+        keystrokes << QString();
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        model.SetFilterText(keystrokes[next++ % keystrokes.size()]);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    BenchRegisterPath();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

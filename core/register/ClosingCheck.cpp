@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "register/ClosingCheck.h"
+
+#include "number/NumberText.h"
+
+#include <algorithm>
+
+namespace mirelon {
+
+namespace {
+constexpr NumberSeparators kFrenchSeparators{u',', u' '};
+constexpr DisplayFormat kPercentFormat{0, 4};
+
+std::u16string PointText(const SetPoint& point) {
+    return FormatNumber(point.percent, kPercentFormat, kFrenchSeparators) + u" %" +
+           (point.descending ? u" ↓" : u"");
+}
+
+std::u16string MissingReadings(const std::vector<ClosingPoint>& points, bool ClosingPoint::*phase,
+                               std::u16string_view what) {
+    std::u16string list;
+    for (const ClosingPoint& p : points) {
+        if (!(p.*phase)) {
+            list += (list.empty() ? u"" : u", ") + PointText(p.point);
+        }
+    }
+    return list.empty() ? list : std::u16string(what) + list;
+}
+
+bool IsBlank(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+} // namespace
+
+std::u16string MissingForClosing(const ClosingInputs& inputs) {
+    std::vector<std::u16string> missing;
+    if (!inputs.outputSpanPositive) {
+        missing.push_back(u"une échelle de sortie d'étendue positive");
+    } else {
+        missing.push_back(MissingReadings(inputs.points, &ClosingPoint::asFound, u"les relevés avant à "));
+        if (!inputs.withoutAdjustment) {
+            missing.push_back(MissingReadings(inputs.points, &ClosingPoint::asLeft, u"les relevés après à "));
+        }
+        missing.push_back(
+            MissingReadings(inputs.points, &ClosingPoint::applied, u"les entrées appliquées à "));
+    }
+    if (!inputs.toleranceValid) {
+        missing.push_back(u"une tolérance valide");
+    }
+    if (IsBlank(inputs.technician)) {
+        missing.push_back(u"le nom du technicien");
+    }
+    std::u16string text;
+    for (const std::u16string& item : missing) {
+        if (!item.empty()) {
+            text += (text.empty() ? u"Pour clore la vérification, il manque : " : u" ; ") + item;
+        }
+    }
+    return text.empty() ? text : text + u".";
+}
+
+} // namespace mirelon

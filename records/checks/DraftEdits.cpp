@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "checks/DraftEdits.h"
+
+#include "checks/PointValues.h"
+#include "checks/ReadingValue.h"
+#include "database/RecordsFault.h"
+#include "database/Sql.h"
+
+namespace mirelon {
+
+namespace {
+struct StoredPoint {
+    LoopScales scales;
+    std::optional<double> expected;
+    QString asFound;
+    QString asLeft;
+};
+
+StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& point) {
+    Sql select(
+        db, QStringLiteral("SELECT r.input_min, r.input_max, r.output_min, r.output_max, p.expected_output, "
+                           "p.as_found_text, p.as_left_text FROM record_points p "
+                           "JOIN calibration_records r ON r.id = p.record_id WHERE p.record_id = :id "
+                           "AND p.set_point_percent = :percent AND p.descending = :descending "
+                           "AND p.position IS NOT NULL"));
+    select.Bind(QStringLiteral(":id"), recordId)
+        .Bind(QStringLiteral(":percent"), point.percent)
+        .Bind(QStringLiteral(":descending"), point.descending)
+        .Run();
+    if (!select.Next()) {
+        throw RecordsFault::Refused(QStringLiteral("Ce point n'appartient pas au relevé."));
+    }
+    return {{select.Value(0).toDouble(), select.Value(1).toDouble(), select.Value(2).toDouble(),
+             select.Value(3).toDouble()},
+            OptionalDouble(select.Value(4)),
+            select.Value(5).toString(),
+            select.Value(6).toString()};
+}
+
+void BindPoint(Sql& statement, qint64 recordId, const SetPoint& point) {
+    statement.Bind(QStringLiteral(":id"), recordId)
+        .Bind(QStringLiteral(":percent"), point.percent)
+        .Bind(QStringLiteral(":descending"), point.descending);
+}
+
+void BindReading(Sql& statement, const QString& prefix, const QString& text, const ReadingValues& values) {
+    statement.Bind(prefix + QStringLiteral("Text"), NullIfEmpty(text))
+        .Bind(prefix, Nullable(values.reading))
+        .Bind(prefix + QStringLiteral("Error"), Nullable(values.error));
+}
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
+    const StoredPoint stored = FindPoint(db, recordId, change.point);
+    // Two fixed statements, chosen by the phase: no part of the text comes from outside.
+    Sql update(
+        db,
+        change.phase == Phase::Before
+            ? QStringLiteral("UPDATE record_points SET as_found_text = :readingText, as_found = :reading, "
+                             "as_found_error = :readingError WHERE record_id = :id "
+                             "AND set_point_percent = :percent AND descending = :descending")
+            : QStringLiteral("UPDATE record_points SET as_left_text = :readingText, as_left = :reading, "
+                             "as_left_error = :readingError WHERE record_id = :id "
+                             "AND set_point_percent = :percent AND descending = :descending"));
+    BindReading(update, QStringLiteral(":reading"), change.text,
+                ReadingValuesOf(stored.scales, stored.expected, change.text));
+    BindPoint(update, recordId, change.point);
+    update.Run();
+}
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& change) {
+    const StoredPoint stored = FindPoint(db, recordId, change.point);
+    const AppliedValues applied = AppliedValuesOf(stored.scales, change.point.percent, change.text);
+    Sql update(
+        db, QStringLiteral("UPDATE record_points SET applied_input_text = :appliedText, applied_input = "
+                           ":applied, expected_output = :expected, as_found = :found, as_found_error = "
+                           ":foundError, as_left = :left, as_left_error = :leftError WHERE record_id = :id "
+                           "AND set_point_percent = :percent AND descending = :descending"));
+    const ReadingValues found = ReadingValuesOf(stored.scales, applied.expected, stored.asFound);
+    const ReadingValues left = ReadingValuesOf(stored.scales, applied.expected, stored.asLeft);
+    update.Bind(QStringLiteral(":appliedText"), Nullable(change.text))
+        .Bind(QStringLiteral(":applied"), Nullable(applied.applied))
+        .Bind(QStringLiteral(":expected"), Nullable(applied.expected))
+        .Bind(QStringLiteral(":found"), Nullable(found.reading))
+        .Bind(QStringLiteral(":foundError"), Nullable(found.error))
+        .Bind(QStringLiteral(":left"), Nullable(left.reading))
+        .Bind(QStringLiteral(":leftError"), Nullable(left.error));
+    BindPoint(update, recordId, change.point);
+    update.Run();
+}
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& change) {
+    const std::optional<double> value = ReadingValue(change.text);
+    Sql(db, QStringLiteral(
+                "UPDATE calibration_records SET tolerance_text = :text, tolerance_percent_span = :value "
+                "WHERE id = :id"))
+        .Bind(QStringLiteral(":text"), change.text)
+        .Bind(QStringLiteral(":value"), Nullable(value && *value >= 0 ? value : std::nullopt))
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const TechnicianChange& change) {
+    Sql(db, QStringLiteral("UPDATE calibration_records SET technician = :technician WHERE id = :id"))
+        .Bind(QStringLiteral(":technician"), change.name)
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const AdjustmentChange& change) {
+    Sql(db, QStringLiteral("UPDATE calibration_records SET without_adjustment = :without WHERE id = :id"))
+        .Bind(QStringLiteral(":without"), change.withoutAdjustment)
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
+} // namespace
+
+void ApplyChange(const QSqlDatabase& db, qint64 recordId, const DraftChange& change) {
+    std::visit([&db, recordId](const auto& c) { Apply(db, recordId, c); }, change);
+}
+
+} // namespace mirelon

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "checks/PointValues.h"
+
+#include "checks/ReadingValue.h"
+
+namespace mirelon {
+
+AppliedValues AppliedValuesOf(const LoopScales& scales, double percent, const std::optional<QString>& text) {
+    const std::optional<double> applied = text ? ReadingValue(*text) : SetPointInput(scales, percent);
+    if (!applied) {
+        return {};
+    }
+    return {applied, ExpectedOutput(scales, *applied)};
+}
+
+ReadingValues ReadingValuesOf(const LoopScales& scales, std::optional<double> expected, const QString& text) {
+    const std::optional<double> reading = ReadingValue(text);
+    if (!reading || !expected) {
+        return {reading, std::nullopt};
+    }
+    const std::optional<double> error = SpanErrorPercent(scales, *reading, *expected);
+    return {reading, error ? std::optional<double>(ShownError(*error)) : std::nullopt};
+}
+
+} // namespace mirelon

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// One calibration record as stored: a draft being typed or a closed, numbered record, with the loop
+// copied from its instrument and, at each set point, the texts exactly as typed.
+#pragma once
+
+#include "calibration/CalibrationSheet.h"
+#include "instruments/Instrument.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace mirelon {
+
+enum class RecordStatus { Draft, Closed };
+
+// A record and the version of it its holder last saw: a save over a newer version is refused.
+struct RecordKey {
+    qint64 id = 0;
+    qint64 version = 0;
+};
+
+struct RecordPoint {
+    SetPoint point;
+    // None while the set point's own input applies.
+    std::optional<QString> appliedText;
+    QString asFoundText;
+    // The as-found text when the instrument was left as found.
+    QString asLeftText;
+    // The errors as shown, in percent of the output span; none where they cannot be formed.
+    std::optional<double> asFoundError;
+    std::optional<double> asLeftError;
+};
+
+struct Record {
+    RecordKey key;
+    qint64 instrumentId = 0;
+    RecordStatus status = RecordStatus::Draft;
+    QString reportNumber;
+    std::optional<qint64> correctsId;
+    QString correctsReportNumber;
+    QDateTime startedAt;
+    QDateTime closedAt;
+    QString technician;
+    // "Sans réglage": found within tolerance and not adjusted, so as left is as found.
+    bool withoutAdjustment = false;
+    // As typed; none while the instrument's tolerance applies.
+    std::optional<QString> toleranceText;
+    // The number the tolerance reads as; none when its text is not a positive number or zero.
+    std::optional<double> tolerance;
+    InstrumentLoop loop;
+    std::vector<RecordPoint> points;
+    // Judged when closed.
+    std::optional<Verdict> asFoundVerdict;
+    std::optional<Verdict> asLeftVerdict;
+};
+
+} // namespace mirelon

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "checks/RecordClosing.h"
+
+#include "checks/DraftVersion.h"
+#include "checks/ReadingValue.h"
+#include "checks/RecordLoader.h"
+#include "checks/ReportNumbers.h"
+#include "database/IsoTime.h"
+#include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
+#include "database/Sql.h"
+#include "instruments/InstrumentSummary.h"
+#include "register/ClosingCheck.h"
+
+namespace mirelon {
+
+namespace {
+void RequireComplete(const Record& record) {
+    ClosingInputs inputs;
+    for (const RecordPoint& p : record.points) {
+        inputs.points.push_back({p.point, ReadingValue(p.asFoundText).has_value(),
+                                 ReadingValue(p.asLeftText).has_value(),
+                                 !p.appliedText || ReadingValue(*p.appliedText).has_value()});
+    }
+    inputs.withoutAdjustment = record.withoutAdjustment;
+    inputs.toleranceValid = record.tolerance.has_value();
+    inputs.outputSpanPositive = record.loop.scales.y > record.loop.scales.x;
+    inputs.technician = record.technician.toStdU16String();
+    const std::u16string missing = MissingForClosing(inputs);
+    if (!missing.empty()) {
+        throw RecordsFault::Refused(QString::fromStdU16String(missing));
+    }
+}
+
+Verdict Judged(const Record& record, std::optional<double> RecordPoint::*error) {
+    std::vector<std::optional<double>> errors;
+    for (const RecordPoint& p : record.points) {
+        errors.push_back(p.*error);
+    }
+    return *Judge(errors, *record.tolerance);
+}
+} // namespace
+
+ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
+    const QSqlDatabase connection = db.Connection();
+    WriteTransaction transaction(connection);
+    const qint64 version = ClaimDraftVersion(connection, key);
+    const Record record = LoadRecord(connection, key.id);
+    RequireComplete(record);
+    const Verdict asFound = Judged(record, &RecordPoint::asFoundError);
+    const Verdict asLeft = Judged(record, &RecordPoint::asLeftError);
+    if (record.withoutAdjustment) {
+        // Stored as such: the as-left readings of a record left as found are its as-found ones.
+        Sql(connection,
+            QStringLiteral("UPDATE record_points SET as_left_text = as_found_text, as_left = as_found, "
+                           "as_left_error = as_found_error WHERE record_id = :id"))
+            .Bind(QStringLiteral(":id"), key.id)
+            .Run();
+    }
+    Sql(connection, QStringLiteral("DELETE FROM record_points WHERE record_id = :id AND position IS NULL"))
+        .Bind(QStringLiteral(":id"), key.id)
+        .Run();
+    // To the second, as the file keeps it.
+    const QDateTime now = FromIsoText(IsoText(db.Now()));
+    const ClosedRecord closed{NextReportNumber(connection, now.date().year()), now};
+    Sql(connection,
+        QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = :number, "
+                       "closed_at = :closedAt, as_found_conforming = :foundConforming, "
+                       "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
+                       "largest_as_left = :leftLargest WHERE id = :id"))
+        .Bind(QStringLiteral(":number"), closed.reportNumber)
+        .Bind(QStringLiteral(":closedAt"), IsoText(now))
+        .Bind(QStringLiteral(":foundConforming"), asFound.conforming)
+        .Bind(QStringLiteral(":foundLargest"), asFound.largestError)
+        .Bind(QStringLiteral(":leftConforming"), asLeft.conforming)
+        .Bind(QStringLiteral(":leftLargest"), asLeft.largestError)
+        .Bind(QStringLiteral(":id"), key.id)
+        .Run();
+    RefreshSummary(connection, record.instrumentId);
+    transaction.Commit();
+    key.version = version;
+    return closed;
+}
+
+} // namespace mirelon

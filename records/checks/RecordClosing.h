@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Closing a draft ("Clore la vérification"): once every as-found reading, every as-left reading (or
+// "Sans réglage"), a tolerance and the technician are there, the record is judged, numbered, dated
+// and from then on refused any change by the database itself.
+#pragma once
+
+#include "checks/Record.h"
+
+namespace mirelon {
+
+class RecordsDatabase;
+
+struct ClosedRecord {
+    QString reportNumber;
+    QDateTime closedAt;
+};
+
+// Refused with one message naming everything missing; a conflict when the draft changed elsewhere.
+ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key);
+
+} // namespace mirelon

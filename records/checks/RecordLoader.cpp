@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "checks/RecordLoader.h"
+
+#include "database/IsoTime.h"
+#include "database/RecordsFault.h"
+#include "database/Sql.h"
+
+namespace mirelon {
+
+namespace {
+std::optional<Verdict> VerdictOf(const QVariant& conforming, const QVariant& largest) {
+    if (conforming.isNull()) {
+        return std::nullopt;
+    }
+    return Verdict{largest.toDouble(), conforming.toBool()};
+}
+
+void ReadHead(Sql& row, Record& record) {
+    int c = 0;
+    const auto next = [&row, &c] { return row.Value(c++); };
+    record.key.version = next().toLongLong();
+    record.instrumentId = next().toLongLong();
+    record.status =
+        next().toString() == QStringLiteral("closed") ? RecordStatus::Closed : RecordStatus::Draft;
+    record.reportNumber = next().toString();
+    const QVariant corrects = next();
+    record.correctsId = corrects.isNull() ? std::nullopt : std::optional<qint64>(corrects.toLongLong());
+    record.correctsReportNumber = next().toString();
+    record.startedAt = FromIsoText(next().toString());
+    record.closedAt = FromIsoText(next().toString());
+    record.technician = next().toString();
+    record.withoutAdjustment = next().toBool();
+    const QVariant toleranceText = next();
+    record.toleranceText =
+        toleranceText.isNull() ? std::nullopt : std::optional<QString>(toleranceText.toString());
+    record.tolerance = OptionalDouble(next());
+    InstrumentLoop& loop = record.loop;
+    loop.tag = next().toString();
+    loop.description = next().toString();
+    loop.location = next().toString();
+    loop.scales.a = next().toDouble();
+    loop.scales.b = next().toDouble();
+    loop.inputUnit = next().toString();
+    loop.scales.x = next().toDouble();
+    loop.scales.y = next().toDouble();
+    loop.outputUnit = next().toString();
+    loop.points = PointsOfCount(next().toInt());
+    loop.roundTrip = next().toBool();
+    const QVariant foundConforming = next();
+    const QVariant leftConforming = next();
+    record.asFoundVerdict = VerdictOf(foundConforming, next());
+    record.asLeftVerdict = VerdictOf(leftConforming, next());
+}
+
+void ReadPoints(const QSqlDatabase& db, Record& record) {
+    Sql points(db, QStringLiteral("SELECT set_point_percent, descending, applied_input_text, as_found_text, "
+                                  "as_left_text, as_found_error, as_left_error FROM record_points "
+                                  "WHERE record_id = :id AND position IS NOT NULL ORDER BY position"));
+    points.Bind(QStringLiteral(":id"), record.key.id).Run();
+    while (points.Next()) {
+        RecordPoint p;
+        p.point = {points.Value(0).toDouble(), points.Value(1).toBool()};
+        const QVariant applied = points.Value(2);
+        p.appliedText = applied.isNull() ? std::nullopt : std::optional<QString>(applied.toString());
+        p.asFoundText = points.Value(3).toString();
+        p.asFoundError = OptionalDouble(points.Value(5));
+        p.asLeftText = record.withoutAdjustment ? p.asFoundText : points.Value(4).toString();
+        p.asLeftError = record.withoutAdjustment ? p.asFoundError : OptionalDouble(points.Value(6));
+        record.points.push_back(std::move(p));
+    }
+}
+} // namespace
+
+Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
+    Sql head(
+        db,
+        QStringLiteral(
+            "SELECT r.row_version, r.instrument_id, r.status, r.report_number, r.corrects_id, "
+            "c.report_number, r.started_at, r.closed_at, r.technician, r.without_adjustment, "
+            "r.tolerance_text, r.tolerance_percent_span, r.tag, r.description, r.location, r.input_min, "
+            "r.input_max, r.input_unit, r.output_min, r.output_max, r.output_unit, r.points, r.round_trip, "
+            "r.as_found_conforming, r.as_left_conforming, r.largest_as_found, r.largest_as_left "
+            "FROM calibration_records r LEFT JOIN calibration_records c ON c.id = r.corrects_id "
+            "WHERE r.id = :id"));
+    head.Bind(QStringLiteral(":id"), recordId).Run();
+    if (!head.Next()) {
+        throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+    }
+    Record record;
+    record.key.id = recordId;
+    ReadHead(head, record);
+    ReadPoints(db, record);
+    return record;
+}
+
+std::optional<qint64> RecordIdOfReport(const QSqlDatabase& db, const QString& reportNumber) {
+    Sql find(db, QStringLiteral("SELECT id FROM calibration_records WHERE report_number = :number"));
+    find.Bind(QStringLiteral(":number"), reportNumber).Run();
+    return find.Next() ? std::optional<qint64>(find.Value(0).toLongLong()) : std::nullopt;
+}
+
+} // namespace mirelon

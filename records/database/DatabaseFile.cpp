@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "database/DatabaseFile.h"
+
+#include "database/Migrations.h"
+#include "database/SqlFault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace mirelon {
+
+namespace {
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// Checks the file on a connection of its own that is gone when the check ends.
+class ReadOnlyConnection {
+public:
+    explicit ReadOnlyConnection(const QString& path)
+        : name_(QStringLiteral("mirelon-records-inspect-") + QUuid::createUuid().toString()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    ~ReadOnlyConnection() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    ReadOnlyConnection(const ReadOnlyConnection&) = delete;
+    ReadOnlyConnection& operator=(const ReadOnlyConnection&) = delete;
+
+    QSqlDatabase Db() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+};
+
+RecordsFault Damaged(const QString& path, const QString& detail) {
+    return RecordsFault::Unavailable(QStringLiteral("%1 est endommagé (%2)").arg(Quoted(path), detail));
+}
+} // namespace
+
+void CreateIfMissing(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        return;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        throw RecordsFault::Unavailable(QStringLiteral("impossible de créer le dossier ") +
+                                        Quoted(info.absolutePath()));
+    }
+    QFile file(path);
+    // Another program may have made it in the meantime: then it is used as it is.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        !QFileInfo::exists(path)) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("impossible de créer %1 : %2").arg(Quoted(path), file.errorString()));
+    }
+}
+
+void InspectReadOnly(const QString& path, int newestVersion) {
+    const ReadOnlyConnection connection(path);
+    QSqlDatabase db = connection.Db();
+    if (!db.isValid()) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("le pilote SQLite de Qt est absent (paquet libqt6sql6-sqlite), %1 ne peut être lu")
+                .arg(Quoted(path)));
+    }
+    if (!db.open()) {
+        throw SqlFault(db.lastError(), path);
+    }
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        throw SqlFault(check.lastError(), path);
+    }
+    // The check lists every problem it finds, or the one line "ok"; the first says enough.
+    const QString first = check.next() ? check.value(0).toString() : QString();
+    if (first != QStringLiteral("ok")) {
+        throw Damaged(path, first);
+    }
+    const int version = SchemaVersion(db);
+    if (version > newestVersion) {
+        throw NewerSchemaFault(path, version, newestVersion);
+    }
+}
+
+} // namespace mirelon

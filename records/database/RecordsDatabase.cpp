@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "database/RecordsDatabase.h"
+
+#include "database/DatabaseFile.h"
+#include "database/Sql.h"
+#include "database/SqlFault.h"
+#include "database/SqliteSchema.h"
+
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace mirelon {
+
+RecordsDatabase::RecordsDatabase(QString path, RecordsOptions options)
+    : path_(std::move(path)), options_(std::move(options)),
+      writeName_(QStringLiteral("mirelon-records-") + QUuid::createUuid().toString()),
+      readName_(writeName_ + QStringLiteral("-read")) {}
+
+RecordsDatabase::~RecordsDatabase() {
+    for (const QString& name : {readName_, writeName_}) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+}
+
+QString RecordsDatabase::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Mirelon/registre.sqlite");
+}
+
+QSqlDatabase RecordsDatabase::Connection() {
+    QSqlDatabase db = QSqlDatabase::database(writeName_, false);
+    if (!db.isOpen()) {
+        Open();
+        db = QSqlDatabase::database(writeName_, false);
+    }
+    return db;
+}
+
+QSqlDatabase RecordsDatabase::ReadConnection() {
+    Connection();
+    QSqlDatabase db = QSqlDatabase::database(readName_, false);
+    if (db.isOpen()) {
+        return db;
+    }
+    return OpenConnection(
+        readName_,
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+}
+
+void RecordsDatabase::Open() {
+    CreateIfMissing(path_);
+    InspectReadOnly(path_, CurrentSchemaVersion());
+    QSqlDatabase db =
+        OpenConnection(writeName_, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    try {
+        RunStatement(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        RunStatement(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        // In write-ahead mode a commit survives the program's crash or kill; only a power cut may
+        // take the last commits back, and never leaves the file damaged.
+        RunStatement(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        Migrate(db, SqliteSchemaSteps(), CurrentSchemaVersion());
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}
+
+QSqlDatabase RecordsDatabase::OpenConnection(const QString& name, const QString& options) {
+    QSqlDatabase db = QSqlDatabase::contains(name)
+                          ? QSqlDatabase::database(name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        throw SqlFault(db.lastError(), path_);
+    }
+    return db;
+}
+
+} // namespace mirelon

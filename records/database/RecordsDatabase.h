@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The records file and its connections, opened when first needed, never at start-up. The first
+// need inspects the file read-only, then opens it for writing (several programs may share it:
+// write-ahead log, a busy timeout) and brings its schema to the current version. A failure is a
+// RecordsFault; the next need tries again.
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace mirelon {
+
+struct RecordsOptions {
+    // How long a write waits for another program's write to end before it fails.
+    int busyTimeoutMs = 5000;
+    // Local time with its offset: when a record starts and closes, and today for the register.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+};
+
+class RecordsDatabase {
+public:
+    explicit RecordsDatabase(QString path = DefaultPath(), RecordsOptions options = {});
+    ~RecordsDatabase();
+    RecordsDatabase(const RecordsDatabase&) = delete;
+    RecordsDatabase& operator=(const RecordsDatabase&) = delete;
+
+    // $XDG_DATA_HOME/Mirelon/registre.sqlite.
+    static QString DefaultPath();
+
+    const QString& Path() const { return path_; }
+    QDateTime Now() const { return options_.clock(); }
+
+    // The connection every write goes through.
+    QSqlDatabase Connection();
+    // A second connection for the register's lazily fetched list: a cursor left open there never
+    // holds up a save.
+    QSqlDatabase ReadConnection();
+
+private:
+    void Open();
+    QSqlDatabase OpenConnection(const QString& name, const QString& options);
+
+    QString path_;
+    RecordsOptions options_;
+    QString writeName_;
+    QString readName_;
+};
+
+} // namespace mirelon

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "database/SqliteSchema.h"
+
+namespace mirelon {
+
+namespace {
+
+// Version 1: instruments, records with their points, the public views and the closed-record guards.
+const SchemaStep kVersion1{
+    // The register. last_calibrated, next_due and last_conforming summarise the latest closed check;
+    // the program rewrites them at each closing and each edit of the instrument.
+    R"(CREATE TABLE register_instruments (
+        id INTEGER PRIMARY KEY,
+        tag TEXT NOT NULL UNIQUE CHECK (tag <> ''),
+        description TEXT NOT NULL DEFAULT '',
+        input_min REAL NOT NULL,
+        input_max REAL NOT NULL,
+        input_unit TEXT NOT NULL DEFAULT '',
+        output_min REAL NOT NULL,
+        output_max REAL NOT NULL,
+        output_unit TEXT NOT NULL DEFAULT '',
+        tolerance_percent_span REAL NOT NULL CHECK (tolerance_percent_span >= 0),
+        points INTEGER NOT NULL CHECK (points IN (5, 11)),
+        round_trip INTEGER NOT NULL CHECK (round_trip IN (0, 1)),
+        interval_months INTEGER NOT NULL CHECK (interval_months >= 0),
+        location TEXT NOT NULL DEFAULT '',
+        retired INTEGER NOT NULL DEFAULT 0 CHECK (retired IN (0, 1)),
+        search_text TEXT NOT NULL DEFAULT '',
+        last_calibrated TEXT,
+        next_due TEXT,
+        last_conforming INTEGER
+    ))",
+    // One row a check. The instrument's tag, scales, units and points are copied into the record:
+    // a draft follows the instrument's edits, a closed record keeps them as they were.
+    R"(CREATE TABLE calibration_records (
+        id INTEGER PRIMARY KEY,
+        instrument_id INTEGER NOT NULL REFERENCES register_instruments (id),
+        status TEXT NOT NULL DEFAULT 'draft' CHECK (status IN ('draft', 'closed')),
+        report_number TEXT UNIQUE,
+        corrects_id INTEGER UNIQUE REFERENCES calibration_records (id),
+        original_id INTEGER REFERENCES calibration_records (id),
+        started_at TEXT NOT NULL,
+        closed_at TEXT,
+        technician TEXT NOT NULL DEFAULT '',
+        without_adjustment INTEGER NOT NULL DEFAULT 0 CHECK (without_adjustment IN (0, 1)),
+        tolerance_text TEXT,
+        tolerance_percent_span REAL,
+        tag TEXT NOT NULL,
+        description TEXT NOT NULL,
+        location TEXT NOT NULL,
+        input_min REAL NOT NULL,
+        input_max REAL NOT NULL,
+        input_unit TEXT NOT NULL,
+        output_min REAL NOT NULL,
+        output_max REAL NOT NULL,
+        output_unit TEXT NOT NULL,
+        points INTEGER NOT NULL CHECK (points IN (5, 11)),
+        round_trip INTEGER NOT NULL CHECK (round_trip IN (0, 1)),
+        as_found_conforming INTEGER,
+        as_left_conforming INTEGER,
+        largest_as_found REAL,
+        largest_as_left REAL,
+        row_version INTEGER NOT NULL DEFAULT 1
+    ))",
+    "CREATE INDEX calibration_records_instrument ON calibration_records (instrument_id, status)",
+    // One draft at a time for an instrument, besides corrections.
+    R"(CREATE UNIQUE INDEX calibration_records_one_draft ON calibration_records (instrument_id)
+        WHERE status = 'draft' AND corrects_id IS NULL)",
+    // One row a set point of a record, with both readings as typed, the numbers they read as and
+    // their errors as shown. position orders the record's points; a point the record no longer has
+    // keeps its texts with no position until the record is closed.
+    R"(CREATE TABLE record_points (
+        record_id INTEGER NOT NULL REFERENCES calibration_records (id) ON DELETE CASCADE,
+        set_point_percent REAL NOT NULL,
+        descending INTEGER NOT NULL CHECK (descending IN (0, 1)),
+        position INTEGER,
+        applied_input_text TEXT,
+        applied_input REAL,
+        expected_output REAL,
+        as_found_text TEXT,
+        as_found REAL,
+        as_found_error REAL,
+        as_left_text TEXT,
+        as_left REAL,
+        as_left_error REAL,
+        PRIMARY KEY (record_id, set_point_percent, descending)
+    ) WITHOUT ROWID)",
+    R"(CREATE TABLE report_counters (
+        year INTEGER PRIMARY KEY,
+        last_number INTEGER NOT NULL
+    ))",
+    R"(CREATE VIEW instruments AS
+        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
+               tolerance_percent_span, points, round_trip, interval_months, location, retired,
+               last_calibrated, next_due
+        FROM register_instruments)",
+    R"(CREATE VIEW calibration_points AS
+        SELECT tag, report_number, status, started_at, closed_at, technician, phase, set_point_percent,
+               descending, applied_input, expected_output, reading_text, reading, error_percent_span
+        FROM (SELECT r.id AS record_id, p.position, 0 AS phase_order, r.tag, r.report_number, r.status,
+                     r.started_at, r.closed_at, r.technician, 'as_found' AS phase, p.set_point_percent,
+                     p.descending, p.applied_input, p.expected_output, p.as_found_text AS reading_text,
+                     p.as_found AS reading, p.as_found_error AS error_percent_span
+              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
+              WHERE p.position IS NOT NULL
+              UNION ALL
+              SELECT r.id, p.position, 1, r.tag, r.report_number, r.status, r.started_at, r.closed_at,
+                     r.technician, 'as_left', p.set_point_percent, p.descending, p.applied_input,
+                     p.expected_output,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_text ELSE p.as_left_text END,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found ELSE p.as_left END,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_error ELSE p.as_left_error END
+              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
+              WHERE p.position IS NOT NULL)
+        ORDER BY record_id, position, phase_order)",
+    // A closed record is never changed, extended or removed. INSERT OR REPLACE deletes the rows it
+    // conflicts with without firing delete triggers, so each insert also refuses to conflict with a
+    // closed record's row on any unique key.
+    R"(CREATE TRIGGER calibration_records_closed_insert BEFORE INSERT ON calibration_records
+        WHEN NEW.status <> 'draft'
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed'
+                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    R"(CREATE TRIGGER calibration_records_closed_update BEFORE UPDATE ON calibration_records
+        WHEN OLD.status = 'closed'
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed' AND c.id <> OLD.id
+                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    R"(CREATE TRIGGER calibration_records_closed_delete BEFORE DELETE ON calibration_records
+        WHEN OLD.status = 'closed'
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    R"(CREATE TRIGGER record_points_closed_insert BEFORE INSERT ON record_points
+        WHEN (SELECT status FROM calibration_records WHERE id = NEW.record_id) = 'closed'
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    R"(CREATE TRIGGER record_points_closed_update BEFORE UPDATE ON record_points
+        WHEN (SELECT status FROM calibration_records WHERE id = OLD.record_id) = 'closed'
+          OR (SELECT status FROM calibration_records WHERE id = NEW.record_id) = 'closed'
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    R"(CREATE TRIGGER record_points_closed_delete BEFORE DELETE ON record_points
+        WHEN (SELECT status FROM calibration_records WHERE id = OLD.record_id) = 'closed'
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    // An instrument with records is never removed, nor replaced, nor given another row id, even by
+    // a client that leaves foreign keys off.
+    R"(CREATE TRIGGER register_instruments_kept_delete BEFORE DELETE ON register_instruments
+        WHEN EXISTS (SELECT 1 FROM calibration_records WHERE instrument_id = OLD.id)
+        BEGIN SELECT RAISE(ABORT, 'instrument avec des relevés : suppression refusée'); END)",
+    R"(CREATE TRIGGER register_instruments_kept_insert BEFORE INSERT ON register_instruments
+        WHEN EXISTS (SELECT 1 FROM register_instruments i WHERE (i.id = NEW.id OR i.tag = NEW.tag)
+                     AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.instrument_id = i.id))
+        BEGIN SELECT RAISE(ABORT, 'instrument avec des relevés : remplacement refusé'); END)",
+    R"(CREATE TRIGGER register_instruments_kept_update BEFORE UPDATE ON register_instruments
+        WHEN (NEW.id <> OLD.id AND EXISTS (SELECT 1 FROM calibration_records WHERE instrument_id = OLD.id))
+          OR EXISTS (SELECT 1 FROM register_instruments i WHERE i.id <> OLD.id
+                     AND (i.id = NEW.id OR i.tag = NEW.tag)
+                     AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.instrument_id = i.id))
+        BEGIN SELECT RAISE(ABORT, 'instrument avec des relevés : remplacement refusé'); END)",
+};
+
+const SchemaStep kSteps[] = {kVersion1};
+
+} // namespace
+
+std::span<const SchemaStep> SqliteSchemaSteps() {
+    return kSteps;
+}
+
+} // namespace mirelon

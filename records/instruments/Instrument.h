@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// An instrument of the register: the loop it is checked on, its tolerance and calibration interval,
+// and the summary of its latest closed check.
+#pragma once
+
+#include "calibration/LoopCheck.h"
+#include "register/InstrumentState.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace mirelon {
+
+// What a record copies of its instrument, and keeps as it was once closed.
+struct InstrumentLoop {
+    QString tag;
+    QString description;
+    QString location;
+    LoopScales scales;
+    QString inputUnit;
+    QString outputUnit;
+    CheckPoints points = CheckPoints::Five;
+    bool roundTrip = false;
+};
+
+// What the instrument dialog edits.
+struct InstrumentFields {
+    InstrumentLoop loop;
+    double tolerancePercentSpan = 0.5;
+    int intervalMonths = 12;
+};
+
+struct Instrument {
+    qint64 id = 0;
+    InstrumentFields fields;
+    bool retired = false;
+    // The closing time of the latest check (a correction stands in the place of what it corrects);
+    // null when never checked.
+    QDateTime lastCalibrated;
+    std::optional<QDate> nextDue;
+    // The latest check's as-left verdict.
+    bool lastConforming = true;
+
+    InstrumentState State(QDate today) const;
+};
+
+std::chrono::year_month_day CivilDate(QDate date);
+QDate ToQDate(std::chrono::year_month_day date);
+
+// 5 or 11, as the files and views count points.
+int PointCount(CheckPoints points);
+CheckPoints PointsOfCount(int count);
+
+} // namespace mirelon

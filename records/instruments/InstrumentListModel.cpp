@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "instruments/InstrumentListModel.h"
+
+#include "database/IsoTime.h"
+#include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
+#include "database/SqlFault.h"
+#include "instruments/Instrument.h"
+#include "instruments/SearchKey.h"
+#include "number/NumberText.h"
+
+#include <QLocale>
+#include <QSqlError>
+
+namespace mirelon {
+
+namespace {
+constexpr int kBatch = 256;
+
+const char16_t* const kHeaders[InstrumentListModel::ColumnCount] = {
+    u"Repère",        u"Désignation",           u"Entrée",   u"Sortie",
+    u"Tolérance (%)", u"Dernière vérification", u"Échéance", u"État"};
+
+// The sort keys of each column, fixed here; the state's order is that of InstrumentState, the dated
+// states by their due date.
+const char* const kSortKeys[InstrumentListModel::ColumnCount] = {
+    "tag %1",
+    "description %1",
+    "input_min %1, input_max %1",
+    "output_min %1, output_max %1",
+    "tolerance_percent_span %1",
+    "julianday(last_calibrated) %1",
+    "next_due %1",
+    "CASE WHEN last_calibrated IS NULL THEN 0 WHEN last_conforming = 0 THEN 1 WHEN interval_months = 0 THEN "
+    "2 "
+    "ELSE 3 END %1, next_due %1",
+};
+
+enum QueryColumn {
+    kId,
+    kTag,
+    kDescription,
+    kInputMin,
+    kInputMax,
+    kInputUnit,
+    kOutputMin,
+    kOutputMax,
+    kOutputUnit,
+    kTolerance,
+    kLastCalibrated,
+    kNextDue,
+    kInterval,
+    kConforming,
+    kRetired,
+};
+
+NumberSeparators SeparatorsOf(const QLocale& locale) {
+    return {locale.decimalPoint().front().unicode(), locale.groupSeparator().front().unicode()};
+}
+
+QString NumberText(double value, NumberSeparators separators) {
+    return QString::fromStdU16String(FormatNumber(value, kFullPrecision, separators));
+}
+
+QString ScaleText(double from, double to, const QString& unit, NumberSeparators separators) {
+    const QString range = NumberText(from, separators) + QStringLiteral(" … ") + NumberText(to, separators);
+    return unit.isEmpty() ? range : range + u' ' + unit;
+}
+
+QString LikePattern(const QString& text) {
+    QString escaped = SearchKey(text);
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    return u'%' + escaped + u'%';
+}
+} // namespace
+
+InstrumentListModel::InstrumentListModel(RecordsDatabase& db, QObject* parent)
+    : QAbstractTableModel(parent), db_(db) {}
+
+void InstrumentListModel::Refresh() {
+    beginResetModel();
+    rows_.clear();
+    more_ = false;
+    query_ = QSqlQuery();
+    try {
+        Query();
+        FetchBatch();
+    } catch (const RecordsFault& fault) {
+        rows_.clear();
+        more_ = false;
+        endResetModel();
+        emit Faulted(fault.Text());
+        return;
+    }
+    endResetModel();
+}
+
+void InstrumentListModel::SetFilterText(const QString& text) {
+    filter_ = text;
+    Refresh();
+}
+
+void InstrumentListModel::SetShowRetired(bool show) {
+    showRetired_ = show;
+    Refresh();
+}
+
+void InstrumentListModel::Query() {
+    const QSqlDatabase db = db_.ReadConnection();
+    today_ = db_.Now().date();
+    locale_ = QLocale();
+    const QString direction =
+        sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const QString order = QString::fromLatin1(kSortKeys[sortColumn_]).arg(direction);
+    query_ = QSqlQuery(db);
+    query_.setForwardOnly(true);
+    const bool prepared = query_.prepare(
+        QStringLiteral(
+            "SELECT id, tag, description, input_min, input_max, input_unit, output_min, output_max, "
+            "output_unit, tolerance_percent_span, last_calibrated, next_due, interval_months, "
+            "last_conforming, retired FROM register_instruments "
+            "WHERE (retired = 0 OR :showRetired = 1) AND search_text LIKE :pattern ESCAPE '\\' "
+            "ORDER BY %1, tag %2")
+            .arg(order, direction));
+    query_.bindValue(QStringLiteral(":showRetired"), showRetired_ ? 1 : 0);
+    query_.bindValue(QStringLiteral(":pattern"), LikePattern(filter_));
+    if (!prepared || !query_.exec()) {
+        throw SqlFault(query_.lastError(), db.databaseName());
+    }
+    more_ = true;
+}
+
+void InstrumentListModel::FetchBatch() {
+    for (int n = 0; n < kBatch; ++n) {
+        if (!query_.next()) {
+            more_ = false;
+            // Ends the read, so the file's log is not held back for it.
+            query_.finish();
+            return;
+        }
+        rows_.push_back(ReadRow());
+    }
+}
+
+InstrumentListModel::Row InstrumentListModel::ReadRow() const {
+    const auto value = [this](QueryColumn column) { return query_.value(column); };
+    const NumberSeparators separators = SeparatorsOf(locale_);
+    const auto dateText = [this](const QDate& date) {
+        return date.isValid() ? locale_.toString(date, QLocale::ShortFormat) : QString();
+    };
+    Instrument instrument;
+    instrument.fields.intervalMonths = value(kInterval).toInt();
+    instrument.lastCalibrated = FromIsoText(value(kLastCalibrated).toString());
+    instrument.lastConforming = value(kConforming).isNull() || value(kConforming).toBool();
+    Row row;
+    row.id = value(kId).toLongLong();
+    row.retired = value(kRetired).toBool();
+    row.state = instrument.State(today_);
+    row.texts[Tag] = value(kTag).toString();
+    row.texts[Description] = value(kDescription).toString();
+    row.texts[Input] = ScaleText(value(kInputMin).toDouble(), value(kInputMax).toDouble(),
+                                 value(kInputUnit).toString(), separators);
+    row.texts[Output] = ScaleText(value(kOutputMin).toDouble(), value(kOutputMax).toDouble(),
+                                  value(kOutputUnit).toString(), separators);
+    row.texts[Tolerance] = NumberText(value(kTolerance).toDouble(), separators);
+    row.texts[LastCalibrated] = dateText(instrument.lastCalibrated.date());
+    row.texts[Due] = dateText(QDate::fromString(value(kNextDue).toString(), Qt::ISODate));
+    row.texts[State] = QString::fromUtf16(StateText(row.state));
+    return row;
+}
+
+int InstrumentListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int InstrumentListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant InstrumentListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.texts[static_cast<std::size_t>(index.column())];
+    case IdRole:
+        return row.id;
+    case StateRole:
+        return static_cast<int>(row.state);
+    case RetiredRole:
+        return row.retired;
+    default:
+        return {};
+    }
+}
+
+QVariant InstrumentListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
+        return {};
+    }
+    return QString::fromUtf16(kHeaders[section]);
+}
+
+bool InstrumentListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && more_;
+}
+
+void InstrumentListModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    const int first = rowCount();
+    std::vector<Row> fetched;
+    std::swap(fetched, rows_);
+    FetchBatch();
+    std::swap(fetched, rows_);
+    if (fetched.empty()) {
+        return;
+    }
+    beginInsertRows({}, first, first + static_cast<int>(fetched.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(fetched.begin()),
+                 std::make_move_iterator(fetched.end()));
+    endInsertRows();
+}
+
+void InstrumentListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount) {
+        return;
+    }
+    sortColumn_ = column;
+    sortOrder_ = order;
+    Refresh();
+}
+
+} // namespace mirelon

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The register's list of instruments as a table a view reads lazily: rows come from the database a
+// batch at a time as the view scrolls, never the whole register at once. Sorted by any column and
+// filtered by tag and designation as the user types; the typed text is bound, never spliced. Its
+// database must outlive it.
+#pragma once
+
+#include "register/InstrumentState.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QLocale>
+#include <QSqlQuery>
+
+#include <array>
+#include <vector>
+
+namespace mirelon {
+
+class RecordsDatabase;
+
+class InstrumentListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Tag, Description, Input, Output, Tolerance, LastCalibrated, Due, State, ColumnCount };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        StateRole, // the InstrumentState, as an int, for the view's colour beside the text
+        RetiredRole,
+    };
+
+    explicit InstrumentListModel(RecordsDatabase& db, QObject* parent = nullptr);
+
+    // Each reads the list anew from its first rows (opening the database on first need); a fault
+    // leaves the list empty and is told by Faulted.
+    void Refresh();
+    void SetFilterText(const QString& text);
+    void SetShowRetired(bool show);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    void sort(int column, Qt::SortOrder order) override;
+
+signals:
+    // "Registre indisponible : <raison>" and the like.
+    void Faulted(const QString& message);
+
+private:
+    struct Row {
+        qint64 id = 0;
+        std::array<QString, ColumnCount> texts;
+        InstrumentState state = InstrumentState::NeverChecked;
+        bool retired = false;
+    };
+
+    void Query();
+    void FetchBatch();
+    Row ReadRow() const;
+
+    RecordsDatabase& db_;
+    QString filter_;
+    bool showRetired_ = false;
+    int sortColumn_ = Tag;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    QDate today_;
+    QLocale locale_;
+    QSqlQuery query_;
+    bool more_ = false;
+    std::vector<Row> rows_;
+};
+
+} // namespace mirelon

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "register/ClosingCheck.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirelon;
+
+namespace {
+
+// Five points there and back; `found` and `left` say which readings are numbers, by position.
+ClosingInputs Inputs(const std::string& found, const std::string& left,
+                     std::u16string technician = u"A. Roux") {
+    ClosingInputs inputs;
+    const std::vector<SetPoint> points = SetPoints(CheckPoints::Five, true);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        inputs.points.push_back({points[i], found[i] == 'x', left[i] == 'x'});
+    }
+    inputs.toleranceValid = true;
+    inputs.technician = std::move(technician);
+    return inputs;
+}
+
+ClosingInputs WithoutAdjustment(ClosingInputs inputs) {
+    inputs.withoutAdjustment = true;
+    return inputs;
+}
+
+ClosingInputs WithoutTolerance(ClosingInputs inputs) {
+    inputs.toleranceValid = false;
+    return inputs;
+}
+
+ClosingInputs WithoutAppliedInputAtHalf(ClosingInputs inputs) {
+    inputs.points[2].applied = false;
+    return inputs;
+}
+
+ClosingInputs WithoutSpan(ClosingInputs inputs) {
+    inputs.outputSpanPositive = false;
+    return inputs;
+}
+
+struct ClosingCase {
+    const char* name;
+    ClosingInputs inputs;
+    std::u16string missing;
+};
+
+class ClosingCheckTest : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ClosingCheckTest, NamesEverythingMissing) {
+    EXPECT_EQ(MissingForClosing(GetParam().inputs), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ClosingCheckTest,
+    ::testing::Values(
+        ClosingCase{"complete", Inputs("xxxxxxxxx", "xxxxxxxxx"), u""},
+        ClosingCase{"asFoundMissing", Inputs("-xxxxxx-x", "xxxxxxxxx"),
+                    u"Pour clore la vérification, il manque : les relevés avant à 0 %, 25 % ↓."},
+        ClosingCase{"asLeftMissing", Inputs("xxxxxxxxx", "xxxx-xxx-"),
+                    u"Pour clore la vérification, il manque : les relevés après à 100 %, 0 % ↓."},
+        ClosingCase{"leftAsFound", WithoutAdjustment(Inputs("xxxxxxxxx", "---------")), u""},
+        ClosingCase{"leftAsFoundStillNeedsAsFound", WithoutAdjustment(Inputs("xxxx-xxxx", "---------")),
+                    u"Pour clore la vérification, il manque : les relevés avant à 100 %."},
+        ClosingCase{"technicianBlank", Inputs("xxxxxxxxx", "xxxxxxxxx", u"  "),
+                    u"Pour clore la vérification, il manque : le nom du technicien."},
+        ClosingCase{"everything", WithoutTolerance(Inputs("--xxxxxxx", "xxxxxxxx-", u"")),
+                    u"Pour clore la vérification, il manque : les relevés avant à 0 %, 25 % ; les relevés "
+                    u"après à 0 % ↓ ; une tolérance valide ; le nom du technicien."},
+        ClosingCase{"appliedInputNotANumber", WithoutAppliedInputAtHalf(Inputs("xxxxxxxxx", "xxxxxxxxx")),
+                    u"Pour clore la vérification, il manque : les entrées appliquées à 50 %."},
+        ClosingCase{"outputScaleWithoutSpan", WithoutSpan(Inputs("---------", "---------")),
+                    u"Pour clore la vérification, il manque : une échelle de sortie d'étendue positive."}),
+    CaseName());
+
+} // namespace

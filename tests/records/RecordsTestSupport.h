@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// What the records tests share: a database file in a temporary folder at a fixed time, a loop
+// instrument, the real sqlite3 client run on the file, and the file's checksum.
+#pragma once
+
+#include "checks/DraftRecords.h"
+#include "checks/RecordClosing.h"
+#include "database/RecordsDatabase.h"
+#include "instruments/InstrumentRegister.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace records_test {
+
+// 14 March 2026, 09:30 at UTC+01:00.
+inline QDateTime FixedNow() {
+    return QDateTime(QDate(2026, 3, 14), QTime(9, 30), QTimeZone(3600));
+}
+
+// A 4-20 mA transmitter on 0-250 bar, five points, one year.
+inline mirelon::InstrumentFields Transmitter(const QString& tag) {
+    mirelon::InstrumentFields fields;
+    fields.loop = {tag,
+                   QStringLiteral("Pression refoulement"),
+                   QStringLiteral("Local pompes"),
+                   {4, 20, 0, 250},
+                   QStringLiteral("mA"),
+                   QStringLiteral("bar"),
+                   mirelon::CheckPoints::Five,
+                   false};
+    fields.tolerancePercentSpan = 0.5;
+    fields.intervalMonths = 12;
+    return fields;
+}
+
+// Readings of the five points 0, 25, 50, 75, 100 % of 0-250 bar.
+inline const QStringList kAsFound{QStringLiteral("0.3"), QStringLiteral("62"), QStringLiteral("126"),
+                                  QStringLiteral("187.5"), QStringLiteral("251.5")};
+inline const QStringList kAsLeft{QStringLiteral("0.1"), QStringLiteral("62.6"), QStringLiteral("124.9"),
+                                 QStringLiteral("187.25"), QStringLiteral("250.2")};
+
+// A database file in its own temporary folder, at a time the test sets.
+struct TempRecords {
+    explicit TempRecords(int busyTimeoutMs = 5000)
+        : path(folder.filePath(QStringLiteral("registre.sqlite"))) {
+        db = Open(busyTimeoutMs);
+    }
+
+    // Another program's view of the same file.
+    std::unique_ptr<mirelon::RecordsDatabase> Open(int busyTimeoutMs = 5000) {
+        return std::make_unique<mirelon::RecordsDatabase>(
+            path, mirelon::RecordsOptions{busyTimeoutMs, [this] { return now; }});
+    }
+
+    mirelon::Instrument AddTransmitter(const QString& tag = QStringLiteral("PT-101")) {
+        return mirelon::InstrumentRegister(*db).Create(Transmitter(tag));
+    }
+
+    // Types every as-found and as-left reading of a five-point draft, and the technician.
+    void Fill(mirelon::RecordKey& key, const QStringList& asFound = kAsFound,
+              const QStringList& asLeft = kAsLeft) {
+        mirelon::DraftRecords drafts(*db);
+        const std::vector<mirelon::SetPoint> points = mirelon::SetPoints(mirelon::CheckPoints::Five, false);
+        std::vector<mirelon::DraftChange> changes;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            changes.push_back(mirelon::ReadingChange{points[i], mirelon::Phase::Before, asFound[int(i)]});
+            changes.push_back(mirelon::ReadingChange{points[i], mirelon::Phase::After, asLeft[int(i)]});
+        }
+        changes.push_back(mirelon::TechnicianChange{QStringLiteral("A. Roux")});
+        drafts.Save(key, changes);
+    }
+
+    // A filled draft of the instrument, closed; returns the closed record's id.
+    qint64 CloseCheck(qint64 instrumentId, const QStringList& asFound = kAsFound,
+                      const QStringList& asLeft = kAsLeft) {
+        mirelon::RecordKey key = mirelon::DraftRecords(*db).OpenDraft(instrumentId).key;
+        Fill(key, asFound, asLeft);
+        mirelon::CloseRecord(*db, key);
+        return key.id;
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    QDateTime now = FixedNow();
+    std::unique_ptr<mirelon::RecordsDatabase> db;
+};
+
+inline QByteArray Checksum(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+struct ClientRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The sqlite3 client on the file, as a plant's tool or a curious user would run it.
+inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringList& options = {}) {
+    QProcess client;
+    client.start(QStringLiteral("sqlite3"), QStringList(options) << path << sql);
+    if (!client.waitForFinished(30000)) {
+        client.kill();
+        client.waitForFinished();
+    }
+    return {client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1,
+            QString::fromUtf8(client.readAllStandardOutput()),
+            QString::fromUtf8(client.readAllStandardError())};
+}
+
+} // namespace records_test

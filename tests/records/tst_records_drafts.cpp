@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: MIT
+// Instruments and drafts as the sheet uses them: instruments found by a trimmed, unique tag; a
+// draft saved change by change and read back exactly by another program; the numbers beside the
+// texts formed again when the loop changes; a save over someone else's newer change refused.
+#include "RecordsTestMain.h"
+#include "RecordsTestSupport.h"
+
+#include "checks/RecordHistory.h"
+#include "database/RecordsFault.h"
+
+#include <functional>
+
+using namespace mirelon;
+using namespace records_test;
+
+namespace {
+
+const SetPoint kZero{0, false};
+const SetPoint kQuarter{25, false};
+const SetPoint kHalf{50, false};
+
+RecordsFault FaultOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RecordsFault& fault) {
+        return fault;
+    }
+    return RecordsFault(RecordsFault::Kind::Refused, QStringLiteral("no fault"));
+}
+
+const RecordPoint& PointAt(const Record& record, const SetPoint& point) {
+    for (const RecordPoint& p : record.points) {
+        if (p.point.percent == point.percent && p.point.descending == point.descending) {
+            return p;
+        }
+    }
+    static const RecordPoint none;
+    return none;
+}
+
+QStringList Percents(const Record& record) {
+    QStringList percents;
+    for (const RecordPoint& p : record.points) {
+        percents << QString::number(p.point.percent) + (p.point.descending ? QStringLiteral("v") : QString());
+    }
+    return percents;
+}
+
+} // namespace
+
+class RecordsDraftsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tagIsTrimmedAndUnique() {
+        TempRecords records;
+        InstrumentRegister instruments(*records.db);
+        const Instrument created = instruments.Create(Transmitter(QStringLiteral("  PT-101\t")));
+        QCOMPARE(created.fields.loop.tag, QStringLiteral("PT-101"));
+        QCOMPARE(instruments.FindByTag(QStringLiteral(" PT-101 "))->id, created.id);
+        QVERIFY(!instruments.FindByTag(QStringLiteral("PT-10")));
+        QCOMPARE(FaultOf([&] { instruments.Create(Transmitter(QStringLiteral("PT-101"))); }).Text(),
+                 QStringLiteral("Le repère « PT-101 » est déjà celui d'un autre instrument."));
+        QCOMPARE(FaultOf([&] { instruments.Create(Transmitter(QStringLiteral("   "))); }).Text(),
+                 QStringLiteral("Le repère est obligatoire."));
+        const Instrument other = instruments.Create(Transmitter(QStringLiteral("PT-102")));
+        QCOMPARE(
+            FaultOf([&] { instruments.Update(other.id, Transmitter(QStringLiteral("PT-101"))); }).FaultKind(),
+            RecordsFault::Kind::Refused);
+        // Keeping its own tag is no clash.
+        InstrumentFields renamed = Transmitter(QStringLiteral("PT-101"));
+        renamed.loop.description = QStringLiteral("Autre désignation");
+        QCOMPARE(instruments.Update(created.id, renamed).fields.loop.description,
+                 QStringLiteral("Autre désignation"));
+    }
+
+    void fieldsOutOfRangeAreRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("infiniteScale")
+            << 0 << QStringLiteral("Les bornes des échelles doivent être des nombres.");
+        QTest::newRow("negativeTolerance")
+            << 1 << QStringLiteral("La tolérance doit être un nombre positif ou nul.");
+        QTest::newRow("negativeInterval")
+            << 2 << QStringLiteral("L'intervalle doit être un nombre de mois positif ou nul.");
+    }
+
+    void fieldsOutOfRangeAreRefused() {
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        TempRecords records;
+        InstrumentFields fields = Transmitter(QStringLiteral("PT-101"));
+        if (field == 0) {
+            fields.loop.scales.y = std::numeric_limits<double>::infinity();
+        } else if (field == 1) {
+            fields.tolerancePercentSpan = -0.1;
+        } else {
+            fields.intervalMonths = -1;
+        }
+        QCOMPARE(FaultOf([&] { InstrumentRegister(*records.db).Create(fields); }).Text(), message);
+    }
+
+    void retiredInstrumentStaysWithItsRecords() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        records.CloseCheck(instrument.id);
+        InstrumentRegister(*records.db).SetRetired(instrument.id, true);
+        QVERIFY(InstrumentRegister(*records.db).Get(instrument.id).retired);
+        QCOMPARE(RecordHistory(*records.db).Of(instrument.id).size(), std::size_t{1});
+    }
+
+    void oneDraftPerInstrument() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        const Record first = DraftRecords(*records.db).OpenDraft(instrument.id);
+        auto elsewhere = records.Open();
+        QCOMPARE(DraftRecords(*elsewhere).OpenDraft(instrument.id).key.id, first.key.id);
+        QCOMPARE(first.status, RecordStatus::Draft);
+        QCOMPARE(first.loop.tag, QStringLiteral("PT-101"));
+        QCOMPARE(first.startedAt, FixedNow());
+        QCOMPARE(Percents(first), (QStringList{"0", "25", "50", "75", "100"}));
+        QVERIFY(!first.toleranceText);
+        QCOMPARE(first.tolerance, std::optional<double>(0.5));
+    }
+
+    void savedAsTypedAndReadBackElsewhere() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        const qint64 opened = key.version;
+        drafts.Save(key, ReadingChange{kZero, Phase::Before, QStringLiteral("0,3")});
+        drafts.Save(key, ReadingChange{kQuarter, Phase::Before, QStringLiteral("soixante")});
+        drafts.Save(key, ReadingChange{kHalf, Phase::After, QStringLiteral("127")});
+        drafts.Save(key, ToleranceChange{QStringLiteral("0,25")});
+        drafts.Save(key, TechnicianChange{QStringLiteral("A. Roux")});
+        drafts.Save(key, AppliedInputChange{kHalf, QStringLiteral("12.2")});
+        QCOMPARE(key.version, opened + 6);
+
+        auto elsewhere = records.Open();
+        const Record read = DraftRecords(*elsewhere).OpenDraft(instrument.id);
+        QCOMPARE(read.key.version, key.version);
+        QCOMPARE(PointAt(read, kZero).asFoundText, QStringLiteral("0,3"));
+        QCOMPARE(PointAt(read, kZero).asFoundError, std::optional<double>(0.12));
+        QCOMPARE(PointAt(read, kQuarter).asFoundText, QStringLiteral("soixante"));
+        QCOMPARE(PointAt(read, kQuarter).asFoundError, std::optional<double>());
+        QCOMPARE(PointAt(read, kHalf).asLeftText, QStringLiteral("127"));
+        QCOMPARE(PointAt(read, kHalf).appliedText, std::optional<QString>(QStringLiteral("12.2")));
+        // 12.2 mA expects 128.125 bar, so 127 is 0.45 % of the span low.
+        QCOMPARE(PointAt(read, kHalf).asLeftError, std::optional<double>(-0.45));
+        QVERIFY(!PointAt(read, kZero).appliedText);
+        QCOMPARE(read.toleranceText, std::optional<QString>(QStringLiteral("0,25")));
+        QCOMPARE(read.tolerance, std::optional<double>(0.25));
+        QCOMPARE(read.technician, QStringLiteral("A. Roux"));
+        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
+                                                      "calibration_points WHERE phase = 'as_found' AND "
+                                                      "set_point_percent <= 25"))
+                     .out,
+                 QStringLiteral("0,3|0.3|0.12\nsoixante||\n"));
+    }
+
+    void clearedTextsAreNothingTyped() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
+        drafts.Save(key, ReadingChange{kZero, Phase::Before, QString()});
+        drafts.Save(key, AppliedInputChange{kZero, QStringLiteral("")});
+        const Record read = drafts.OpenDraft(instrument.id);
+        QCOMPARE(PointAt(read, kZero).asFoundText, QString());
+        // An applied input cleared is an empty text, not the set point's own input.
+        QCOMPARE(PointAt(read, kZero).appliedText, std::optional<QString>(QString()));
+        QCOMPARE(
+            Sqlite3(records.path, QStringLiteral("SELECT reading_text IS NULL, applied_input IS NULL FROM "
+                                                 "calibration_points WHERE phase = 'as_found' AND "
+                                                 "set_point_percent = 0"))
+                .out,
+            QStringLiteral("1|1\n"));
+        drafts.Save(key, AppliedInputChange{kZero, std::nullopt});
+        QVERIFY(!PointAt(drafts.OpenDraft(instrument.id), kZero).appliedText);
+    }
+
+    void withoutAdjustmentShowsAsFoundAsLeft() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
+        drafts.Save(key, ReadingChange{kZero, Phase::After, QStringLiteral("0.1")});
+        drafts.Save(key, AdjustmentChange{true});
+        Record read = drafts.OpenDraft(instrument.id);
+        QVERIFY(read.withoutAdjustment);
+        QCOMPARE(PointAt(read, kZero).asLeftText, QStringLiteral("0.3"));
+        QCOMPARE(
+            Sqlite3(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+                                                 "'as_left' AND set_point_percent = 0"))
+                .out,
+            QStringLiteral("0.3\n"));
+        // Unchecked again, the as-left text typed before comes back.
+        drafts.Save(key, AdjustmentChange{false});
+        QCOMPARE(PointAt(drafts.OpenDraft(instrument.id), kZero).asLeftText, QStringLiteral("0.1"));
+    }
+
+    void changesSavedTogetherOrNotAtAll() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        const RecordKey before = key;
+        const std::vector<DraftChange> changes{
+            ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")},
+            ReadingChange{{12.5, false}, Phase::Before, QStringLiteral("1")}};
+        QCOMPARE(FaultOf([&] { drafts.Save(key, changes); }).Text(),
+                 QStringLiteral("Ce point n'appartient pas au relevé."));
+        QCOMPARE(key.version, before.version);
+        QCOMPARE(PointAt(drafts.OpenDraft(instrument.id), kZero).asFoundText, QString());
+    }
+
+    void newerChangeElsewhereIsNeverOverwritten() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        auto other = records.Open();
+        RecordKey mine = DraftRecords(*records.db).OpenDraft(instrument.id).key;
+        RecordKey theirs = DraftRecords(*other).OpenDraft(instrument.id).key;
+        DraftRecords(*other).Save(theirs, ReadingChange{kZero, Phase::Before, QStringLiteral("0.2")});
+        const RecordsFault refused = FaultOf([&] {
+            DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
+        });
+        QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
+        QCOMPARE(refused.Text(), QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
+                                                "chargement ; rouvrez-le avant de le modifier."));
+        const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
+        QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
+        mine = reopened.key;
+        DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
+        QCOMPARE(PointAt(DraftRecords(*other).OpenDraft(instrument.id), kZero).asFoundText,
+                 QStringLiteral("0.3"));
+    }
+
+    void draftFollowsItsInstrument() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ReadingChange{kHalf, Phase::Before, QStringLiteral("126")});
+        drafts.Save(key, ReadingChange{kQuarter, Phase::Before, QStringLiteral("62")});
+        drafts.Save(key, AppliedInputChange{kHalf, QStringLiteral("12.1")});
+        InstrumentFields edited = Transmitter(QStringLiteral("PT-101A"));
+        edited.loop.scales = {4, 20, 0, 160};
+        edited.loop.points = CheckPoints::Eleven;
+        edited.loop.roundTrip = true;
+        edited.tolerancePercentSpan = 1;
+        InstrumentRegister(*records.db).Update(instrument.id, edited);
+
+        const Record moved = drafts.OpenDraft(instrument.id);
+        QVERIFY(moved.key.version > key.version);
+        QCOMPARE(moved.loop.tag, QStringLiteral("PT-101A"));
+        QCOMPARE(moved.tolerance, std::optional<double>(1));
+        QCOMPARE(moved.points.size(), std::size_t{21});
+        // New scales put the typed applied input back on its set point: 12 mA expects 80 bar.
+        QVERIFY(!PointAt(moved, kHalf).appliedText);
+        QCOMPARE(PointAt(moved, kHalf).asFoundText, QStringLiteral("126"));
+        QCOMPARE(PointAt(moved, kHalf).asFoundError, std::optional<double>(28.75));
+        QCOMPARE(PointAt(moved, kQuarter).asFoundText, QString());
+
+        // Back on five points, the reading set aside returns.
+        edited.loop.points = CheckPoints::Five;
+        edited.loop.roundTrip = false;
+        InstrumentRegister(*records.db).Update(instrument.id, edited);
+        const Record back = drafts.OpenDraft(instrument.id);
+        QCOMPARE(Percents(back), (QStringList{"0", "25", "50", "75", "100"}));
+        QCOMPARE(PointAt(back, kQuarter).asFoundText, QStringLiteral("62"));
+    }
+
+    void typedToleranceOutlivesAnInstrumentEdit() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ToleranceChange{QStringLiteral("0.3")});
+        InstrumentFields edited = Transmitter(QStringLiteral("PT-101"));
+        edited.tolerancePercentSpan = 2;
+        InstrumentRegister(*records.db).Update(instrument.id, edited);
+        QCOMPARE(drafts.OpenDraft(instrument.id).tolerance, std::optional<double>(0.3));
+    }
+
+    void closedRecordKeepsItsLoop() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        const qint64 closed = records.CloseCheck(instrument.id);
+        InstrumentFields edited = Transmitter(QStringLiteral("PT-101B"));
+        edited.loop.scales = {0, 10, -1, 1};
+        edited.loop.outputUnit = QStringLiteral("V");
+        InstrumentRegister(*records.db).Update(instrument.id, edited);
+        const Record kept = RecordHistory(*records.db).Load(closed);
+        QCOMPARE(kept.status, RecordStatus::Closed);
+        QCOMPARE(kept.loop.tag, QStringLiteral("PT-101"));
+        QCOMPARE(kept.loop.scales.y, 250.0);
+        QCOMPARE(kept.loop.outputUnit, QStringLiteral("bar"));
+        QCOMPARE(PointAt(kept, kZero).asFoundError, std::optional<double>(0.12));
+        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
+                 QStringLiteral("PT-101\n"));
+    }
+};
+
+MIRELON_RECORDS_TEST_MAIN(RecordsDraftsTest)
+#include "tst_records_drafts.moc"

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: MIT
+// The records file itself: made on first need, owner-only, in write-ahead mode; a file that is not
+// SQLite, is damaged or comes from a newer program refused without a byte written; an unwritable
+// folder refused and tried again; the schema brought up from every earlier version.
+#include "RecordsTestMain.h"
+#include "RecordsTestSupport.h"
+
+#include "database/Migrations.h"
+#include "database/RecordsFault.h"
+#include "database/SqliteSchema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <functional>
+#include <unistd.h>
+
+using namespace mirelon;
+using namespace records_test;
+
+namespace {
+
+// A connection of the test's own, outside the records layer, gone at the end of its scope.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& path) : name_(QUuid::createUuid().toString()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawConnection() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase Db() const { return QSqlDatabase::database(name_, false); }
+    QVariant Value(const QString& sql) const {
+        QSqlQuery query(Db());
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+
+private:
+    QString name_;
+};
+
+QString FaultText(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RecordsFault& fault) {
+        return fault.Text();
+    }
+    return {};
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A valid database of a few pages, then a page in its middle overwritten.
+void WriteDamagedDatabase(const QString& path) {
+    const ClientRun made =
+        Sqlite3(path, QStringLiteral("CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS "
+                                     "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                     "INSERT INTO t SELECT printf('row %d', i) FROM n;"));
+    QCOMPARE(made.exitCode, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 8 * 4096);
+    file.seek(4 * 4096);
+    file.write(QByteArray(4096, '\xA5'));
+}
+
+// A file of each earlier schema version, with a row written as that version's program wrote it;
+// `check` finds the row again once the file is at the current version.
+struct EarlierVersion {
+    const char* name;
+    int version;
+    std::function<void(const QSqlDatabase&)> write;
+    std::function<void(TempRecords&)> check;
+};
+
+void RunAll(const QSqlDatabase& db, const QStringList& statements) {
+    for (const QString& statement : statements) {
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(statement), qPrintable(statement));
+    }
+}
+
+const std::vector<EarlierVersion>& EarlierVersions() {
+    static const std::vector<EarlierVersion> versions{
+        {"version0", 0, [](const QSqlDatabase&) {},
+         [](TempRecords& records) {
+             QVERIFY(!InstrumentRegister(*records.db).FindByTag(QStringLiteral("PT-101")));
+         }},
+        {"version1", 1,
+         [](const QSqlDatabase& db) {
+             RunAll(db, {QStringLiteral(
+                             "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
+                             "output_max, tolerance_percent_span, points, round_trip, interval_months) "
+                             "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
+                         QStringLiteral(
+                             "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
+                             "tag, description, location, input_min, input_max, input_unit, output_min, "
+                             "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
+                             "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
+                             "0, 250, 'bar', 5, 0, 0.5)"),
+                         QStringLiteral(
+                             "INSERT INTO record_points (record_id, set_point_percent, descending, position, "
+                             "as_found_text, as_found) VALUES (1, 0, 0, 0, '0.3', 0.3)"),
+                         QStringLiteral(
+                             "UPDATE calibration_records SET status = 'closed', report_number = '2025-0001', "
+                             "closed_at = '2025-03-01T09:00:00+01:00' WHERE id = 1")});
+         },
+         [](TempRecords& records) {
+             const ClientRun read =
+                 Sqlite3(records.path, QStringLiteral("SELECT tag, report_number, status, phase, "
+                                                      "reading_text FROM calibration_points"));
+             QCOMPARE(read.out, QStringLiteral("PT-101|2025-0001|closed|as_found|0.3\n"
+                                               "PT-101|2025-0001|closed|as_left|\n"));
+         }},
+    };
+    return versions;
+}
+
+} // namespace
+
+class RecordsFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingIsOpenedUntilFirstNeed() {
+        TempRecords records;
+        QVERIFY(!QFileInfo::exists(records.path));
+        records.db->Connection();
+        QVERIFY(QFileInfo::exists(records.path));
+    }
+
+    void defaultFileIsInTheUsersDataFolder() {
+        QCOMPARE(RecordsDatabase::DefaultPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     QStringLiteral("/Mirelon/registre.sqlite"));
+    }
+
+    void firstNeedMakesFolderAndOwnerOnlyFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("share/Mirelon/registre.sqlite"));
+        RecordsDatabase db(path);
+        db.Connection();
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(Sqlite3(path, QStringLiteral("PRAGMA journal_mode")).out, QStringLiteral("wal\n"));
+        QCOMPARE(Sqlite3(path, QStringLiteral("PRAGMA user_version")).out,
+                 QStringLiteral("%1\n").arg(CurrentSchemaVersion()));
+    }
+
+    void unusableFileIsNeverWritten_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("notSqlite") << QByteArray("text")
+                                   << QStringLiteral("n'est pas une base de données SQLite");
+        QTest::newRow("damaged") << QByteArray("damaged") << QStringLiteral("est endommagé");
+        QTest::newRow("newerSchema") << QByteArray("newer")
+                                     << QStringLiteral(
+                                            "vient d'une version plus récente de Mirelon (schéma 99");
+    }
+
+    void unusableFileIsNeverWritten() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
+        if (kind == "text") {
+            WriteFile(path, QByteArray("Repère;Désignation\nPT-101;Pression\n").repeated(200));
+        } else if (kind == "damaged") {
+            WriteDamagedDatabase(path);
+        } else {
+            QCOMPARE(Sqlite3(path, QStringLiteral("CREATE TABLE t (x); PRAGMA user_version = 99;")).exitCode,
+                     0);
+        }
+        const QByteArray before = Checksum(path);
+        const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+        RecordsDatabase db(path);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString message = FaultText([&db] { db.Connection(); });
+            QVERIFY2(message.startsWith(QStringLiteral("Registre indisponible : « %1 »").arg(path)),
+                     qPrintable(message));
+            QVERIFY2(message.contains(reason), qPrintable(message));
+        }
+        QCOMPARE(Checksum(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    }
+
+    void unwritableFolderIsAFaultTriedAgain_data() {
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::newRow("folderIsAFile") << true;
+        QTest::newRow("readOnlyFolder") << false;
+    }
+
+    void unwritableFolderIsAFaultTriedAgain() {
+        QFETCH(bool, folderIsAFile);
+        if (!folderIsAFile && geteuid() == 0) {
+            QSKIP("the superuser writes into a read-only folder");
+        }
+        QTemporaryDir folder;
+        const QString blocked = folder.filePath(QStringLiteral("Mirelon"));
+        if (folderIsAFile) {
+            WriteFile(blocked, "not a folder");
+        } else {
+            QVERIFY(QDir().mkdir(blocked));
+            QFile::setPermissions(blocked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const QString path = blocked + QStringLiteral("/registre.sqlite");
+        RecordsDatabase db(path);
+        const QString message = FaultText([&db] { db.Connection(); });
+        QVERIFY2(message.startsWith(QStringLiteral("Registre indisponible : impossible de créer")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(blocked), qPrintable(message));
+        if (folderIsAFile) {
+            QVERIFY(QFile::remove(blocked));
+        } else {
+            QFile::setPermissions(blocked,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        db.Connection();
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    void migratesFromEachEarlierVersion_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < EarlierVersions().size(); ++i) {
+            QTest::newRow(EarlierVersions()[i].name) << static_cast<int>(i);
+        }
+    }
+
+    void migratesFromEachEarlierVersion() {
+        QFETCH(int, index);
+        const EarlierVersion& earlier = EarlierVersions()[static_cast<std::size_t>(index)];
+        TempRecords records;
+        {
+            const RawConnection raw(records.path);
+            Migrate(raw.Db(), SqliteSchemaSteps(), earlier.version);
+            QCOMPARE(SchemaVersion(raw.Db()), earlier.version);
+            earlier.write(raw.Db());
+        }
+        records.db->Connection();
+        QCOMPARE(Sqlite3(records.path, QStringLiteral("PRAGMA user_version")).out,
+                 QStringLiteral("%1\n").arg(CurrentSchemaVersion()));
+        earlier.check(records);
+        // The file now works as a new one does.
+        const Instrument added = records.AddTransmitter(QStringLiteral("PT-900"));
+        records.CloseCheck(added.id);
+    }
+
+    // A program killed with the file open leaves its log beside it; what it committed is there.
+    void fileLeftByAKilledProgramOpens() {
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        records.db.reset();
+        QProcess killed;
+        const QString marker = records.path + QStringLiteral(".committed");
+        killed.start(QStringLiteral("sqlite3"), {records.path});
+        QVERIFY(killed.waitForStarted());
+        killed.write(QStringLiteral("UPDATE register_instruments SET description = 'Avant la panne';\n"
+                                    ".shell touch '%1'\n.shell sleep 30\n")
+                         .arg(marker)
+                         .toUtf8());
+        QVERIFY(killed.waitForBytesWritten());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        QVERIFY(QFileInfo::exists(records.path + QStringLiteral("-wal")));
+        records.db = records.Open();
+        QCOMPARE(InstrumentRegister(*records.db).FindByTag(QStringLiteral("PT-101"))->fields.loop.description,
+                 QStringLiteral("Avant la panne"));
+    }
+
+    void failedStepLeavesItsVersion() {
+        TempRecords records;
+        // A table in the way of the first step's last table.
+        QCOMPARE(Sqlite3(records.path, QStringLiteral("CREATE TABLE report_counters (x)")).exitCode, 0);
+        const QString message = FaultText([&records] { records.db->Connection(); });
+        QVERIFY2(!message.isEmpty(), "the step should have failed");
+        const RawConnection raw(records.path);
+        QCOMPARE(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), 0);
+        QCOMPARE(raw.Value(QStringLiteral(
+                               "SELECT count(*) FROM sqlite_schema WHERE name = 'register_instruments'"))
+                     .toInt(),
+                 0);
+    }
+};
+
+MIRELON_RECORDS_TEST_MAIN(RecordsFileTest)
+#include "tst_records_file.moc"
