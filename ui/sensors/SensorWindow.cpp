@@ -39,9 +39,9 @@ TsPanel* NewPanel(QWidget* parent, const QString& section) {
 }
 
 // A field named for tests and, by its caption's text, for screen readers.
-QLineEdit* NewField(QWidget* parent, const char* objectName, QLabel& caption) {
+QLineEdit* NewField(QWidget* parent, const QString& objectName, QLabel& caption) {
     auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(objectName));
+    field->setObjectName(objectName);
     field->setAccessibleName(caption.text());
     caption.setBuddy(field);
     return field;
@@ -82,7 +82,7 @@ QWidget* SensorWindow::BuildConversionPanel() {
     connect(sensor_, &QComboBox::currentIndexChanged, this, &SensorWindow::SensorChosen);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(sensor_, 0, 1);
-    const char* const names[] = {"Ed_Temperature", "Ed_Signal", "Ed_ColdJunction"};
+    const char* const names[] = {"Temperature", "Signal", "ColdJunction"};
     for (const SensorField field : kFields) {
         rows_[Index(field)] = AddFieldRow(*grid, field, names[Index(field)]);
     }
@@ -90,16 +90,18 @@ QWidget* SensorWindow::BuildConversionPanel() {
     return panel;
 }
 
-// The caption, the field and its range on one line, the reason on the next.
-SensorWindow::FieldRow SensorWindow::AddFieldRow(QGridLayout& grid, SensorField field,
-                                                 const char* objectName) {
+// The caption, the field ("Ed_<name>") and its range ("Lbl_<name>Range") on one line, the reason
+// ("Lbl_<name>Reason") on the next.
+SensorWindow::FieldRow SensorWindow::AddFieldRow(QGridLayout& grid, SensorField field, const char* name) {
     QWidget* panel = grid.parentWidget();
     auto* caption = new TsLabel(FieldLabel(field, fields_.Sensor()), panel);
-    QLineEdit* edit = NewField(panel, objectName, *caption);
+    QLineEdit* edit = NewField(panel, QStringLiteral("Ed_%1").arg(QLatin1String(name)), *caption);
     edit->setText(fields_.State(field).text);
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { Typed(field, text); });
     auto* range = new TsLabel(panel);
+    range->setObjectName(QStringLiteral("Lbl_%1Range").arg(QLatin1String(name)));
     QLabel* reason = NewReasonLabel(panel);
+    reason->setObjectName(QStringLiteral("Lbl_%1Reason").arg(QLatin1String(name)));
     const int row = grid.rowCount();
     grid.addWidget(caption, row, 0);
     grid.addWidget(edit, row, 1);
@@ -114,7 +116,7 @@ QWidget* SensorWindow::BuildTablePanel() {
     auto* line = new QHBoxLayout;
     for (const TableField field : kTableFields) {
         auto* caption = new TsLabel(TableFieldLabel(field), panel);
-        QLineEdit* edit = NewField(panel, kTableFieldNames[Index(field)], *caption);
+        QLineEdit* edit = NewField(panel, QString::fromLatin1(kTableFieldNames[Index(field)]), *caption);
         edit->setText(QString::fromLatin1(kTableDefaults[Index(field)]));
         tableFields_[Index(field)] = edit;
         line->addWidget(caption);

@@ -40,7 +40,7 @@ private:
 
     QWidget* BuildConversionPanel();
     QWidget* BuildTablePanel();
-    FieldRow AddFieldRow(QGridLayout& grid, SensorField field, const char* objectName);
+    FieldRow AddFieldRow(QGridLayout& grid, SensorField field, const char* name);
     void SensorChosen(int index);
     void Typed(SensorField field, const QString& text);
     void ShowFields();
