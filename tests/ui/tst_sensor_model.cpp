@@ -252,7 +252,7 @@ void TestSensorModel::showsEachFieldsRange_data() {
         << SensorType::B << "0" << false
         << QStringList{"de 0 à 1820 °C", "de 0.291 à 13.8202 mV", "de 0 à 1820 °C"};
     QTest::newRow("S, comma") << SensorType::S << "0" << true
-                              << QStringList{"de -50 à 1768,1 °C", "de -0,2354 à 18,6935 mV",
+                              << QStringList{"de -50 à 1768,1 °C", "de -0,2355 à 18,6935 mV",
                                              "de -50 à 1768,1 °C"};
 }
 

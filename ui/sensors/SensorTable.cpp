@@ -85,7 +85,7 @@ SensorTable MakeSensorTable(const SensorFields& fields, const QString& startText
         return Refused(std::nullopt, QStringLiteral("corrigez d'abord la soudure froide"));
     }
     const SensorType sensor = fields.Sensor();
-    for (const auto [field, celsius] :
+    for (const auto& [field, celsius] :
          {std::pair{TableField::Start, start}, std::pair{TableField::End, end}}) {
         try {
             SensorSignal(sensor, celsius, *coldJunction);
