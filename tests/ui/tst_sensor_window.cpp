@@ -206,6 +206,7 @@ void TestSensorWindow::aValueOutOfRangeIsMarkedWithItsReason() {
     QTest::keyClick(temperature, Qt::Key_Backspace);
     QCOMPARE(f.Text("Ed_Signal"), QStringLiteral("134.7069"));
     QCOMPARE(f.Label("Lbl_TemperatureReason"), QString());
+    QVERIFY(!f.In<QLabel>("Lbl_TemperatureReason")->isVisible());
     QCOMPARE(temperature->accessibleDescription(), QString());
     QCOMPARE(temperature->palette().color(QPalette::Base), normal);
 
@@ -231,6 +232,7 @@ void TestSensorWindow::copiesATableOrSaysWhyNot() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     const QString reason = QStringLiteral("Pas (°C) : le pas ne peut pas être nul");
     QCOMPARE(f.Label("Lbl_TableReason"), reason);
+    QVERIFY(f.In<QLabel>("Lbl_TableReason")->isVisible());
     QCOMPARE(f.Label("Lbl_TableStatus"), QString());
     QCOMPARE(f.In("Ed_TableStep")->accessibleDescription(), reason);
     QCOMPARE(f.In("Ed_TableEnd")->accessibleDescription(), QString());

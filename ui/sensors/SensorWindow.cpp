@@ -66,6 +66,7 @@ SensorWindow::SensorWindow(QWidget* parent) : QWidget(parent, Qt::Window), field
     layout->addStretch(1);
     rows_[Index(SensorField::Temperature)].edit->setFocus();
     ShowFields();
+    ShowTable({});
 }
 
 QWidget* SensorWindow::BuildConversionPanel() {
@@ -156,7 +157,8 @@ void SensorWindow::Typed(SensorField field, const QString& text) {
     ShowFields();
 }
 
-// The field being typed in keeps its text, and with it the cursor.
+// The field being typed in keeps its text, and with it the cursor. A reason takes room only when
+// there is one.
 void SensorWindow::ShowFields() {
     const SensorType sensor = fields_.Sensor();
     for (const SensorField field : kFields) {
@@ -171,6 +173,7 @@ void SensorWindow::ShowFields() {
         const QString reason = Capitalised(state.reason);
         MarkField(*row.edit, reason);
         row.reason->setText(reason);
+        row.reason->setVisible(!reason.isEmpty());
     }
     const FieldRow& coldJunction = rows_[Index(SensorField::ColdJunction)];
     coldJunction.caption->setEnabled(fields_.HasColdJunction());
@@ -182,8 +185,10 @@ void SensorWindow::ShowTable(const SensorTable& table) {
         MarkField(*tableFields_[Index(field)], table.marked == field ? Capitalised(table.reason) : QString());
     }
     tableReason_->setText(Capitalised(table.reason));
+    tableReason_->setVisible(!table.reason.isEmpty());
     tableStatus_->setText(table.text.isEmpty() ? QString()
                                                : QStringLiteral("Tableau copié : %1 lignes").arg(table.rows));
+    tableStatus_->setVisible(!table.text.isEmpty());
 }
 
 } // namespace mirelon
