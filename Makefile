@@ -38,6 +38,7 @@ screenshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --menu $(BUILD)/mirelon-menu.png
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --calibration-sheet $(BUILD)/mirelon-calibration.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --sensors $(BUILD)/mirelon-sensors.png
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)

@@ -2,17 +2,20 @@
 // Renders the main window offscreen into PNG files, so its look can be checked without a display:
 // `mirelon_screenshot OUT.png` in the start-up look, `mirelon_screenshot --menu OUT.png` with its
 // window menu open, `mirelon_screenshot --calibration-sheet OUT.png` the calibration sheet of a
-// 4-20 mA to 0-250 bar loop, filled in, `mirelon_screenshot --all-skins DIR` once per built-in skin
-// of the default skin manager.
+// 4-20 mA to 0-250 bar loop, filled in, `mirelon_screenshot --sensors OUT.png` the temperature sensor
+// window on a type K reading, `mirelon_screenshot --all-skins DIR` once per built-in skin of the
+// default skin manager.
 #include "calibration/CalibrationSheetWindow.h"
 #include "fields/TAbNumEdit.h"
 #include "form/fMain.h"
 #include "menu/WindowMenu.h"
+#include "sensors/SensorWindow.h"
 #include "skins/BuiltinSkins.h"
 #include "skins/TsSkinManager.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -69,6 +72,20 @@ bool SaveFilledSheet(TMain& form, const QString& path) {
     return Save(*sheet, path);
 }
 
+// A type K thermocouple reading 4.096 mV with its reference junction at 25 °C, typed as a user would.
+bool SaveSensorWindow(TMain& form, const QString& path) {
+    form.ShowSensorWindow();
+    auto* window = form.findChild<mirelon::SensorWindow*>();
+    window->findChild<QComboBox*>(QStringLiteral("CB_Sensor"))
+        ->setCurrentText(QStringLiteral("Thermocouple K"));
+    for (const auto& [field, text] : {std::pair{"Ed_ColdJunction", "25"}, {"Ed_Signal", "4.096"}}) {
+        auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field));
+        edit->selectAll();
+        edit->insert(QString::fromLatin1(text)); // raises textEdited, as typing does
+    }
+    return Save(*window, path);
+}
+
 QString FileNameOf(QString skin) {
     skin.remove(QStringLiteral(" (internal)"));
     return QStringLiteral("mirelon-%1.png").arg(skin.replace(QLatin1Char(' '), QLatin1Char('-')).toLower());
@@ -84,10 +101,11 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const QString mode = args.size() == 3 ? args.at(1) : QString();
     const bool known = mode == QStringLiteral("--all-skins") || mode == QStringLiteral("--menu") ||
-                       mode == QStringLiteral("--calibration-sheet");
+                       mode == QStringLiteral("--calibration-sheet") || mode == QStringLiteral("--sensors");
     if (args.size() != 2 && !known) {
         std::fputs("usage: mirelon_screenshot OUT.png | mirelon_screenshot --menu OUT.png | "
-                   "mirelon_screenshot --calibration-sheet OUT.png | mirelon_screenshot --all-skins DIR\n",
+                   "mirelon_screenshot --calibration-sheet OUT.png | mirelon_screenshot --sensors OUT.png | "
+                   "mirelon_screenshot --all-skins DIR\n",
                    stderr);
         return 2;
     }
@@ -98,6 +116,9 @@ int main(int argc, char** argv) {
     }
     if (mode == QStringLiteral("--calibration-sheet")) {
         return SaveFilledSheet(form, args.at(2)) ? 0 : 1;
+    }
+    if (mode == QStringLiteral("--sensors")) {
+        return SaveSensorWindow(form, args.at(2)) ? 0 : 1;
     }
     if (args.size() == 2) {
         return Save(form, args.at(1)) ? 0 : 1;

@@ -49,6 +49,19 @@ Extended ReferenceSignal(SensorType type, double coldJunction) {
     return SensorCurve(type, coldJunction).value;
 }
 
+// The stretch of the curve the inverse searches: the whole range but for type B.
+CurveBracket InverseBracket(SensorType type) {
+    const SensorTraits& traits = TraitsOf(type);
+    const Extended start = type == SensorType::B ? kTypeBSearchStart : traits.lowest;
+    return {start, traits.highest, SensorCurve(type, start).value, SensorCurve(type, traits.highest).value};
+}
+
+// The ends as the forward conversion gives them, so that its results at the ends convert back.
+SignalRange InvertibleSignals(SensorType type, const CurveBracket& bracket, Extended reference) {
+    const Extended lowest = type == SensorType::B ? kTypeBLowestSignal : bracket.lowValue;
+    return {static_cast<double>(lowest - reference), static_cast<double>(bracket.highValue - reference)};
+}
+
 std::string ColdJunctionNote(SensorType type, double coldJunction) {
     if (!IsThermocouple(type) || coldJunction == 0.0) {
         return {};
@@ -66,14 +79,9 @@ double SensorSignal(SensorType type, double celsius, double coldJunction) {
 double SensorCelsius(SensorType type, double signal, double coldJunction) {
     const SensorTraits& traits = TraitsOf(type);
     const Extended reference = ReferenceSignal(type, coldJunction);
-    const bool typeB = type == SensorType::B;
-    const Extended start = typeB ? kTypeBSearchStart : traits.lowest;
-    const CurveBracket bracket{start, traits.highest, SensorCurve(type, start).value,
-                               SensorCurve(type, traits.highest).value};
-    // The ends as the forward conversion gives them, so that its results at the ends convert back.
-    const double lowest = static_cast<double>((typeB ? kTypeBLowestSignal : bracket.lowValue) - reference);
-    const double highest = static_cast<double>(bracket.highValue - reference);
-    if (typeB && !(signal >= lowest)) {
+    const CurveBracket bracket = InverseBracket(type);
+    const auto [lowest, highest] = InvertibleSignals(type, bracket, reference);
+    if (type == SensorType::B && !(signal >= lowest)) {
         throw Exception("le thermocouple B ne s'inverse qu'à partir de " + RoundTripText(kTypeBLowestSignal) +
                         " mV (250 °C), soudure froide comprise : en dessous, un même signal répond à deux "
                         "températures");
@@ -86,6 +94,10 @@ double SensorCelsius(SensorType type, double signal, double coldJunction) {
     const Extended root = InvertSensorCurve(type, signal + reference, bracket);
     const Extended onGrid = std::nearbyint(root * kStepsPerDegree) / kStepsPerDegree + 0.0L; // no -0
     return static_cast<double>(std::clamp(onGrid, Extended{traits.lowest}, Extended{traits.highest}));
+}
+
+SignalRange SensorSignalRange(SensorType type, double coldJunction) {
+    return InvertibleSignals(type, InverseBracket(type), ReferenceSignal(type, coldJunction));
 }
 
 } // namespace mirelon

@@ -17,4 +17,11 @@ double SensorSignal(SensorType type, double celsius, double coldJunction = 0.0);
 // included: below, a signal has two temperatures.
 double SensorCelsius(SensorType type, double signal, double coldJunction = 0.0);
 
+// The signals SensorCelsius converts with the reference junction at `coldJunction` °C, ends included.
+struct SignalRange {
+    double lowest;
+    double highest;
+};
+SignalRange SensorSignalRange(SensorType type, double coldJunction = 0.0);
+
 } // namespace mirelon

@@ -139,6 +139,7 @@ const QString kFivePoints = QStringLiteral("Copier la table d'étalonnage (5 poi
 const QString kElevenPoints = QStringLiteral("Copier la table d'étalonnage (11 points)");
 const QString kFormula = QStringLiteral("Copier la formule (texte structuré)");
 const QString kSheet = QStringLiteral("Feuille d'étalonnage…");
+const QString kSensors = QStringLiteral("Capteurs de température…");
 const QString kInput = QStringLiteral("Échelle d'entrée");
 const QString kOutput = QStringLiteral("Échelle de sortie");
 const QString kRecent = QStringLiteral("Récentes");
@@ -219,8 +220,9 @@ private slots:
 
 void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
-    QCOMPARE(Captions(f.menu), (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet,
-                                            QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+    QCOMPARE(Captions(f.menu),
+             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, QString(),
+                          kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
@@ -235,6 +237,9 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         }
         if (action->text() == kSheet) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+        }
+        if (action->text() == kSensors) {
+            QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
         }
         if (action->text() == kSwap) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -321,7 +326,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QTest::keyClick(f.menu, Qt::Key_Down);
         }
         QCOMPARE(f.menu->activeAction()->text(), kSwap);

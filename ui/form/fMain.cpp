@@ -8,6 +8,7 @@
 #include "form/FormAccessibility.h"
 #include "form/FormSkins.h"
 #include "menu/WindowMenu.h"
+#include "sensors/SensorWindow.h"
 #include "skins/TsLabel.h"
 #include "ui_fMain.h"
 
@@ -48,7 +49,8 @@ TMain::TMain(QWidget* parent)
     mirelon::DescribeForAccessibility(*ui_);
     new mirelon::FieldTooltips(*ui_, this);
     new mirelon::WindowMenu( // owned by the form
-        *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); });
+        *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
+        [this] { ShowSensorWindow(); });
 }
 
 TMain::~TMain() = default;
@@ -100,6 +102,15 @@ void TMain::ShowCalibrationSheet() {
     calibrationSheet_->show();
     calibrationSheet_->raise();
     calibrationSheet_->activateWindow();
+}
+
+void TMain::ShowSensorWindow() {
+    if (sensorWindow_ == nullptr) {
+        sensorWindow_ = new mirelon::SensorWindow(this);
+    }
+    sensorWindow_->show();
+    sensorWindow_->raise();
+    sensorWindow_->activateWindow();
 }
 
 void TMain::showEvent(QShowEvent* event) {

@@ -19,7 +19,8 @@
 
 namespace mirelon {
 class CalibrationSheetWindow;
-}
+class SensorWindow;
+} // namespace mirelon
 
 namespace Ui {
 class TMain;
@@ -36,6 +37,8 @@ public:
 
     // Opens the calibration sheet on the current scales, or brings the open one to the front.
     void ShowCalibrationSheet();
+    // Opens the temperature sensor window, or brings the open one to the front.
+    void ShowSensorWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,4 +55,5 @@ private:
     mirelon::ScaleConverter converter_;
     bool shownBefore_ = false;
     mirelon::CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
+    mirelon::SensorWindow* sensorWindow_ = nullptr;               // the same
 };

@@ -19,8 +19,9 @@
 namespace mirelon {
 
 WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
-                       std::function<void()> openSheet)
-    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)) {
+                       std::function<void()> openSheet, std::function<void()> openSensors)
+    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
+      openSensors_(std::move(openSensors)) {
     copyConversion_ =
         AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     connect(copyConversion_, &QAction::triggered, this,
@@ -29,6 +30,9 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
     openSheetAction_ =
         AddShortcutAction(QStringLiteral("Feuille d'étalonnage…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(openSheetAction_, &QAction::triggered, this, [this] { openSheet_(); });
+    openSensorsAction_ =
+        AddShortcutAction(QStringLiteral("Capteurs de température…"), Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    connect(openSensorsAction_, &QAction::triggered, this, [this] { openSensors_(); });
     swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
     connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(swap_); });
 
@@ -54,6 +58,7 @@ QMenu* WindowMenu::Menu() {
     menu_->addAction(copyConversion_);
     AddCopyEntries();
     menu_->addAction(openSheetAction_);
+    menu_->addAction(openSensorsAction_);
     menu_->addSeparator();
     AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
     AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window menu of TMain: the conversion copied as text (label lines, calibration tables, a
-// Structured Text formula), the calibration sheet, scale presets and recent scales, the swap of the scales
+// Structured Text formula), the other windows, scale presets and recent scales, the swap of the scales
 // and the About box. It opens on a right click or the Menu key wherever no control keeps them for its own
 // menu, and on Shift+F10 anywhere; the copy and the swap also have shortcuts of their own. Every entry only
 // reads the fields or writes them as the user could, so the form's cascades stay the single source
@@ -31,8 +31,10 @@ class WindowMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `swap` runs what a click on the switch runs; `openSheet` opens or raises the calibration sheet.
-    WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet);
+    // `swap` runs what a click on the switch runs; `openSheet` and `openSensors` open or raise the
+    // calibration sheet and the temperature sensor window.
+    WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet,
+               std::function<void()> openSensors);
     ~WindowMenu() override;
 
     QMenu* Menu();
@@ -58,8 +60,10 @@ private:
     Ui::TMain& ui_;
     std::function<void()> swap_;
     std::function<void()> openSheet_;
+    std::function<void()> openSensors_;
     QAction* copyConversion_;
     QAction* openSheetAction_;
+    QAction* openSensorsAction_;
     QAction* swapAction_;
     QMenu* menu_ = nullptr;
     QMenu* recentMenu_ = nullptr;

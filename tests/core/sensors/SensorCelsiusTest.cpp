@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace mirelon;
 
@@ -32,6 +33,18 @@ TEST_P(SensorRoundTripTest, GivesBackTheTemperatureAcrossTheWholeRange) {
         const double signal = SensorSignal(c.type, celsius, c.coldJunction);
         EXPECT_NEAR(SensorCelsius(c.type, signal, c.coldJunction), celsius, 1e-6)
             << "at " << celsius << " °C";
+    }
+}
+
+// The range a window shows beside the signal: both ends convert, the next double beyond either does
+// not, and the top is the forward conversion's signal at the top of the range.
+TEST_P(SensorRoundTripTest, SignalRangeHoldsExactlyTheSignalsThatConvert) {
+    const RoundTrip& c = GetParam();
+    const SignalRange range = SensorSignalRange(c.type, c.coldJunction);
+    EXPECT_EQ(range.highest, SensorSignal(c.type, TraitsOf(c.type).highest, c.coldJunction));
+    for (const auto& [end, beyond] : {std::pair{range.lowest, -INFINITY}, std::pair{range.highest, INFINITY}}) {
+        EXPECT_NO_THROW(SensorCelsius(c.type, end, c.coldJunction)) << end;
+        EXPECT_THROW(SensorCelsius(c.type, std::nextafter(end, beyond), c.coldJunction), Exception) << end;
     }
 }
 

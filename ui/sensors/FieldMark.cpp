@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "sensors/FieldMark.h"
+
+#include "calibration/SheetMarks.h"
+#include "skins/TsLabel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace mirelon {
+
+void MarkField(QLineEdit& field, const QString& reason) {
+    QPalette palette = QApplication::palette(&field);
+    if (!reason.isEmpty()) {
+        palette.setColor(QPalette::Base, *MarkBackground(CellMark::Invalid));
+    }
+    field.setPalette(palette);
+    field.setToolTip(reason);
+    field.setAccessibleDescription(reason);
+}
+
+QLabel* NewReasonLabel(QWidget* parent) {
+    auto* label = new TsLabel(parent);
+    label->SetUseSkinColor(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, *MarkForeground(CellMark::Invalid));
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QString Capitalised(const QString& reason) {
+    return reason.isEmpty() ? reason : reason.front().toUpper() + reason.mid(1);
+}
+
+} // namespace mirelon

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// How a field of the sensor window says what is wrong with its value: marked as the calibration
+// sheet marks an invalid cell, the reason in its tooltip and accessible description and in a label
+// beneath it, never in an error box.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mirelon {
+
+// An empty reason clears the mark.
+void MarkField(QLineEdit& field, const QString& reason);
+// The label a reason is written in beneath its field: in the colour of a marked text, wrapped.
+QLabel* NewReasonLabel(QWidget* parent);
+// A core message or name as it starts a line: "température hors…" as "Température hors…".
+QString Capitalised(const QString& reason);
+
+} // namespace mirelon
