@@ -42,8 +42,8 @@ bool Save(QWidget& window, const QString& path) {
 
 // The menu is a window of its own, so it is painted over the form's picture where it opened.
 bool SaveWithMenu(TMain& form, const QString& path) {
-    QMenu* menu = form.findChild<mirelon::WindowMenu*>()->Menu();
-    menu->popup(form.mapToGlobal(QPoint(form.width() / 2, form.height() / 3)));
+    QMenu* menu = form.findChild<mirelon::WindowMenu*>()->Popup(
+        form.mapToGlobal(QPoint(form.width() / 2, form.height() / 3)));
     QApplication::processEvents();
     QImage image = form.grab().toImage();
     QPainter painter(&image);

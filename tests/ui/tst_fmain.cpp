@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user meets it: start-up, layout, keyboard order and the field cascades.
+#include "Contrast.h"
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
@@ -27,6 +28,19 @@ QSet<QRgb> ColoursIn(const QImage& image, const QRect& area) {
     return colours;
 }
 
+// Where a part of a radio item (its text, its disc) lies in the window.
+QRect ItemPart(QRadioButton* item, QStyle::SubElement part, const QWidget* window) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    return item->style()->subElementRect(part, &option, item).translated(item->mapTo(window, QPoint()));
+}
+
+// The middle of a disc: the selected item's mark, or the bare disc of the others.
+QRect DiscMiddle(const QRect& disc) {
+    return QRect(disc.center() - QPoint(1, 1), QSize(3, 3));
+}
+
 } // namespace
 
 class TestMainForm : public QObject {
@@ -39,6 +53,8 @@ private slots:
     void hiddenLabelsStayHidden();
     void resolutionItemsDrawWhiteUnderEverySkin_data();
     void resolutionItemsDrawWhiteUnderEverySkin();
+    void resolutionChoiceShowsUnderEverySkin_data();
+    void resolutionChoiceShowsUnderEverySkin();
     void placedOnTheCentreOfTheDesktop();
     void tabCycle();
     void typingAnInputMinimumRunsItsCascade();
@@ -137,15 +153,43 @@ void TestMainForm::resolutionItemsDrawWhiteUnderEverySkin() {
     auto* group = f.Find<mirelon::TsRadioGroup>("RG_Resolution");
     for (int i = 0; i < 3; ++i) {
         QRadioButton* item = group->Button(i);
-        QStyleOptionButton option;
-        option.initFrom(item);
-        option.text = item->text();
-        const QRect text = item->style()
-                               ->subElementRect(QStyle::SE_RadioButtonContents, &option, item)
-                               .translated(item->mapTo(f.form.get(), QPoint()));
-        const QSet<QRgb> colours = ColoursIn(window, text);
+        const QSet<QRgb> colours =
+            ColoursIn(window, ItemPart(item, QStyle::SE_RadioButtonContents, f.form.get()));
         QVERIFY2(colours.contains(qRgb(255, 255, 255)), qPrintable(item->text()));
         QVERIFY2(formFont == Qt::white || !colours.contains(formFont.rgb()), qPrintable(item->text()));
+    }
+}
+
+void TestMainForm::resolutionChoiceShowsUnderEverySkin_data() {
+    resolutionItemsDrawWhiteUnderEverySkin_data();
+}
+
+// The selected item's mark stands out from its disc by at least 3:1, the contrast asked of a
+// control's state; the discs of the other items are bare.
+void TestMainForm::resolutionChoiceShowsUnderEverySkin() {
+    QFETCH(QString, skin);
+    ShownForm f;
+    mirelon::TsSkinManager::DefaultManager()->SetSkinName(skin);
+    auto* group = f.Find<mirelon::TsRadioGroup>("RG_Resolution");
+    for (const int selected : {0, 2}) {
+        group->setItemIndex(selected);
+        const QImage window = f.form->grab().toImage();
+        const QRect selectedDisc =
+            ItemPart(group->Button(selected), QStyle::SE_RadioButtonIndicator, f.form.get());
+        const QRect bareDisc = ItemPart(group->Button(1), QStyle::SE_RadioButtonIndicator, f.form.get());
+        const QSet<QRgb> bare = ColoursIn(window, DiscMiddle(bareDisc));
+        QCOMPARE(bare.size(), 1);
+        const QColor disc = QColor::fromRgb(*bare.begin());
+        QVERIFY2(ColoursIn(window, selectedDisc).contains(disc.rgb()), "the selected item keeps its disc");
+        for (const QRgb mark : ColoursIn(window, DiscMiddle(selectedDisc))) {
+            const double contrast = Contrast(QColor::fromRgb(mark), disc);
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("mark %1 on disc %2: %3:1")
+                                                     .arg(QColor::fromRgb(mark).name(), disc.name())
+                                                     .arg(contrast, 0, 'f', 2)));
+        }
+        const QRect otherDisc =
+            ItemPart(group->Button(2 - selected), QStyle::SE_RadioButtonIndicator, f.form.get());
+        QCOMPARE(ColoursIn(window, DiscMiddle(otherDisc)), bare);
     }
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window under a dark desktop palette: every field keeps the text colour the form gives it, so
 // its text stays as readable as under a light desktop.
+#include "Contrast.h"
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -30,19 +30,6 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::Shadow, Qt::black);
     return dark;
-}
-
-double Luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The text area of a field: its left part, inside the frame and clear of the spin or calculator

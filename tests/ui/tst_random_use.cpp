@@ -641,7 +641,7 @@ private:
         Log(QStringLiteral("Shift+F10"));
         Key(Qt::Key_F10, Qt::ShiftModifier);
         popupOpened_ = true;
-        QMenu* menu = form_.form->findChild<QMenu*>(QStringLiteral("WindowMenu"));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         std::vector<QAction*> entries;
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator() && action->isEnabled() && action->shortcut().isEmpty() &&

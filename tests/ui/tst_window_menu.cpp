@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <malloc.h>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -68,9 +69,12 @@ template <typename Action> QString PopupOpenedBy(Action&& action) {
 }
 
 struct MenuForm : ShownForm {
-    QMenu* menu = form->findChild<mirelon::WindowMenu*>()->Menu();
-
-    bool MenuOpen() const { return menu->isVisible(); }
+    // The window menu while it is open; each opening builds a new one.
+    static QMenu* OpenMenu() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->objectName() == QStringLiteral("WindowMenu") ? menu : nullptr;
+    }
+    bool MenuOpen() const { return OpenMenu() != nullptr; }
 
     // Through the window, as the platform delivers a click: the press also asks for a context menu.
     void RightClick(QWidget* control, QPoint at) const {
@@ -84,7 +88,8 @@ struct MenuForm : ShownForm {
 
     // Chooses an entry of the open menu, and of its submenus along the path, with the mouse.
     void Choose(const QStringList& path) const {
-        QMenu* current = menu;
+        QMenu* current = OpenMenu();
+        QVERIFY(current != nullptr);
         for (const QString& caption : path) {
             QVERIFY2(current->isVisible(), qPrintable(caption));
             QAction* action = nullptr;
@@ -178,6 +183,13 @@ private:
     std::thread thread_;
 };
 
+// Bytes the program holds on the heap, once the menus closed by the last cycle are deleted.
+std::size_t HeapInUse() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return mallinfo2().uordblks;
+}
+
 QAction* Entry(const QMenu* menu, const QString& caption) {
     for (QAction* action : menu->actions()) {
         if (action->text() == caption) {
@@ -216,11 +228,13 @@ private slots:
     void hostileSettingsFilesAreNeitherReadNorWritten_data();
     void hostileSettingsFilesAreNeitherReadNorWritten();
     void aboutBoxNamesVersionMakerPurposeAndLicence();
+    void openingAndClosingKeepsTheHeapFlat();
 };
 
 void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
-    QCOMPARE(Captions(f.menu),
+    f.OpenByRightClick();
+    QCOMPARE(Captions(f.OpenMenu()),
              (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, QString(),
                           kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
@@ -228,7 +242,7 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
     }
     QCOMPARE(presets.first(), QStringLiteral("4 … 20 mA"));
-    for (const QAction* action : f.menu->actions()) {
+    for (const QAction* action : f.OpenMenu()->actions()) {
         if (action->text() == kInput || action->text() == kOutput) {
             QCOMPARE(Captions(action->menu()), presets);
         }
@@ -266,7 +280,7 @@ void TestWindowMenu::rightClickOpensTheMenuWhereNoControlKeepsIt() {
     const QList<double> before = f.Scales();
     f.RightClick(qPrintable(control), at);
     QVERIFY(f.MenuOpen());
-    QTest::keyClick(f.menu, Qt::Key_Escape);
+    QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
     QVERIFY(!f.MenuOpen());
     QCOMPARE(f.Scales(), before);
     QCOMPARE(f.Find<mirelon::TAbToggleSwitch>("Switch")->checked(), false);
@@ -320,17 +334,17 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
     QVERIFY(focus == target || target->isAncestorOf(focus) || focus == target->focusProxy());
     QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY(f.MenuOpen());
-    QTest::keyClick(f.menu, Qt::Key_Escape);
+    QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
     QVERIFY(!f.MenuOpen());
     if (menuKeyToo) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
         for (int i = 0; i < 9; ++i) {
-            QTest::keyClick(f.menu, Qt::Key_Down);
+            QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
         }
-        QCOMPARE(f.menu->activeAction()->text(), kSwap);
-        QTest::keyClick(f.menu, Qt::Key_Return);
+        QCOMPARE(f.OpenMenu()->activeAction()->text(), kSwap);
+        QTest::keyClick(f.OpenMenu(), Qt::Key_Return);
         QVERIFY(!f.MenuOpen());
         QCOMPARE(f.Value("A"), 0.0);
         QCOMPARE(f.Value("B"), 100.0);
@@ -507,8 +521,8 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
     {
         MenuForm f;
         f.OpenByRightClick();
-        QVERIFY(!Entry(f.menu, kRecent)->isEnabled()); // nothing recorded yet
-        QTest::keyClick(f.menu, Qt::Key_Escape);
+        QVERIFY(!Entry(f.OpenMenu(), kRecent)->isEnabled()); // nothing recorded yet
+        QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
         f.Apply({"A", "4", "B", "20"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         f.Apply({"X", "-10", "Y", "33.29999"});
@@ -518,7 +532,7 @@ void TestWindowMenu::recentScalesSurviveARestartOfTheWindow() {
     MenuForm f;
     QCOMPARE(f.Scales(), (QList<double>{0, 100, 0, 100})); // the start state is not touched
     f.OpenByRightClick();
-    QAction* recent = Entry(f.menu, kRecent);
+    QAction* recent = Entry(f.OpenMenu(), kRecent);
     QVERIFY(recent->isEnabled());
     QCOMPARE(Captions(recent->menu()), (QStringList{"4 … 20 → -10 … 33.3", "4 … 20 → 0 … 100"}));
     f.Choose({kRecent, QStringLiteral("4 … 20 → -10 … 33.3")});
@@ -552,7 +566,7 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     MenuForm f;
     QCOMPARE(f.Scales(), (QList<double>{0, 100, 0, 100}));
     f.OpenByRightClick();
-    QAction* recent = Entry(f.menu, kRecent);
+    QAction* recent = Entry(f.OpenMenu(), kRecent);
     QCOMPARE(recent->isEnabled(), !shown.isEmpty());
     QCOMPARE(Captions(recent->menu()), shown);
     f.Choose({kConversion});
@@ -560,9 +574,9 @@ void TestWindowMenu::corruptOrUnreadableSettingsAreSkipped() {
     // The copy recorded the start pair in front of what was readable; with a folder in the file's
     // place, for the session only.
     f.OpenByRightClick();
-    const QStringList after = Captions(recent->menu());
+    const QStringList after = Captions(Entry(f.OpenMenu(), kRecent)->menu());
     QCOMPARE(after.value(0), QStringLiteral("0 … 100 → 0 … 100"));
-    QTest::keyClick(f.menu, Qt::Key_Escape);
+    QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
 }
 
 void TestWindowMenu::hostileSettingsFilesAreNeitherReadNorWritten_data() {
@@ -594,11 +608,11 @@ void TestWindowMenu::hostileSettingsFilesAreNeitherReadNorWritten() {
         }
         MenuForm f;
         f.OpenByRightClick();
-        QVERIFY(!Entry(f.menu, kRecent)->isEnabled());
+        QVERIFY(!Entry(f.OpenMenu(), kRecent)->isEnabled());
         f.Choose({kConversion});
         f.OpenByRightClick();
-        QCOMPARE(Captions(Entry(f.menu, kRecent)->menu()), QStringList{"0 … 100 → 0 … 100"});
-        QTest::keyClick(f.menu, Qt::Key_Escape);
+        QCOMPARE(Captions(Entry(f.OpenMenu(), kRecent)->menu()), QStringList{"0 … 100 → 0 … 100"});
+        QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
         f.form->close();
         QVERIFY(!watch || !watch->SawReader());
         QVERIFY(f.errors.Shown().empty());
@@ -624,6 +638,29 @@ void TestWindowMenu::aboutBoxNamesVersionMakerPurposeAndLicence() {
              qPrintable(box.text));
     QVERIFY(box.text.contains(QStringLiteral("convertit une valeur entre deux échelles linéaires")));
     QVERIFY(box.text.endsWith(QStringLiteral("Licence MIT")));
+}
+
+// Each opening and closing, by a right click and Escape with a submenu of recent scales to show,
+// gives back what it took. The heap's own bookkeeping moves by some tens of kilobytes whatever the
+// number of cycles; the bound lies well above that and far below the 4 KB a cycle that was once kept.
+void TestWindowMenu::openingAndClosingKeepsTheHeapFlat() {
+    MenuForm f;
+    f.ChooseFromMenu({kConversion});
+    const auto cycle = [&f] {
+        f.RightClick("sPanel3");
+        QTest::keyClick(f.OpenMenu(), Qt::Key_Escape);
+    };
+    for (int i = 0; i < 100; ++i) { // caches of fonts, glyphs and pictures fill in the first openings
+        cycle();
+    }
+    constexpr int kCycles = 2000;
+    const std::size_t before = HeapInUse();
+    for (int i = 0; i < kCycles; ++i) {
+        cycle();
+    }
+    const std::size_t after = HeapInUse();
+    const double perCycle = after > before ? double(after - before) / kCycles : 0.0;
+    QVERIFY2(perCycle < 128.0, qPrintable(QStringLiteral("%1 bytes kept by each cycle").arg(perCycle)));
 }
 
 MIRELON_TEST_MAIN(TestWindowMenu)

@@ -9,6 +9,7 @@
 #include "menu/AboutBox.h"
 #include "menu/RecentScalesStore.h"
 #include "menu/ScaleTyping.h"
+#include "menu/SteadyPaletteStyle.h"
 #include "ui_fMain.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ namespace mirelon {
 WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
                        std::function<void()> openSheet, std::function<void()> openSensors)
     : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
-      openSensors_(std::move(openSensors)) {
+      openSensors_(std::move(openSensors)), style_(new SteadyPaletteStyle) {
+    style_->setParent(this);
     copyConversion_ =
         AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     connect(copyConversion_, &QAction::triggered, this,
@@ -45,34 +47,40 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
     qApp->installEventFilter(this); // the Menu key, before the focused control takes it
 }
 
-WindowMenu::~WindowMenu() = default;
-
-// Built when first asked for: a menu that exists at start is polished and skinned with the form before
-// the first frame, though nobody has opened it yet.
-QMenu* WindowMenu::Menu() {
-    if (menu_ != nullptr) {
-        return menu_;
+// An open menu, or a closed one not yet deleted, holds entries and the style that go with this object.
+WindowMenu::~WindowMenu() {
+    for (const QPointer<QMenu>& menu : menus_) {
+        delete menu.data();
     }
-    menu_ = new QMenu(&form_);
-    menu_->setObjectName(QStringLiteral("WindowMenu"));
-    menu_->addAction(copyConversion_);
-    AddCopyEntries();
-    menu_->addAction(openSheetAction_);
-    menu_->addAction(openSensorsAction_);
-    menu_->addSeparator();
-    AddPresetMenu(QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
-    AddPresetMenu(QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);
-    recentMenu_ = menu_->addMenu(QStringLiteral("Récentes"));
-    menu_->addSeparator();
-    menu_->addAction(swapAction_);
-    connect(menu_->addAction(QStringLiteral("À propos de Mirelon")), &QAction::triggered, this,
-            [this] { ShowAboutBox(&form_); });
-    connect(menu_, &QMenu::aboutToShow, this, &WindowMenu::ShowRecentScales);
-    return menu_;
 }
 
-void WindowMenu::Popup(const QPoint& globalPosition) {
-    Menu()->popup(globalPosition);
+// Built at each opening and deleted once closed, as the text fields' own menus are: a menu window
+// kept for the program's life holds a little more memory after each opening.
+QMenu* WindowMenu::Popup(const QPoint& globalPosition) {
+    auto* menu = new QMenu(&form_);
+    menu->setObjectName(QStringLiteral("WindowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menus_.removeAll(nullptr);
+    menus_.append(menu);
+    menu->addAction(copyConversion_);
+    AddCopyEntries(*menu);
+    menu->addAction(openSheetAction_);
+    menu->addAction(openSensorsAction_);
+    menu->addSeparator();
+    AddPresetMenu(*menu, QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
+    AddPresetMenu(*menu, QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);
+    AddRecentScales(*menu);
+    menu->addSeparator();
+    menu->addAction(swapAction_);
+    connect(menu->addAction(QStringLiteral("À propos de Mirelon")), &QAction::triggered, this,
+            [this] { ShowAboutBox(&form_); });
+    // Set before the menus are first polished, when the skin's style sheet wraps their style.
+    menu->setStyle(style_);
+    for (QMenu* submenu : menu->findChildren<QMenu*>()) {
+        submenu->setStyle(style_);
+    }
+    menu->popup(globalPosition);
+    return menu;
 }
 
 // A right click that no control kept for its own menu (the text fields keep theirs) reaches the form.
@@ -116,22 +124,23 @@ QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& 
     return action;
 }
 
-void WindowMenu::AddCopyEntries() {
-    const auto addTable = [this](const QString& text, CheckPoints points) {
-        connect(menu_->addAction(text), &QAction::triggered, this,
+void WindowMenu::AddCopyEntries(QMenu& menu) {
+    const auto addTable = [this, &menu](const QString& text, CheckPoints points) {
+        connect(menu.addAction(text), &QAction::triggered, this,
                 [this, points] { Copy(ConversionTable(Snapshot(), points, Format())); });
     };
     addTable(QStringLiteral("Copier la table d'étalonnage (5 points)"), CheckPoints::Five);
     addTable(QStringLiteral("Copier la table d'étalonnage (11 points)"), CheckPoints::Eleven);
-    connect(menu_->addAction(QStringLiteral("Copier la formule (texte structuré)")), &QAction::triggered,
-            this, [this] {
+    connect(menu.addAction(QStringLiteral("Copier la formule (texte structuré)")), &QAction::triggered, this,
+            [this] {
                 const std::string formula = StructuredTextFormula(Snapshot());
                 Copy(std::u16string(formula.begin(), formula.end()));
             });
 }
 
-void WindowMenu::AddPresetMenu(const QString& title, TAbNumEdit& minimumField, TAbNumEdit& maximumField) {
-    QMenu* presets = menu_->addMenu(title);
+void WindowMenu::AddPresetMenu(QMenu& menu, const QString& title, TAbNumEdit& minimumField,
+                               TAbNumEdit& maximumField) {
+    QMenu* presets = menu.addMenu(title);
     for (const ScalePreset& preset : ScalePresets()) {
         QAction* action = presets->addAction(
             QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size())));
@@ -142,15 +151,15 @@ void WindowMenu::AddPresetMenu(const QString& title, TAbNumEdit& minimumField, T
 }
 
 // Read each time the menu opens, so the start of the program never waits for the settings.
-void WindowMenu::ShowRecentScales() {
-    recentMenu_->clear();
+void WindowMenu::AddRecentScales(QMenu& menu) {
+    QMenu* recent = menu.addMenu(QStringLiteral("Récentes"));
     const SnapshotFormat format = Format();
     for (const Scales& pair : LoadRecentScales()) {
-        QAction* action = recentMenu_->addAction(
-            QString::fromStdU16String(PairCaption(pair, format.field, format.separators)));
+        QAction* action =
+            recent->addAction(QString::fromStdU16String(PairCaption(pair, format.field, format.separators)));
         connect(action, &QAction::triggered, this, [this, pair] { ApplyPair(pair); });
     }
-    recentMenu_->menuAction()->setEnabled(!recentMenu_->isEmpty());
+    recent->menuAction()->setEnabled(!recent->isEmpty());
 }
 
 void WindowMenu::PopupAtFocus() {

@@ -11,13 +11,16 @@
 #include "copies/RecentScales.h"
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 class QAction;
 class QMenu;
 class QPoint;
+class QStyle;
 
 namespace Ui {
 class TMain;
@@ -37,17 +40,17 @@ public:
                std::function<void()> openSensors);
     ~WindowMenu() override;
 
-    QMenu* Menu();
-    void Popup(const QPoint& globalPosition);
+    // Opens a new menu, deleted once it closes.
+    QMenu* Popup(const QPoint& globalPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* AddShortcutAction(const QString& text, const QKeySequence& shortcut);
-    void AddCopyEntries();
-    void AddPresetMenu(const QString& title, TAbNumEdit& minimumField, TAbNumEdit& maximumField);
-    void ShowRecentScales();
+    void AddCopyEntries(QMenu& menu);
+    void AddPresetMenu(QMenu& menu, const QString& title, TAbNumEdit& minimumField, TAbNumEdit& maximumField);
+    void AddRecentScales(QMenu& menu);
     void PopupAtFocus();
 
     ScaleSnapshot Snapshot() const;
@@ -65,8 +68,8 @@ private:
     QAction* openSheetAction_;
     QAction* openSensorsAction_;
     QAction* swapAction_;
-    QMenu* menu_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
+    QStyle* style_; // one for every opening, so that its palettes stay the same
+    QList<QPointer<QMenu>> menus_;
 };
 
 } // namespace mirelon

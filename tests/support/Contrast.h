@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The contrast ratio of two colours as accessibility guidance measures it, from 1:1 to 21:1.
+#pragma once
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+inline double Luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+inline double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
