@@ -226,6 +226,8 @@ void TestSensorWindow::copiesATableOrSaysWhyNot() {
     QCOMPARE(QApplication::clipboard()->text(), kPt100Table);
     QCOMPARE(f.Label("Lbl_TableStatus"), QStringLiteral("Tableau copié : 3 lignes"));
     QCOMPARE(f.Label("Lbl_TableReason"), QString());
+    f.CopyTable(QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("10"));
+    QCOMPARE(f.Label("Lbl_TableStatus"), QStringLiteral("Tableau copié : 1 ligne"));
 
     QApplication::clipboard()->setText(QStringLiteral("before"));
     f.CopyTable(QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("0"));

@@ -23,8 +23,8 @@ struct SensorTable {
     QString reason;
 };
 
-// The rows run from the start towards the end, whichever is higher, by the step's size; the end
-// closes the table even off the step's grid. Refused, with the reason, for a text that is no
+// The rows run from the start towards the end, up or down, by the step's size whatever its sign;
+// the end closes the table even off the step's grid. Refused, with the reason, for a text that is no
 // measurement, an end out of the sensor's range, a step of 0, more than kMostTableRows rows, or a
 // marked cold junction.
 SensorTable MakeSensorTable(const SensorFields& fields, const QString& start, const QString& end,

@@ -186,8 +186,9 @@ void SensorWindow::ShowTable(const SensorTable& table) {
     }
     tableReason_->setText(Capitalised(table.reason));
     tableReason_->setVisible(!table.reason.isEmpty());
-    tableStatus_->setText(table.text.isEmpty() ? QString()
-                                               : QStringLiteral("Tableau copié : %1 lignes").arg(table.rows));
+    const QString rows =
+        table.rows == 1 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(table.rows);
+    tableStatus_->setText(table.text.isEmpty() ? QString() : QStringLiteral("Tableau copié : ") + rows);
     tableStatus_->setVisible(!table.text.isEmpty());
 }
 
