@@ -20,7 +20,7 @@ struct PointError {
 
 // One phase of a check, as drift compares it.
 struct CheckErrors {
-    LoopScales scales;
+    Scales scales;
     std::u16string inputUnit;
     std::u16string outputUnit;
     std::vector<PointError> points;

@@ -10,7 +10,7 @@ namespace mirelon {
 
 namespace {
 struct StoredPoint {
-    LoopScales scales;
+    Scales scales;
     std::optional<double> expected;
     QString asFound;
     QString asLeft;

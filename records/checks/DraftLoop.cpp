@@ -52,7 +52,7 @@ void PlacePoints(const QSqlDatabase& db, qint64 recordId, CheckPoints points, bo
     }
 }
 
-void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const LoopScales& scales) {
+void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scales) {
     Sql update(db,
                QStringLiteral(
                    "UPDATE record_points SET applied_input = :applied, expected_output = :expected, "
@@ -86,9 +86,9 @@ void FollowInstrument(const QSqlDatabase& db, qint64 instrumentId, const Instrum
     drafts.Bind(QStringLiteral(":instrument"), instrumentId).Run();
     std::vector<std::pair<qint64, bool>> changed; // each draft, and whether its scales change
     while (drafts.Next()) {
-        const LoopScales old{drafts.Value(1).toDouble(), drafts.Value(2).toDouble(),
+        const Scales old{drafts.Value(1).toDouble(), drafts.Value(2).toDouble(),
                              drafts.Value(3).toDouble(), drafts.Value(4).toDouble()};
-        const LoopScales& now = loop.scales;
+        const Scales& now = loop.scales;
         changed.emplace_back(drafts.Value(0).toLongLong(),
                              old.a != now.a || old.b != now.b || old.x != now.x || old.y != now.y);
     }

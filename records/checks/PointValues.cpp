@@ -5,7 +5,7 @@
 
 namespace mirelon {
 
-AppliedValues AppliedValuesOf(const LoopScales& scales, double percent, const std::optional<QString>& text) {
+AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::optional<QString>& text) {
     const std::optional<double> applied = text ? ReadingValue(*text) : SetPointInput(scales, percent);
     if (!applied) {
         return {};
@@ -13,7 +13,7 @@ AppliedValues AppliedValuesOf(const LoopScales& scales, double percent, const st
     return {applied, ExpectedOutput(scales, *applied)};
 }
 
-ReadingValues ReadingValuesOf(const LoopScales& scales, std::optional<double> expected, const QString& text) {
+ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text) {
     const std::optional<double> reading = ReadingValue(text);
     if (!reading || !expected) {
         return {reading, std::nullopt};

@@ -17,13 +17,13 @@ struct AppliedValues {
 };
 
 // With no text, the set point's own input.
-AppliedValues AppliedValuesOf(const LoopScales& scales, double percent, const std::optional<QString>& text);
+AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::optional<QString>& text);
 
 struct ReadingValues {
     std::optional<double> reading;
     std::optional<double> error; // in percent of the output span, as shown with two decimals
 };
 
-ReadingValues ReadingValuesOf(const LoopScales& scales, std::optional<double> expected, const QString& text);
+ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text);
 
 } // namespace mirelon

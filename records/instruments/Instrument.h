@@ -19,7 +19,7 @@ struct InstrumentLoop {
     QString tag;
     QString description;
     QString location;
-    LoopScales scales;
+    Scales scales{0.0, 100.0, 0.0, 100.0};
     QString inputUnit;
     QString outputUnit;
     CheckPoints points = CheckPoints::Five;

@@ -61,7 +61,7 @@ void CheckFields(const QSqlDatabase& db, InstrumentFields& fields, qint64 id) {
     if (loop.tag.isEmpty()) {
         throw RecordsFault::Refused(QStringLiteral("Le repère est obligatoire."));
     }
-    const LoopScales& s = loop.scales;
+    const Scales& s = loop.scales;
     if (!std::isfinite(s.a) || !std::isfinite(s.b) || !std::isfinite(s.x) || !std::isfinite(s.y)) {
         throw RecordsFault::Refused(QStringLiteral("Les bornes des échelles doivent être des nombres."));
     }

@@ -11,9 +11,9 @@ namespace {
 
 using Errors = std::vector<std::optional<double>>;
 
-constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+constexpr Scales kMilliampToBar{4, 20, 0, 250};
 
-CheckErrors Check(const Errors& errors, bool roundTrip = false, LoopScales scales = kMilliampToBar,
+CheckErrors Check(const Errors& errors, bool roundTrip = false, Scales scales = kMilliampToBar,
                   std::u16string outputUnit = u"bar") {
     CheckErrors check{scales, u"mA", std::move(outputUnit), {}};
     const std::vector<SetPoint> points = SetPoints(CheckPoints::Five, roundTrip);
