@@ -15,6 +15,10 @@ std::size_t PhaseIndex(Phase phase) {
     return phase == Phase::Before ? 0 : 1;
 }
 
+bool IsInvalid(const MeasurementReading& reading) {
+    return !reading.IsNumber() && reading.problem != MeasurementProblem::Empty;
+}
+
 std::optional<Phase> ReadingPhase(SheetColumn column) {
     if (column == SheetColumn::ReadingBefore) {
         return Phase::Before;
@@ -86,11 +90,20 @@ void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
 }
 
 std::optional<double> CalibrationSheet::Tolerance() const {
-    const ReadValue read = Read(toleranceText_);
-    if (read.kind != Reading::Number || !(read.value >= 0)) {
+    const MeasurementReading read = ReadMeasurement(toleranceText_);
+    if (!read.IsNumber() || !(read.value >= 0)) {
         return std::nullopt;
     }
     return read.value;
+}
+
+SheetCell CalibrationSheet::ToleranceCell() const {
+    if (Tolerance()) {
+        return {toleranceText_, CellMark::None};
+    }
+    const MeasurementReading read = ReadMeasurement(toleranceText_);
+    return {toleranceText_, CellMark::Invalid,
+            read.IsNumber() ? u"tolérance négative" : ProblemText(read.problem)};
 }
 
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
@@ -111,7 +124,8 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
         return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
-                        : SheetCell{u"invalide", CellMark::Invalid};
+                        : SheetCell{u"invalide", CellMark::Invalid,
+                                    ProblemText(ReadMeasurement(r.applied).problem)};
     }
     case SheetColumn::ReadingBefore:
         return TypedCell(r.readings[0]);
@@ -149,29 +163,18 @@ std::u16string CalibrationSheet::NumberTextOf(double value) const {
     return FormatNumber(value, kFieldFormat, separators_);
 }
 
-CalibrationSheet::ReadValue CalibrationSheet::Read(const std::u16string& text) const {
-    if (text.empty()) {
-        return {Reading::Missing, 0.0};
-    }
-    const NumberReading reading = ReadNumber(text, separators_);
-    if (reading.kind != NumberReading::Kind::Number || !std::isfinite(reading.value)) {
-        return {Reading::Invalid, 0.0};
-    }
-    return {Reading::Number, reading.value};
-}
-
 std::optional<double> CalibrationSheet::Expected(const Row& row) const {
-    const ReadValue applied = Read(row.applied);
-    if (applied.kind != Reading::Number) {
+    const MeasurementReading applied = ReadMeasurement(row.applied);
+    if (!applied.IsNumber()) {
         return std::nullopt;
     }
     return ExpectedOutput(scales_, applied.value);
 }
 
 std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {
-    const ReadValue reading = Read(row.readings[PhaseIndex(phase)]);
+    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
     const std::optional<double> expected = Expected(row);
-    if (reading.kind != Reading::Number || !expected) {
+    if (!reading.IsNumber() || !expected) {
         return std::nullopt;
     }
     const std::optional<double> error = SpanErrorPercent(scales_, reading.value, *expected);
@@ -179,8 +182,9 @@ std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) co
 }
 
 SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
-    if (Read(row.readings[PhaseIndex(phase)]).kind == Reading::Invalid) {
-        return {u"invalide", CellMark::Invalid};
+    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
+    if (IsInvalid(reading)) {
+        return {u"invalide", CellMark::Invalid, ProblemText(reading.problem)};
     }
     const std::optional<double> error = RowError(row, phase);
     if (!error) {
@@ -192,7 +196,11 @@ SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
 }
 
 SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
-    return {text, Read(text).kind == Reading::Invalid ? CellMark::Invalid : CellMark::None};
+    const MeasurementReading reading = ReadMeasurement(text);
+    if (IsInvalid(reading)) {
+        return {text, CellMark::Invalid, ProblemText(reading.problem)};
+    }
+    return {text, CellMark::None};
 }
 
 std::u16string CalibrationSheet::SetPointText(double percent) const {

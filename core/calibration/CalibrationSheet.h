@@ -2,10 +2,12 @@
 // The calibration worksheet of one loop: the scales, the instrument tag, the tolerance and one row
 // per set point, each holding the texts typed into its applied input and its readings before and
 // after adjustment. Every other cell, the marks and the verdicts are derived from these texts, which
-// stay exactly as typed; a text that is not a number marks its cell and is never guessed at.
+// stay exactly as typed; a text that is not a number marks its cell and is never guessed at. Numbers
+// are read in the strict syntax of a record (MeasurementText.h), not in the main window's.
 #pragma once
 
 #include "calibration/LoopCheck.h"
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <array>
@@ -28,6 +30,7 @@ enum class CellMark { None, Invalid, OutOfTolerance };
 struct SheetCell {
     std::u16string text;
     CellMark mark = CellMark::None;
+    std::u16string_view reason = {}; // why a text is not a number, where that can be told
 };
 
 class CalibrationSheet {
@@ -53,6 +56,8 @@ public:
     const std::u16string& ToleranceText() const { return toleranceText_; }
     void SetToleranceText(std::u16string text) { toleranceText_ = std::move(text); }
     std::optional<double> Tolerance() const;
+    // The tolerance's text, marked invalid with its reason where it gives no tolerance.
+    SheetCell ToleranceCell() const;
 
     std::size_t RowCount() const { return rows_.size(); }
     const SetPoint& Point(std::size_t row) const { return rows_[row].point; }
@@ -71,13 +76,6 @@ private:
         std::u16string applied;
         std::array<std::u16string, 2> readings;
     };
-    enum class Reading { Missing, Invalid, Number };
-    struct ReadValue {
-        Reading kind;
-        double value;
-    };
-
-    ReadValue Read(const std::u16string& text) const;
     std::optional<double> Expected(const Row& row) const;
     // The shown error, or none when a reading, the applied input or the span is missing or invalid.
     std::optional<double> RowError(const Row& row, Phase phase) const;

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kClock = "2026-12-16T06:30:00+00:00";
@@ -81,6 +83,27 @@ void Press(Qt::Key key) {
     QApplication::processEvents();
 }
 
+// The text of a PDF file as pdftotext lays it out; none where poppler-utils is not installed.
+std::optional<QString> PdfText(const QString& path) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return std::nullopt;
+    }
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    extract.waitForFinished(30000);
+    return QString::fromUtf8(extract.readAllStandardOutput());
+}
+
+// Whether the text has a line of these words in this order, whatever the spaces between them.
+bool HasLine(const QString& text, const QString& words) {
+    const QString pattern =
+        QStringLiteral("^\\s*") +
+        QRegularExpression::escape(words).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+        QStringLiteral("\\s*$");
+    return text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption));
+}
+
 // Columns: %, applied, expected, before, error before, after, error after.
 enum { Percent, Applied, Expected, Before, ErrorBefore, After, ErrorAfter };
 
@@ -127,6 +150,7 @@ private slots:
     void copiesTheTableWithTheVerdicts();
     void savesTheCsvFile();
     void exportsAPdfRecord();
+    void readsOnlyPlainNumbersAndSaysWhyNot();
     void unwritableTargetsShowTheFileAndTheReason_data();
     void unwritableTargetsShowTheFileAndTheReason();
 };
@@ -219,7 +243,19 @@ void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped_data() {
                             << "+0.40";
     QTest::newRow("multiplier") << "126000m"
                                 << "126000m"
-                                << "+0.40";
+                                << "invalide";
+    QTest::newRow("decimal comma") << "125,5"
+                                   << "125,5"
+                                   << "+0.20";
+    QTest::newRow("lone sign") << "+"
+                               << "+"
+                               << "invalide";
+    QTest::newRow("lone separator") << ","
+                                    << ","
+                                    << "invalide";
+    QTest::newRow("percent prefix") << "%101"
+                                    << "%101"
+                                    << "invalide";
     QTest::newRow("word") << "abc"
                           << "abc"
                           << "invalide";
@@ -320,14 +356,11 @@ void TestCalibrationSheet::exportsAPdfRecord() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
+    const std::optional<QString> extracted = PdfText(path);
+    if (!extracted) {
         QSKIP("pdftotext (poppler-utils) is not installed");
     }
-    QProcess extract;
-    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY(extract.waitForFinished(30000));
-    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    const QString& text = *extracted;
     for (const char* expected :
          {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
           "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
@@ -340,13 +373,53 @@ void TestCalibrationSheet::exportsAPdfRecord() {
                            "50 12 125 126 +0.40 124.9 -0.04", "75 16 187.5 187.5 0.00 187.25 -0.10",
                            "100 20 250 251.5 +0.60 ✗ 250.2 +0.08"};
     for (const QString& row : rows) {
-        const QString pattern =
-            QStringLiteral("^\\s*") +
-            QRegularExpression::escape(row).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
-            QStringLiteral("\\s*$");
-        QVERIFY2(text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)),
-                 qPrintable(row));
+        QVERIFY2(HasLine(text, row), qPrintable(row));
     }
+}
+
+// Under this locale a comma groups digits in the main window's fields; in the sheet it is a decimal
+// point, and texts that are not plain numbers say why.
+void TestCalibrationSheet::readsOnlyPlainNumbersAndSaysWhyNot() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    FillTheCheck();
+    auto* tolerance = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tolerance"));
+    tolerance->setFocus();
+    tolerance->selectAll();
+    Type(QStringLiteral("0,3"));
+    QCOMPARE(Cell(sheet, 2, ErrorBefore), QStringLiteral("+0.40 ✗"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — NON CONFORME"));
+    QVERIFY(tolerance->toolTip().isEmpty());
+
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, Before));
+    Type(QStringLiteral("1k"));
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(sheet, 1, ErrorBefore), QStringLiteral("invalide"));
+    QCOMPARE(table->model()->index(1, Before).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("n'est pas un nombre (lettre de multiple non admise)"));
+    QCOMPARE(table->model()->index(1, Before).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1k, n'est pas un nombre (lettre de multiple non admise)"));
+
+    tolerance->setFocus();
+    tolerance->selectAll();
+    Type(QStringLiteral("%1"));
+    QCOMPARE(tolerance->toolTip(), QStringLiteral("n'est pas un nombre (« % » non admis)"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("PT-101.pdf"));
+    QVERIFY(sheet->ExportPdf(path));
+    const std::optional<QString> text = PdfText(path);
+    if (!text) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    QVERIFY2(HasLine(*text, QStringLiteral("Tolérance (% de l'étendue) : Tolérance invalide")),
+             qPrintable(*text));
+    QVERIFY(!text->contains(QStringLiteral("%1")));
+    QVERIFY(HasLine(*text, QStringLiteral("Verdict avant réglage :")));
+    QVERIFY(!text->contains(QStringLiteral("CONFORME")));
+    QVERIFY(loop.errors.Shown().empty());
 }
 
 void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {

@@ -204,14 +204,14 @@ void CalibrationSheetWindow::ShowScales() {
 
 // Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
 void CalibrationSheetWindow::ShowToleranceState() {
-    const CellMark mark = sheet_.Tolerance() ? CellMark::None : CellMark::Invalid;
+    const SheetCell cell = sheet_.ToleranceCell();
     QPalette palette = QApplication::palette(tolerance_);
-    if (const std::optional<QColor> background = MarkBackground(mark)) {
+    if (const std::optional<QColor> background = MarkBackground(cell.mark)) {
         palette.setColor(QPalette::Base, *background);
     }
     tolerance_->setPalette(palette);
-    tolerance_->setToolTip(MarkMeaning(mark));
-    tolerance_->setAccessibleDescription(MarkMeaning(mark));
+    tolerance_->setToolTip(CellMeaning(cell));
+    tolerance_->setAccessibleDescription(MarkMeaning(cell.mark));
 }
 
 void CalibrationSheetWindow::ShowVerdicts() {
