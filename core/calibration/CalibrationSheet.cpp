@@ -59,13 +59,23 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
     return u"";
 }
 
-void CalibrationSheet::SetScales(const mirelon::Scales& scales) {
+void CalibrationSheet::SetScales(const mirelon::Scales& scales, TypedInputs typed) {
     scales_ = scales;
     for (std::vector<Row>* rows : {&rows_, &setAside_}) {
         for (Row& row : *rows) {
-            row.applied = SetPointText(row.point.percent);
+            if (typed == TypedInputs::Replace) {
+                row.applied.reset();
+            } else if (row.applied == SetPointText(row.point.percent)) {
+                row.applied.reset(); // typed as the new scales' set point: it follows them from now on
+            }
         }
     }
+}
+
+bool CalibrationSheet::HasTypedInputs() const {
+    const auto typed = [](const Row& row) { return row.applied.has_value(); };
+    return std::any_of(rows_.begin(), rows_.end(), typed) ||
+           std::any_of(setAside_.begin(), setAside_.end(), typed);
 }
 
 void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
@@ -83,7 +93,7 @@ void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
             rows_.push_back(std::move(*found));
             known.erase(found);
         } else {
-            rows_.push_back({point, SetPointText(point.percent), {}});
+            rows_.push_back({point, std::nullopt, {}});
         }
     }
     setAside_ = std::move(known);
@@ -108,7 +118,8 @@ SheetCell CalibrationSheet::ToleranceCell() const {
 
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
     if (column == SheetColumn::Applied) {
-        rows_[row].applied = std::move(text);
+        Row& r = rows_[row];
+        r.applied = text == SetPointText(r.point.percent) ? std::nullopt : std::optional(std::move(text));
     } else if (const std::optional<Phase> phase = ReadingPhase(column)) {
         rows_[row].readings[PhaseIndex(*phase)] = std::move(text);
     }
@@ -120,12 +131,12 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
     case SheetColumn::Percent:
         return {NumberTextOf(r.point.percent) + (r.point.descending ? u" ↓" : u""), CellMark::None};
     case SheetColumn::Applied:
-        return TypedCell(r.applied);
+        return TypedCell(AppliedText(r));
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
         return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
                         : SheetCell{u"invalide", CellMark::Invalid,
-                                    ProblemText(ReadMeasurement(r.applied).problem)};
+                                    ProblemText(ReadMeasurement(AppliedText(r)).problem)};
     }
     case SheetColumn::ReadingBefore:
         return TypedCell(r.readings[0]);
@@ -164,7 +175,7 @@ std::u16string CalibrationSheet::NumberTextOf(double value) const {
 }
 
 std::optional<double> CalibrationSheet::Expected(const Row& row) const {
-    const MeasurementReading applied = ReadMeasurement(row.applied);
+    const MeasurementReading applied = ReadMeasurement(AppliedText(row));
     if (!applied.IsNumber()) {
         return std::nullopt;
     }
@@ -205,6 +216,10 @@ SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
 
 std::u16string CalibrationSheet::SetPointText(double percent) const {
     return NumberTextOf(SetPointInput(scales_, percent));
+}
+
+std::u16string CalibrationSheet::AppliedText(const Row& row) const {
+    return row.applied.value_or(SetPointText(row.point.percent));
 }
 
 } // namespace mirelon

@@ -19,6 +19,10 @@
 
 namespace mirelon {
 
+// The longest tag and cell text a window lets the user type or paste in.
+inline constexpr int kTagMaximum = 100;
+inline constexpr int kCellTextMaximum = 100;
+
 enum class SheetColumn { Percent, Applied, Expected, ReadingBefore, ErrorBefore, ReadingAfter, ErrorAfter };
 inline constexpr int kSheetColumns = 7;
 
@@ -40,8 +44,12 @@ public:
     static bool IsEditable(SheetColumn column);
     static const char16_t* Header(SheetColumn column);
 
-    // New scales put every applied input back on its set point; the readings stay.
-    void SetScales(const mirelon::Scales& scales);
+    // An applied input left on its set point follows new scales; a typed one is put back on its set
+    // point too, or kept as typed. The readings stay.
+    enum class TypedInputs { Replace, Keep };
+    void SetScales(const mirelon::Scales& scales, TypedInputs typed = TypedInputs::Replace);
+    // Whether an applied input, shown or set aside with its points, was typed away from its set point.
+    bool HasTypedInputs() const;
     const mirelon::Scales& Scales() const { return scales_; }
     NumberSeparators Separators() const { return separators_; }
 
@@ -61,7 +69,8 @@ public:
 
     std::size_t RowCount() const { return rows_.size(); }
     const SetPoint& Point(std::size_t row) const { return rows_[row].point; }
-    // Only the applied input and the two readings take a text; other columns ignore it.
+    // Only the applied input and the two readings take a text; other columns ignore it. An applied
+    // input typed as its set point's own text stays on the set point.
     void SetCellText(std::size_t row, SheetColumn column, std::u16string text);
     SheetCell Cell(std::size_t row, SheetColumn column) const;
 
@@ -73,7 +82,8 @@ public:
 private:
     struct Row {
         SetPoint point;
-        std::u16string applied;
+        std::optional<std::u16string> applied; // none while on the set point
+
         std::array<std::u16string, 2> readings;
     };
     std::optional<double> Expected(const Row& row) const;
@@ -82,6 +92,7 @@ private:
     SheetCell ErrorCell(const Row& row, Phase phase) const;
     SheetCell TypedCell(const std::u16string& text) const;
     std::u16string SetPointText(double percent) const;
+    std::u16string AppliedText(const Row& row) const;
 
     mirelon::Scales scales_;
     NumberSeparators separators_;

@@ -61,7 +61,8 @@ private:
         }
         mostOpen_ = std::max(mostOpen_, open);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == answering_) {
+        // A question (no OK button) is the provoking test's to answer.
+        if (!box || box == answering_ || box->button(QMessageBox::Ok) == nullptr) {
             return;
         }
         shown_.push_back({box->windowTitle(), box->text(), box->icon()});

@@ -200,6 +200,22 @@ TEST_F(MilliampToBarSheet, NewScalesPutAppliedInputsBackOnTheSetPointsAndKeepRea
     EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"+76.00");
 }
 
+TEST_F(MilliampToBarSheet, NewScalesCanKeepTheTypedAppliedInputs) {
+    sheet.SetCellText(0, SheetColumn::Applied, u"4"); // its set point's own text
+    EXPECT_FALSE(sheet.HasTypedInputs());
+    sheet.SetCellText(1, SheetColumn::Applied, u"8.1");
+    sheet.SetPoints(CheckPoints::Eleven, false); // 25 % is set aside, with its typed input
+    EXPECT_TRUE(sheet.HasTypedInputs());
+    sheet.SetScales({0, 10, 0, 100}, CalibrationSheet::TypedInputs::Keep);
+    sheet.SetPoints(CheckPoints::Five, false);
+    EXPECT_EQ(Column(sheet, SheetColumn::Applied),
+              (std::vector<std::u16string>{u"0", u"8.1", u"5", u"7.5", u"10"}));
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::Expected).text, u"81");
+    sheet.SetScales(kMilliampToBar, CalibrationSheet::TypedInputs::Replace);
+    EXPECT_FALSE(sheet.HasTypedInputs());
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::Applied).text, u"8");
+}
+
 TEST(CalibrationSheetTest, NegativeOutputScale) {
     CalibrationSheet sheet({4, 20, -100, 0}, kDot);
     TypeColumn(sheet, SheetColumn::ReadingBefore, {u"-99.4", u"-75", u"-50.3", u"-25.1", u"0.45"});
