@@ -105,9 +105,9 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     notice_->setWordWrap(true);
     notice_->hide();
     for (QLabel* warning : {scalesDiffer_, notice_}) {
-        QPalette palette = warning->palette();
-        palette.setColor(QPalette::WindowText, *MarkForeground(CellMark::Invalid));
-        warning->setPalette(palette);
+        QFont bold = warning->font();
+        bold.setBold(true);
+        warning->setFont(bold);
     }
     auto* retake = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
                          QStringLiteral("Reprendre les échelles"));
@@ -158,22 +158,20 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     tagCaption->setBuddy(tag);
     auto* toleranceCaption = new TsLabel(ToQString(kToleranceCaption), panel);
     toleranceCaption->setBuddy(tolerance_);
-    auto* scalesRow = new QHBoxLayout;
-    scalesRow->addWidget(scalesLabel_);
-    scalesRow->addWidget(scalesDiffer_, 1);
-    grid->addLayout(scalesRow, 0, 0, 1, 3);
+    grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake, 0, 3);
-    grid->addWidget(tagCaption, 1, 0);
-    grid->addWidget(tag, 1, 1);
-    grid->addWidget(toleranceCaption, 1, 2);
-    grid->addWidget(tolerance_, 1, 3);
+    grid->addWidget(scalesDiffer_, 1, 0, 1, 4);
+    grid->addWidget(tagCaption, 2, 0);
+    grid->addWidget(tag, 2, 1);
+    grid->addWidget(toleranceCaption, 2, 2);
+    grid->addWidget(tolerance_, 2, 3);
     auto* pointRow = new QHBoxLayout;
     pointRow->addWidget(fivePoints);
     pointRow->addWidget(elevenPoints_);
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
-    grid->addLayout(pointRow, 2, 0, 1, 4);
-    grid->addWidget(notice_, 3, 0, 1, 4);
+    grid->addLayout(pointRow, 3, 0, 1, 4);
+    grid->addWidget(notice_, 4, 0, 1, 4);
     return panel;
 }
 
