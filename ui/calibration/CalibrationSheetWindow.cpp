@@ -51,6 +51,19 @@ TsPanel* SkinnedPanel(QWidget* parent, const char* section) {
     return panel;
 }
 
+void MakeBold(QLabel* label) {
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
+// What a field says when typed or pasted text went past its length.
+QString CutNotice(const QString& field, int maximum) {
+    return QStringLiteral("%1 prend au plus %2 caractères : la suite n'a pas été prise.")
+        .arg(field)
+        .arg(maximum);
+}
+
 // How often an open sheet compares its scales with the main window's.
 constexpr int kScalesWatchMilliseconds = 300;
 
@@ -76,10 +89,8 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
     table_->setModel(model_);
     auto* cells = new SheetCellDelegate(table_);
     table_->setItemDelegate(cells);
-    connect(cells, &SheetCellDelegate::textCut, this, [this] {
-        ShowNotice(QStringLiteral("Une cellule prend au plus %1 caractères : la suite n'a pas été prise.")
-                       .arg(kCellTextMaximum));
-    });
+    connect(cells, &SheetCellDelegate::textCut, this,
+            [this] { ShowNotice(CutNotice(QStringLiteral("Une cellule"), kCellTextMaximum)); });
     connect(cells, &SheetCellDelegate::textFits, this, [this] { ShowNotice({}); });
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
@@ -99,15 +110,11 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     scalesLabel_ = Named(new TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
     scalesDiffer_ =
         Named(new TsLabel(panel), "Lbl_ScalesDiffer", QStringLiteral("Échelles de la fenêtre principale"));
-    scalesDiffer_->setWordWrap(true);
-    scalesDiffer_->hide();
     notice_ = Named(new TsLabel(panel), "Lbl_Notice", QStringLiteral("Avis"));
-    notice_->setWordWrap(true);
-    notice_->hide();
     for (QLabel* warning : {scalesDiffer_, notice_}) {
-        QFont bold = warning->font();
-        bold.setBold(true);
-        warning->setFont(bold);
+        MakeBold(warning);
+        warning->setWordWrap(true);
+        warning->hide();
     }
     auto* retake = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
                          QStringLiteral("Reprendre les échelles"));
@@ -119,10 +126,8 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     tag->setFocus();
     connect(tag, &QLineEdit::textChanged, this,
             [this](const QString& text) { sheet_.SetTag(text.toStdU16String()); });
-    connect(tag, &QLineEdit::inputRejected, this, [this] {
-        ShowNotice(QStringLiteral("Le repère prend au plus %1 caractères : la suite n'a pas été prise.")
-                       .arg(kTagMaximum));
-    });
+    connect(tag, &QLineEdit::inputRejected, this,
+            [this] { ShowNotice(CutNotice(QStringLiteral("Le repère"), kTagMaximum)); });
     connect(tag, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.size() < kTagMaximum) {
             ShowNotice({});
@@ -181,9 +186,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     verdictBefore_ = Named(new TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
     verdictAfter_ = Named(new TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
     for (QLabel* verdict : {verdictBefore_, verdictAfter_}) {
-        QFont bold = verdict->font();
-        bold.setBold(true);
-        verdict->setFont(bold);
+        MakeBold(verdict);
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
