@@ -83,7 +83,6 @@ private:
     struct Row {
         SetPoint point;
         std::optional<std::u16string> applied; // none while on the set point
-
         std::array<std::u16string, 2> readings;
     };
     std::optional<double> Expected(const Row& row) const;
