@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target for the number text of the fields: reading any text fails only by its result, and
-// every number read or given, once formatted, reads back within half the last digit shown.
+// every number read or given, once formatted, reads back within half the last digit shown, in the
+// fields' syntax and in the strict syntax of a record alike.
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <algorithm>
@@ -77,6 +79,9 @@ void CheckReadsBack(double value, NumberSeparators seps) {
     if (back.kind != NumberReading::Kind::Number) {
         Violated("formatted number does not read back", value, text);
     }
+    if (!mirelon::ReadMeasurement(text).IsNumber()) {
+        Violated("formatted number is not a plain number", value, text);
+    }
     if (std::fabs(value) >= kScientificFrom) {
         if (back.value != value) {
             Violated("scientific form reads back as another value", value, text);
@@ -114,6 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const NumberSeparators& seps : kSeparators) {
         CheckReading(text, seps);
         CheckReadsBack(given, seps);
+    }
+    const mirelon::MeasurementReading measurement = mirelon::ReadMeasurement(text);
+    if (measurement.IsNumber() && !std::isfinite(measurement.value)) {
+        Violated("plain number that is not finite", measurement.value, text);
     }
     return 0;
 }

@@ -15,6 +15,10 @@ std::size_t PhaseIndex(Phase phase) {
     return phase == Phase::Before ? 0 : 1;
 }
 
+bool IsInvalid(const MeasurementReading& reading) {
+    return !reading.IsNumber() && reading.problem != MeasurementProblem::Empty;
+}
+
 std::optional<Phase> ReadingPhase(SheetColumn column) {
     if (column == SheetColumn::ReadingBefore) {
         return Phase::Before;
@@ -55,13 +59,23 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
     return u"";
 }
 
-void CalibrationSheet::SetScales(const mirelon::Scales& scales) {
+void CalibrationSheet::SetScales(const mirelon::Scales& scales, TypedInputs typed) {
     scales_ = scales;
     for (std::vector<Row>* rows : {&rows_, &setAside_}) {
         for (Row& row : *rows) {
-            row.applied = SetPointText(row.point.percent);
+            if (typed == TypedInputs::Replace) {
+                row.applied.reset();
+            } else if (row.applied == SetPointText(row.point.percent)) {
+                row.applied.reset(); // typed as the new scales' set point: it follows them from now on
+            }
         }
     }
+}
+
+bool CalibrationSheet::HasTypedInputs() const {
+    const auto typed = [](const Row& row) { return row.applied.has_value(); };
+    return std::any_of(rows_.begin(), rows_.end(), typed) ||
+           std::any_of(setAside_.begin(), setAside_.end(), typed);
 }
 
 void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
@@ -79,23 +93,33 @@ void CalibrationSheet::SetPoints(CheckPoints points, bool roundTrip) {
             rows_.push_back(std::move(*found));
             known.erase(found);
         } else {
-            rows_.push_back({point, SetPointText(point.percent), {}});
+            rows_.push_back({point, std::nullopt, {}});
         }
     }
     setAside_ = std::move(known);
 }
 
 std::optional<double> CalibrationSheet::Tolerance() const {
-    const ReadValue read = Read(toleranceText_);
-    if (read.kind != Reading::Number || !(read.value >= 0)) {
+    const MeasurementReading read = ReadMeasurement(toleranceText_);
+    if (!read.IsNumber() || !(read.value >= 0)) {
         return std::nullopt;
     }
     return read.value;
 }
 
+SheetCell CalibrationSheet::ToleranceCell() const {
+    if (Tolerance()) {
+        return {toleranceText_, CellMark::None};
+    }
+    const MeasurementReading read = ReadMeasurement(toleranceText_);
+    return {toleranceText_, CellMark::Invalid,
+            read.IsNumber() ? u"tolérance négative" : ProblemText(read.problem)};
+}
+
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
     if (column == SheetColumn::Applied) {
-        rows_[row].applied = std::move(text);
+        Row& r = rows_[row];
+        r.applied = text == SetPointText(r.point.percent) ? std::nullopt : std::optional(std::move(text));
     } else if (const std::optional<Phase> phase = ReadingPhase(column)) {
         rows_[row].readings[PhaseIndex(*phase)] = std::move(text);
     }
@@ -107,11 +131,12 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
     case SheetColumn::Percent:
         return {NumberTextOf(r.point.percent) + (r.point.descending ? u" ↓" : u""), CellMark::None};
     case SheetColumn::Applied:
-        return TypedCell(r.applied);
+        return TypedCell(AppliedText(r));
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
         return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
-                        : SheetCell{u"invalide", CellMark::Invalid};
+                        : SheetCell{u"invalide", CellMark::Invalid,
+                                    ProblemText(ReadMeasurement(AppliedText(r)).problem)};
     }
     case SheetColumn::ReadingBefore:
         return TypedCell(r.readings[0]);
@@ -149,29 +174,18 @@ std::u16string CalibrationSheet::NumberTextOf(double value) const {
     return FormatNumber(value, kFieldFormat, separators_);
 }
 
-CalibrationSheet::ReadValue CalibrationSheet::Read(const std::u16string& text) const {
-    if (text.empty()) {
-        return {Reading::Missing, 0.0};
-    }
-    const NumberReading reading = ReadNumber(text, separators_);
-    if (reading.kind != NumberReading::Kind::Number || !std::isfinite(reading.value)) {
-        return {Reading::Invalid, 0.0};
-    }
-    return {Reading::Number, reading.value};
-}
-
 std::optional<double> CalibrationSheet::Expected(const Row& row) const {
-    const ReadValue applied = Read(row.applied);
-    if (applied.kind != Reading::Number) {
+    const MeasurementReading applied = ReadMeasurement(AppliedText(row));
+    if (!applied.IsNumber()) {
         return std::nullopt;
     }
     return ExpectedOutput(scales_, applied.value);
 }
 
 std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {
-    const ReadValue reading = Read(row.readings[PhaseIndex(phase)]);
+    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
     const std::optional<double> expected = Expected(row);
-    if (reading.kind != Reading::Number || !expected) {
+    if (!reading.IsNumber() || !expected) {
         return std::nullopt;
     }
     const std::optional<double> error = SpanErrorPercent(scales_, reading.value, *expected);
@@ -179,8 +193,9 @@ std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) co
 }
 
 SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
-    if (Read(row.readings[PhaseIndex(phase)]).kind == Reading::Invalid) {
-        return {u"invalide", CellMark::Invalid};
+    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
+    if (IsInvalid(reading)) {
+        return {u"invalide", CellMark::Invalid, ProblemText(reading.problem)};
     }
     const std::optional<double> error = RowError(row, phase);
     if (!error) {
@@ -192,11 +207,19 @@ SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
 }
 
 SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
-    return {text, Read(text).kind == Reading::Invalid ? CellMark::Invalid : CellMark::None};
+    const MeasurementReading reading = ReadMeasurement(text);
+    if (IsInvalid(reading)) {
+        return {text, CellMark::Invalid, ProblemText(reading.problem)};
+    }
+    return {text, CellMark::None};
 }
 
 std::u16string CalibrationSheet::SetPointText(double percent) const {
     return NumberTextOf(SetPointInput(scales_, percent));
+}
+
+std::u16string CalibrationSheet::AppliedText(const Row& row) const {
+    return row.applied.value_or(SetPointText(row.point.percent));
 }
 
 } // namespace mirelon

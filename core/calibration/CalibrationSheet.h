@@ -2,10 +2,12 @@
 // The calibration worksheet of one loop: the scales, the instrument tag, the tolerance and one row
 // per set point, each holding the texts typed into its applied input and its readings before and
 // after adjustment. Every other cell, the marks and the verdicts are derived from these texts, which
-// stay exactly as typed; a text that is not a number marks its cell and is never guessed at.
+// stay exactly as typed; a text that is not a number marks its cell and is never guessed at. Numbers
+// are read in the strict syntax of a record (MeasurementText.h), not in the main window's.
 #pragma once
 
 #include "calibration/LoopCheck.h"
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <array>
@@ -16,6 +18,10 @@
 #include <vector>
 
 namespace mirelon {
+
+// The longest tag and cell text a window lets the user type or paste in.
+inline constexpr int kTagMaximum = 100;
+inline constexpr int kCellTextMaximum = 100;
 
 enum class SheetColumn { Percent, Applied, Expected, ReadingBefore, ErrorBefore, ReadingAfter, ErrorAfter };
 inline constexpr int kSheetColumns = 7;
@@ -28,6 +34,7 @@ enum class CellMark { None, Invalid, OutOfTolerance };
 struct SheetCell {
     std::u16string text;
     CellMark mark = CellMark::None;
+    std::u16string_view reason = {}; // why a text is not a number, where that can be told
 };
 
 class CalibrationSheet {
@@ -37,8 +44,12 @@ public:
     static bool IsEditable(SheetColumn column);
     static const char16_t* Header(SheetColumn column);
 
-    // New scales put every applied input back on its set point; the readings stay.
-    void SetScales(const mirelon::Scales& scales);
+    // An applied input left on its set point follows new scales; a typed one is put back on its set
+    // point too, or kept as typed. The readings stay.
+    enum class TypedInputs { Replace, Keep };
+    void SetScales(const mirelon::Scales& scales, TypedInputs typed = TypedInputs::Replace);
+    // Whether an applied input, shown or set aside with its points, was typed away from its set point.
+    bool HasTypedInputs() const;
     const mirelon::Scales& Scales() const { return scales_; }
     NumberSeparators Separators() const { return separators_; }
 
@@ -53,10 +64,13 @@ public:
     const std::u16string& ToleranceText() const { return toleranceText_; }
     void SetToleranceText(std::u16string text) { toleranceText_ = std::move(text); }
     std::optional<double> Tolerance() const;
+    // The tolerance's text, marked invalid with its reason where it gives no tolerance.
+    SheetCell ToleranceCell() const;
 
     std::size_t RowCount() const { return rows_.size(); }
     const SetPoint& Point(std::size_t row) const { return rows_[row].point; }
-    // Only the applied input and the two readings take a text; other columns ignore it.
+    // Only the applied input and the two readings take a text; other columns ignore it. An applied
+    // input typed as its set point's own text stays on the set point.
     void SetCellText(std::size_t row, SheetColumn column, std::u16string text);
     SheetCell Cell(std::size_t row, SheetColumn column) const;
 
@@ -68,22 +82,16 @@ public:
 private:
     struct Row {
         SetPoint point;
-        std::u16string applied;
+        std::optional<std::u16string> applied; // none while on the set point
         std::array<std::u16string, 2> readings;
     };
-    enum class Reading { Missing, Invalid, Number };
-    struct ReadValue {
-        Reading kind;
-        double value;
-    };
-
-    ReadValue Read(const std::u16string& text) const;
     std::optional<double> Expected(const Row& row) const;
     // The shown error, or none when a reading, the applied input or the span is missing or invalid.
     std::optional<double> RowError(const Row& row, Phase phase) const;
     SheetCell ErrorCell(const Row& row, Phase phase) const;
     SheetCell TypedCell(const std::u16string& text) const;
     std::u16string SetPointText(double percent) const;
+    std::u16string AppliedText(const Row& row) const;
 
     mirelon::Scales scales_;
     NumberSeparators separators_;

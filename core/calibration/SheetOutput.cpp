@@ -52,7 +52,7 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .tag = sheet.Tag(),
                        .input = ScaleTextOf(sheet, scales.a, scales.b),
                        .output = ScaleTextOf(sheet, scales.x, scales.y),
-                       .tolerance = sheet.ToleranceText(),
+                       .tolerance = sheet.Tolerance() ? sheet.ToleranceText() : u"Tolérance invalide",
                        .header = {},
                        .points = {},
                        .before = VerdictText(sheet, Phase::Before),

@@ -43,7 +43,7 @@ struct SheetOutput {
     std::u16string tag;
     ScaleText input;
     ScaleText output;
-    std::u16string tolerance;
+    std::u16string tolerance; // as typed, or "Tolérance invalide": never a text that gives no tolerance
     SheetRow header;
     std::vector<SheetRow> points;
     PhaseVerdictText before;

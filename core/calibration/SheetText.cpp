@@ -42,18 +42,9 @@ void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, Verdict
     rows.push_back(VerdictRow(output.after));
 }
 
-// A typed text could hold a tab or a line break pasted in; either would split the cell.
-std::u16string ClipboardCell(const SheetCell& cell) {
-    std::u16string text = cell.text;
-    std::replace_if(
-        text.begin(), text.end(), [](char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r'; }, u' ');
-    return text;
-}
-
-// Quoted when it holds the separator, a quote or a line break. A text that a spreadsheet would take
-// for a formula gains a leading apostrophe, unless it reads as a plain signed number.
-std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
-    std::u16string text = cell.text;
+// A text that a spreadsheet would take for a formula gains a leading apostrophe, unless it reads as
+// a plain signed number: the file and the clipboard alike paste into a spreadsheet.
+std::u16string FormulaSafe(std::u16string text) {
     const bool formulaLike = !text.empty() && (text[0] == u'=' || text[0] == u'@' || text[0] == u'+' ||
                                                text[0] == u'-' || text[0] == u'\t' || text[0] == u'\r');
     const bool signedNumber = text.size() > 1 && (text[0] == u'+' || text[0] == u'-') &&
@@ -63,6 +54,20 @@ std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
     if (formulaLike && !signedNumber) {
         text.insert(text.begin(), u'\'');
     }
+    return text;
+}
+
+// A typed text could hold a tab or a line break pasted in; either would split the cell.
+std::u16string ClipboardCell(const SheetCell& cell) {
+    std::u16string text = FormulaSafe(cell.text);
+    std::replace_if(
+        text.begin(), text.end(), [](char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r'; }, u' ');
+    return text;
+}
+
+// Quoted when it holds the separator, a quote or a line break.
+std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
+    const std::u16string text = FormulaSafe(cell.text);
     if (text.find_first_of(std::u16string{separator, u'"', u'\n', u'\r'}) == std::u16string::npos) {
         return text;
     }

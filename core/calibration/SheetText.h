@@ -11,7 +11,8 @@
 namespace mirelon {
 
 // The table's header, its point rows and both verdict rows, cells separated by tabs and rows by line
-// feeds, for pasting into a spreadsheet.
+// feeds, for pasting into a spreadsheet; a text that would run as a formula is kept from it as in
+// the CSV file.
 std::u16string TabSeparatedText(const SheetOutput& output);
 
 // UTF-8 with a byte-order mark, CRLF line ends, ";" between cells when numbers use a decimal comma,

@@ -66,6 +66,7 @@ private:
         }
         mostOpen_ = std::max(mostOpen_, open);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A question (no OK button) is the provoking test's to answer.
         if (!box || box == answering_ || box->button(QMessageBox::Ok) == nullptr) {
             return;
         }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,6 +94,48 @@ void Press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
     QApplication::processEvents();
 }
+
+// The text of a PDF file as pdftotext lays it out; none where poppler-utils is not installed.
+std::optional<QString> PdfText(const QString& path) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return std::nullopt;
+    }
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    extract.waitForFinished(30000);
+    return QString::fromUtf8(extract.readAllStandardOutput());
+}
+
+// Whether the text has a line of these words in this order, whatever the spaces between them.
+bool HasLine(const QString& text, const QString& words) {
+    const QString pattern =
+        QStringLiteral("^\\s*") +
+        QRegularExpression::escape(words).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+        QStringLiteral("\\s*$");
+    return text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption));
+}
+
+// Answers the question box the next action opens with `answer`, and keeps its text.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->button(answer_) != nullptr) {
+                asked_ = box->text();
+                box->button(answer_)->click();
+            }
+        });
+        timer_.start(5);
+    }
+    const QString& Asked() const { return asked_; }
+
+private:
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+    QString asked_;
+};
 
 // Columns: %, applied, expected, before, error before, after, error after.
 enum { Percent, Applied, Expected, Before, ErrorBefore, After, ErrorAfter };
@@ -302,6 +345,14 @@ private slots:
     void copiesTheTableWithTheVerdicts();
     void savesTheCsvFile();
     void exportsAPdfRecord();
+    void readsOnlyPlainNumbersAndSaysWhyNot();
+    void thePdfShowsEveryValueWhole();
+    void saysWhenTheWindowsScalesDiffer();
+    void takingTheWindowsScalesAsksBeforeReplacingTypedInputs_data();
+    void takingTheWindowsScalesAsksBeforeReplacingTypedInputs();
+    void typingRightAfterClickingTheSelectedCellEditsIt();
+    void aLongPasteIsCutWithANotice();
+    void copyProtectsFormulasAsTheCsvDoes();
     void unwritableTargetsShowTheFileAndTheReason_data();
     void unwritableTargetsShowTheFileAndTheReason();
     void failedWritesKeepTheOldFileAndSayWhy_data();
@@ -402,7 +453,19 @@ void TestCalibrationSheet::escapeUndoesAnEditAndHostileTextsStayAsTyped_data() {
                             << "+0.40";
     QTest::newRow("multiplier") << "126000m"
                                 << "126000m"
-                                << "+0.40";
+                                << "invalide";
+    QTest::newRow("decimal comma") << "125,5"
+                                   << "125,5"
+                                   << "+0.20";
+    QTest::newRow("lone sign") << "+"
+                               << "+"
+                               << "invalide";
+    QTest::newRow("lone separator") << ","
+                                    << ","
+                                    << "invalide";
+    QTest::newRow("percent prefix") << "%101"
+                                    << "%101"
+                                    << "invalide";
     QTest::newRow("word") << "abc"
                           << "abc"
                           << "invalide";
@@ -503,14 +566,11 @@ void TestCalibrationSheet::exportsAPdfRecord() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
+    const std::optional<QString> extracted = PdfText(path);
+    if (!extracted) {
         QSKIP("pdftotext (poppler-utils) is not installed");
     }
-    QProcess extract;
-    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY(extract.waitForFinished(30000));
-    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    const QString& text = *extracted;
     for (const char* expected :
          {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
           "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
@@ -523,13 +583,211 @@ void TestCalibrationSheet::exportsAPdfRecord() {
                            "50 12 125 126 +0.40 124.9 -0.04", "75 16 187.5 187.5 0.00 187.25 -0.10",
                            "100 20 250 251.5 +0.60 ✗ 250.2 +0.08"};
     for (const QString& row : rows) {
-        const QString pattern =
-            QStringLiteral("^\\s*") +
-            QRegularExpression::escape(row).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
-            QStringLiteral("\\s*$");
-        QVERIFY2(text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)),
-                 qPrintable(row));
+        QVERIFY2(HasLine(text, row), qPrintable(row));
     }
+}
+
+// Under this locale a comma groups digits in the main window's fields; in the sheet it is a decimal
+// point, and texts that are not plain numbers say why.
+void TestCalibrationSheet::readsOnlyPlainNumbersAndSaysWhyNot() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    FillTheCheck();
+    auto* tolerance = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tolerance"));
+    tolerance->setFocus();
+    tolerance->selectAll();
+    Type(QStringLiteral("0,3"));
+    QCOMPARE(Cell(sheet, 2, ErrorBefore), QStringLiteral("+0.40 ✗"));
+    QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
+             QStringLiteral("Verdict avant réglage : écart max +0.60 % — NON CONFORME"));
+    QVERIFY(tolerance->toolTip().isEmpty());
+
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, Before));
+    Type(QStringLiteral("1k"));
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(sheet, 1, ErrorBefore), QStringLiteral("invalide"));
+    QCOMPARE(table->model()->index(1, Before).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("n'est pas un nombre (lettre de multiple non admise)"));
+    QCOMPARE(table->model()->index(1, Before).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("1k, n'est pas un nombre (lettre de multiple non admise)"));
+
+    tolerance->setFocus();
+    tolerance->selectAll();
+    Type(QStringLiteral("%1"));
+    QCOMPARE(tolerance->toolTip(), QStringLiteral("n'est pas un nombre (« % » non admis)"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("PT-101.pdf"));
+    QVERIFY(sheet->ExportPdf(path));
+    const std::optional<QString> text = PdfText(path);
+    if (!text) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    QVERIFY2(HasLine(*text, QStringLiteral("Tolérance (% de l'étendue) : Tolérance invalide")),
+             qPrintable(*text));
+    QVERIFY(!text->contains(QStringLiteral("%1")));
+    QVERIFY(HasLine(*text, QStringLiteral("Verdict avant réglage :")));
+    QVERIFY(!text->contains(QStringLiteral("CONFORME")));
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+// A record never prints a number other than the one it holds: each value shown whole, on its line.
+void TestCalibrationSheet::thePdfShowsEveryValueWhole() {
+    ShownForm loop;
+    loop.TypeInto("B", QStringLiteral("1.7976931348623157E+308"));
+    loop.TypeInto("A", QStringLiteral("-1.7976931348623157E+308"));
+    QTest::keyClick(loop.form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* sheet = loop.form->findChild<mirelon::CalibrationSheetWindow*>();
+    QVERIFY(sheet);
+    QCOMPARE(
+        Label(sheet, "Lbl_Scales"),
+        QStringLiteral("Entrée : -1.7976931348623157E+308 à 1.7976931348623157E+308    Sortie : 0 à 100"));
+    const QString tag = QStringLiteral("Transmetteur de pression du ballon de reprise des condensats, "
+                                       "ligne deux, poste de relevage nord");
+    QTest::keyClicks(sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag")), tag);
+    QAbstractItemModel* cells = Table(sheet)->model();
+    cells->setData(cells->index(0, Before), QStringLiteral("123456789012.3456"));
+    cells->setData(cells->index(1, Before), QStringLiteral("99999999999999999999"));
+    cells->setData(cells->index(2, After), QStringLiteral("-0.000000000123456789"));
+    QCOMPARE(Cell(sheet, 0, ErrorBefore), QStringLiteral("+123456789012.35 ✗"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(sheet->ExportPdf(path));
+    const std::optional<QString> text = PdfText(path);
+    if (!text) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            if (!Cell(sheet, row, column).isEmpty()) {
+                shown << Cell(sheet, row, column);
+            }
+        }
+        QVERIFY2(HasLine(*text, shown.join(QLatin1Char(' '))),
+                 qPrintable(shown.join(QLatin1Char(' ')) + *text));
+    }
+    const QString flowing = text->simplified();
+    QVERIFY2(flowing.contains(QStringLiteral("Repère : ") + tag), qPrintable(flowing));
+    QVERIFY(flowing.contains(
+        QStringLiteral("Échelle d'entrée : -1.7976931348623157E+308 à 1.7976931348623157E+308")));
+}
+
+void TestCalibrationSheet::saysWhenTheWindowsScalesDiffer() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    auto* note = sheet->findChild<QLabel*>(QStringLiteral("Lbl_ScalesDiffer"));
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+    loop.Activate();
+    loop.TypeInto("Y", QStringLiteral("1000"));
+    loop.TypeInto("X", QStringLiteral("100"));
+    QTRY_VERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("Échelles de la fenêtre principale : Entrée : 4 à 20    Sortie : 100 à 1000"));
+    QCOMPARE(Label(sheet, "Lbl_Scales"), QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 250"));
+    QCOMPARE(Cell(sheet, 4, Expected), QStringLiteral("250"));
+    // Closed and opened again, the sheet keeps its scales and still says so.
+    QVERIFY(sheet->close());
+    loop.Activate();
+    QCOMPARE(loop.OpenSheet(), sheet);
+    QVERIFY(note->isVisible());
+    loop.Activate();
+    loop.TypeInto("X", QStringLiteral("0"));
+    loop.TypeInto("Y", QStringLiteral("250"));
+    QTRY_VERIFY(!note->isVisible());
+}
+
+void TestCalibrationSheet::takingTheWindowsScalesAsksBeforeReplacingTypedInputs_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("typedInput"); // afterwards
+    QTest::addColumn<QString>("scales");
+    const QString before = QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 250");
+    const QString after = QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 100");
+    QTest::newRow("replace") << int(QMessageBox::Yes) << "8" << after;
+    QTest::newRow("keep") << int(QMessageBox::No) << "8.1" << after;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << "8.1" << before;
+}
+
+void TestCalibrationSheet::takingTheWindowsScalesAsksBeforeReplacingTypedInputs() {
+    QFETCH(int, answer);
+    QFETCH(QString, typedInput);
+    QFETCH(QString, scales);
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, Applied));
+    Type(QStringLiteral("8.1"));
+    Press(Qt::Key_Return);
+    loop.TypeInto("Y", QStringLiteral("100"));
+    const QuestionAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_RetakeScales")), Qt::LeftButton);
+    QVERIFY2(answerer.Asked().contains(QStringLiteral("entrées appliquées")), qPrintable(answerer.Asked()));
+    QCOMPARE(Cell(sheet, 1, Applied), typedInput);
+    QCOMPARE(Cell(sheet, 2, Applied), QStringLiteral("12"));
+    QCOMPARE(Label(sheet, "Lbl_Scales"), scales);
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+// Qt waits a double-click interval before editing a clicked cell that was already selected; keys
+// typed meanwhile must not be lost.
+void TestCalibrationSheet::typingRightAfterClickingTheSelectedCellEditsIt() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    const QPoint cell = table->visualRect(table->model()->index(2, Before)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    Type(QStringLiteral("126"));
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
+    QCOMPARE(Cell(sheet, 2, ErrorBefore), QStringLiteral("+0.40"));
+}
+
+// A paste longer than the field takes is cut, and the sheet says so.
+void TestCalibrationSheet::aLongPasteIsCutWithANotice() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    auto* notice = sheet->findChild<QLabel*>(QStringLiteral("Lbl_Notice"));
+    QVERIFY(notice);
+    QVERIFY(notice->text().isEmpty());
+    const QString longText(100 * 1024, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(longText);
+    auto* tag = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"));
+    QCOMPARE(QApplication::focusWidget(), tag);
+    QTest::keyClick(tag, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(sheet->Sheet().Tag().size(), std::size_t{100});
+    QCOMPARE(notice->text(),
+             QStringLiteral("Le repère prend au plus 100 caractères : la suite n'a pas été prise."));
+    QVERIFY(notice->isVisible());
+
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, Before));
+    Press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(notice->text(),
+             QStringLiteral("Une cellule prend au plus 100 caractères : la suite n'a pas été prise."));
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(sheet, 2, Before), longText.left(100));
+    QVERIFY(loop.errors.Shown().empty());
+}
+
+void TestCalibrationSheet::copyProtectsFormulasAsTheCsvDoes() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, Before));
+    Type(QStringLiteral("=HYPERLINK(1)"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("-2+3"));
+    Press(Qt::Key_Return);
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_Copy")), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(3), QStringLiteral("50\t12\t125\t'=HYPERLINK(1)\tinvalide\t'-2+3\tinvalide"));
 }
 
 void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {

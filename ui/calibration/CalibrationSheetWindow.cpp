@@ -2,6 +2,7 @@
 #include "calibration/CalibrationSheetWindow.h"
 
 #include "calibration/ExportPathDialog.h"
+#include "calibration/SheetCellDelegate.h"
 #include "calibration/SheetMarks.h"
 #include "calibration/SheetPdf.h"
 #include "calibration/SheetTableModel.h"
@@ -25,8 +26,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mirelon {
@@ -48,6 +51,22 @@ TsPanel* SkinnedPanel(QWidget* parent, const char* section) {
     return panel;
 }
 
+void MakeBold(QLabel* label) {
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
+// What a field says when typed or pasted text went past its length.
+QString CutNotice(const QString& field, int maximum) {
+    return QStringLiteral("%1 prend au plus %2 caractères : la suite n'a pas été prise.")
+        .arg(field)
+        .arg(maximum);
+}
+
+// How often an open sheet compares its scales with the main window's.
+constexpr int kScalesWatchMilliseconds = 300;
+
 QString NowIso8601() {
     const QDateTime now = QDateTime::currentDateTime();
     return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
@@ -68,9 +87,17 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
     layout->addWidget(BuildLoopPanel());
     table_ = Named(new SheetTableView(this), "Table", QStringLiteral("Tableau des points"));
     table_->setModel(model_);
+    auto* cells = new SheetCellDelegate(table_);
+    table_->setItemDelegate(cells);
+    connect(cells, &SheetCellDelegate::textCut, this,
+            [this] { ShowNotice(CutNotice(QStringLiteral("Une cellule"), kCellTextMaximum)); });
+    connect(cells, &SheetCellDelegate::textFits, this, [this] { ShowNotice({}); });
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
     connect(model_, &SheetTableModel::SheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
+    scalesWatch_ = new QTimer(this);
+    scalesWatch_->setInterval(kScalesWatchMilliseconds);
+    connect(scalesWatch_, &QTimer::timeout, this, &CalibrationSheetWindow::CompareScales);
     ShowScales();
     ShowVerdicts();
     resize(760, 560);
@@ -81,15 +108,31 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     auto* grid = new QGridLayout(panel);
 
     scalesLabel_ = Named(new TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
+    scalesDiffer_ =
+        Named(new TsLabel(panel), "Lbl_ScalesDiffer", QStringLiteral("Échelles de la fenêtre principale"));
+    notice_ = Named(new TsLabel(panel), "Lbl_Notice", QStringLiteral("Avis"));
+    for (QLabel* warning : {scalesDiffer_, notice_}) {
+        MakeBold(warning);
+        warning->setWordWrap(true);
+        warning->hide();
+    }
     auto* retake = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
                          QStringLiteral("Reprendre les échelles"));
     connect(retake, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
 
     auto* tag = Named(new QLineEdit(panel), "Ed_Tag", ToQString(kTagCaption));
     tag->setPlaceholderText(QStringLiteral("PT-101"));
+    tag->setMaxLength(kTagMaximum);
     tag->setFocus();
     connect(tag, &QLineEdit::textChanged, this,
             [this](const QString& text) { sheet_.SetTag(text.toStdU16String()); });
+    connect(tag, &QLineEdit::inputRejected, this,
+            [this] { ShowNotice(CutNotice(QStringLiteral("Le repère"), kTagMaximum)); });
+    connect(tag, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() < kTagMaximum) {
+            ShowNotice({});
+        }
+    });
     tolerance_ = Named(new QLineEdit(ToQString(sheet_.ToleranceText()), panel), "Ed_Tolerance",
                        ToQString(kToleranceCaption));
     connect(tolerance_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -122,16 +165,18 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     toleranceCaption->setBuddy(tolerance_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake, 0, 3);
-    grid->addWidget(tagCaption, 1, 0);
-    grid->addWidget(tag, 1, 1);
-    grid->addWidget(toleranceCaption, 1, 2);
-    grid->addWidget(tolerance_, 1, 3);
+    grid->addWidget(scalesDiffer_, 1, 0, 1, 4);
+    grid->addWidget(tagCaption, 2, 0);
+    grid->addWidget(tag, 2, 1);
+    grid->addWidget(toleranceCaption, 2, 2);
+    grid->addWidget(tolerance_, 2, 3);
     auto* pointRow = new QHBoxLayout;
     pointRow->addWidget(fivePoints);
     pointRow->addWidget(elevenPoints_);
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
-    grid->addLayout(pointRow, 2, 0, 1, 4);
+    grid->addLayout(pointRow, 3, 0, 1, 4);
+    grid->addWidget(notice_, 4, 0, 1, 4);
     return panel;
 }
 
@@ -141,9 +186,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     verdictBefore_ = Named(new TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
     verdictAfter_ = Named(new TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
     for (QLabel* verdict : {verdictBefore_, verdictAfter_}) {
-        QFont bold = verdict->font();
-        bold.setBold(true);
-        verdict->setFont(bold);
+        MakeBold(verdict);
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
@@ -172,10 +215,34 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
 }
 
 void CalibrationSheetWindow::RetakeScales() {
-    sheet_.SetScales(readScales_());
+    CalibrationSheet::TypedInputs typed = CalibrationSheet::TypedInputs::Replace;
+    if (sheet_.HasTypedInputs()) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, QStringLiteral("Reprendre les échelles"),
+            QStringLiteral(
+                "Des entrées appliquées ont été saisies. Les remplacer par les points de consigne des "
+                "échelles de la fenêtre principale ?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) {
+            return;
+        }
+        typed = answer == QMessageBox::Yes ? typed : CalibrationSheet::TypedInputs::Keep;
+    }
+    sheet_.SetScales(readScales_(), typed);
     model_->CellsChanged();
     ShowScales();
     ShowVerdicts();
+}
+
+void CalibrationSheetWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    CompareScales();
+    scalesWatch_->start();
+}
+
+void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
+    scalesWatch_->stop();
+    QWidget::hideEvent(event);
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
@@ -200,18 +267,36 @@ void CalibrationSheetWindow::PointsChosen() {
 void CalibrationSheetWindow::ShowScales() {
     const SheetOutput output = SheetOutputOf(sheet_);
     scalesLabel_->setText(ToQString(ScalesCaption(output.input, output.output)));
+    CompareScales();
+}
+
+// A sheet keeps the scales it was checked on; where the main window's differ, it says so beside them.
+void CalibrationSheetWindow::CompareScales() {
+    const Scales window = readScales_();
+    const bool differ = window != sheet_.Scales();
+    if (differ) {
+        scalesDiffer_->setText(QStringLiteral("Échelles de la fenêtre principale : ") +
+                               ToQString(ScalesCaption(ScaleTextOf(sheet_, window.a, window.b),
+                                                       ScaleTextOf(sheet_, window.x, window.y))));
+    }
+    scalesDiffer_->setVisible(differ);
+}
+
+void CalibrationSheetWindow::ShowNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
 }
 
 // Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
 void CalibrationSheetWindow::ShowToleranceState() {
-    const CellMark mark = sheet_.Tolerance() ? CellMark::None : CellMark::Invalid;
+    const SheetCell cell = sheet_.ToleranceCell();
     QPalette palette = QApplication::palette(tolerance_);
-    if (const std::optional<QColor> background = MarkBackground(mark)) {
+    if (const std::optional<QColor> background = MarkBackground(cell.mark)) {
         palette.setColor(QPalette::Base, *background);
     }
     tolerance_->setPalette(palette);
-    tolerance_->setToolTip(MarkMeaning(mark));
-    tolerance_->setAccessibleDescription(MarkMeaning(mark));
+    tolerance_->setToolTip(CellMeaning(cell));
+    tolerance_->setAccessibleDescription(MarkMeaning(cell.mark));
 }
 
 void CalibrationSheetWindow::ShowVerdicts() {

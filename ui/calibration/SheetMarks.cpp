@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/SheetMarks.h"
 
+#include "common/QtText.h"
+
 namespace mirelon {
 
 std::optional<QColor> MarkBackground(CellMark mark) {
@@ -37,6 +39,13 @@ QString MarkMeaning(CellMark mark) {
         break;
     }
     return {};
+}
+
+QString CellMeaning(const SheetCell& cell) {
+    const QString meaning = MarkMeaning(cell.mark);
+    return cell.reason.empty()
+               ? meaning
+               : meaning + QStringLiteral(" (") + ToQString(cell.reason) + QStringLiteral(")");
 }
 
 } // namespace mirelon

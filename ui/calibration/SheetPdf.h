@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The calibration record as one A4 PDF page: the title, the tag, the date, both scales, the
-// tolerance, the table with its marks, the verdicts, and lines for the technician's name and
+// The calibration record on A4 PDF pages (one for any usual sheet): the title, the tag, the date, both
+// scales, the tolerance, the table with its marks, the verdicts, and lines for the technician's name and
 // signature.
 #pragma once
 

@@ -32,7 +32,7 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     }
     const auto column = static_cast<SheetColumn>(index.column());
     const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
-    const QString meaning = MarkMeaning(cell.mark);
+    const QString meaning = CellMeaning(cell);
     switch (role) {
     case Qt::DisplayRole:
         return ToQString(MarkedText(cell));

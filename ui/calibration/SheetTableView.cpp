@@ -2,13 +2,16 @@
 #include "calibration/SheetTableView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace mirelon {
 
 SheetTableView::SheetTableView(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
+    // Qt's own SelectedClicked waits a double-click interval before it edits, and the keys typed
+    // meanwhile go to the keyboard search instead: the click on a selected cell is handled below.
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::EditKeyPressed);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -36,6 +39,24 @@ QModelIndex SheetTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
         }
     }
     return {};
+}
+
+void SheetTableView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onSelected = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex() &&
+                            selectionModel()->isSelected(index) && state() != EditingState;
+    pressedSelected_ = onSelected ? index : QModelIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void SheetTableView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (pressedSelected_.isValid() && index == pressedSelected_ &&
+        (model()->flags(index) & Qt::ItemIsEditable) && state() != EditingState) {
+        edit(index);
+    }
+    pressedSelected_ = QModelIndex();
 }
 
 } // namespace mirelon

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calibration table's view: Tab and Shift+Tab step between the cells a technician types into,
 // passing over the computed ones, and leave the table after its last (or before its first) such cell.
+// A click on the selected cell starts editing it at once, so no key typed right after is lost.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace mirelon {
@@ -15,6 +17,11 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPersistentModelIndex pressedSelected_;
 };
 
 } // namespace mirelon

@@ -97,12 +97,84 @@ TEST_F(MilliampToBarSheet, AnEditedAppliedInputMovesTheExpectedOutput) {
     EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"0.00");
 }
 
-TEST_F(MilliampToBarSheet, CellsReadTheFieldsNumberSyntax) {
-    // A multiplier letter, an exponent and a hexadecimal prefix.
-    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"300m", u"6.25e1", u"$7D", u"187.5", u"0.25k"});
+// A record's numbers: sign, digits, one decimal point as "," or "." whatever the locale, exponent.
+TEST_F(MilliampToBarSheet, CellsReadOnlyTheRecordsNumberSyntax) {
+    // A multiplier letter, a hexadecimal prefix and a lone sign are not numbers; an exponent is.
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"300m", u"6.25e1", u"$7D", u"+", u"0.25k"});
     EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),
-              (std::vector<std::u16string>{u"+0.12", u"0.00", u"0.00", u"0.00", u"0.00"}));
+              (std::vector<std::u16string>{u"invalide", u"0.00", u"invalide", u"invalide", u"invalide"}));
+    EXPECT_EQ(Marks(sheet, SheetColumn::ReadingBefore),
+              (std::vector<CellMark>{CellMark::Invalid, CellMark::None, CellMark::Invalid, CellMark::Invalid,
+                                     CellMark::Invalid}));
+    EXPECT_EQ(sheet.Cell(3, SheetColumn::ReadingBefore).reason, u"signe sans chiffres");
+    EXPECT_EQ(sheet.Cell(4, SheetColumn::ErrorBefore).reason, u"lettre de multiple non admise");
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
 }
+
+struct SlipCase {
+    const char* name;
+    std::u16string reading; // at 25 %, where 62.5 is expected
+    std::u16string error;
+    std::u16string_view reason;
+};
+
+class TypingSlipTest : public ::testing::TestWithParam<SlipCase> {};
+
+// Typed as a technician might slip, under a locale whose group separator is a comma: never a number
+// other than the one typed.
+TEST_P(TypingSlipTest, IsReadAsTypedOrMarkedWithItsReason) {
+    CalibrationSheet sheet(kMilliampToBar, kDot);
+    sheet.SetCellText(1, SheetColumn::ReadingBefore, GetParam().reading);
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ErrorBefore).text, GetParam().error);
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ReadingBefore).reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, TypingSlipTest,
+    ::testing::Values(SlipCase{"decimalComma", u"62,75", u"+0.10", u""},
+                      SlipCase{"loneSign", u"+", u"invalide", u"signe sans chiffres"},
+                      SlipCase{"loneComma", u",", u"invalide", u"séparateur décimal sans chiffres"},
+                      SlipCase{"kilo", u"1k", u"invalide", u"lettre de multiple non admise"},
+                      SlipCase{"percentPrefix", u"%101", u"invalide", u"« % » non admis"},
+                      SlipCase{"hexadecimalLetter", u"$k", u"invalide", u"préfixe de base non admis"},
+                      SlipCase{"grouped", u"1,062.5", u"invalide", u"plus d'un séparateur décimal"}),
+    CaseName());
+
+TEST(CalibrationSheetTest, ACommaToleranceHoldsWhateverTheLocale) {
+    CalibrationSheet sheet(kMilliampToBar, kDot);
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, u"126");
+    sheet.SetToleranceText(u"0,3");
+    EXPECT_EQ(sheet.Tolerance(), 0.3);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).mark, CellMark::OutOfTolerance);
+    sheet.SetCellText(1, SheetColumn::ReadingBefore, u"50,5");
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::ErrorBefore).text, u"-4.80");
+}
+
+struct ToleranceCase {
+    const char* name;
+    std::u16string text;
+    std::u16string_view reason;
+};
+
+class InvalidToleranceTest : public ::testing::TestWithParam<ToleranceCase> {};
+
+TEST_P(InvalidToleranceTest, JudgesNothingAndSaysWhy) {
+    CalibrationSheet sheet(kMilliampToBar, kDot);
+    sheet.SetToleranceText(GetParam().text);
+    EXPECT_FALSE(sheet.Tolerance());
+    EXPECT_EQ(sheet.ToleranceCell().mark, CellMark::Invalid);
+    EXPECT_EQ(sheet.ToleranceCell().text, GetParam().text);
+    EXPECT_EQ(sheet.ToleranceCell().reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerances, InvalidToleranceTest,
+    ::testing::Values(ToleranceCase{"percent", u"0.5%", u"« % » non admis"},
+                      ToleranceCase{"negative", u"-0.5", u"tolérance négative"},
+                      ToleranceCase{"multiplier", u"500m", u"lettre de multiple non admise"},
+                      ToleranceCase{"loneSeparator", u".", u"séparateur décimal sans chiffres"},
+                      ToleranceCase{"empty", u"", u""}),
+    CaseName());
 
 TEST_F(MilliampToBarSheet, OtherPointsKeepTheReadingsOfThePointsThatRemain) {
     TypeReadings();
@@ -126,6 +198,22 @@ TEST_F(MilliampToBarSheet, NewScalesPutAppliedInputsBackOnTheSetPointsAndKeepRea
               (std::vector<std::u16string>{u"0", u"2.5", u"5", u"7.5", u"10"}));
     EXPECT_EQ(sheet.Cell(2, SheetColumn::ReadingBefore).text, u"126");
     EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).text, u"+76.00");
+}
+
+TEST_F(MilliampToBarSheet, NewScalesCanKeepTheTypedAppliedInputs) {
+    sheet.SetCellText(0, SheetColumn::Applied, u"4"); // its set point's own text
+    EXPECT_FALSE(sheet.HasTypedInputs());
+    sheet.SetCellText(1, SheetColumn::Applied, u"8.1");
+    sheet.SetPoints(CheckPoints::Eleven, false); // 25 % is set aside, with its typed input
+    EXPECT_TRUE(sheet.HasTypedInputs());
+    sheet.SetScales({0, 10, 0, 100}, CalibrationSheet::TypedInputs::Keep);
+    sheet.SetPoints(CheckPoints::Five, false);
+    EXPECT_EQ(Column(sheet, SheetColumn::Applied),
+              (std::vector<std::u16string>{u"0", u"8.1", u"5", u"7.5", u"10"}));
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::Expected).text, u"81");
+    sheet.SetScales(kMilliampToBar, CalibrationSheet::TypedInputs::Replace);
+    EXPECT_FALSE(sheet.HasTypedInputs());
+    EXPECT_EQ(sheet.Cell(1, SheetColumn::Applied).text, u"8");
 }
 
 TEST(CalibrationSheetTest, NegativeOutputScale) {

@@ -65,6 +65,20 @@ TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
               std::string::npos);
 }
 
+// A tolerance that holds no number is never written as if it held, and nothing is judged.
+TEST(SheetTextTest, CsvOfAnInvalidToleranceSaysSoAndGivesNoVerdict) {
+    CalibrationSheet sheet = FilledSheet({u'.', u','}, u"PT-101");
+    sheet.SetToleranceText(u"0.5%");
+    const std::string csv = CsvBytes(SheetOutputOf(sheet), u"2026-12-16T06:30:00");
+    EXPECT_NE(csv.find("\r\nTol\xC3\xA9rance (% de l'\xC3\xA9tendue),Tol\xC3\xA9rance invalide\r\n"),
+              std::string::npos);
+    EXPECT_EQ(csv.find("0.5%"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n100,20,250,251.5,+0.60,,\r\n"), std::string::npos); // the error, unmarked
+    EXPECT_NE(csv.find("\r\nVerdict avant,\xC3\x89"
+                       "cart max (%),,\r\n"),
+              std::string::npos);
+}
+
 struct TagCase {
     const char* name;
     std::u16string tag;
