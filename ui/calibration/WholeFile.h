@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes an exported file in one piece: the old file stays whole until every byte of the new one
-// has reached the disk.
+// Writes a file in one piece, an export or the settings: the old file stays whole until every byte
+// of the new one has reached the disk.
 #pragma once
 
 #include <QByteArray>
