@@ -130,6 +130,11 @@ MeasurementReading ReadMeasurement(std::u16string_view text) {
     return {ProblemOf(text)};
 }
 
+std::optional<double> MeasurementValue(std::u16string_view text) {
+    const MeasurementReading reading = ReadMeasurement(text);
+    return reading.IsNumber() ? std::optional<double>(reading.value) : std::nullopt;
+}
+
 std::u16string_view ProblemText(MeasurementProblem problem) {
     switch (problem) {
     case MeasurementProblem::LoneSign:

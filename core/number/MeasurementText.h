@@ -5,6 +5,7 @@
 // their own, wider syntax (NumberText.h).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace mirelon {
@@ -30,6 +31,8 @@ struct MeasurementReading {
 };
 
 MeasurementReading ReadMeasurement(std::u16string_view text);
+// The value alone: none for a text that is not such a number.
+std::optional<double> MeasurementValue(std::u16string_view text);
 
 // Why a text is not a number, in a few words ("signe sans chiffres"); empty for None, Empty and a
 // text with no more particular reason.

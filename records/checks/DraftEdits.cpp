@@ -2,9 +2,9 @@
 #include "checks/DraftEdits.h"
 
 #include "checks/PointValues.h"
-#include "checks/ReadingValue.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "number/MeasurementText.h"
 
 namespace mirelon {
 
@@ -89,7 +89,7 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
 }
 
 void Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& change) {
-    const std::optional<double> value = ReadingValue(change.text);
+    const std::optional<double> value = MeasurementValue(change.text.toStdU16String());
     Sql(db, QStringLiteral(
                 "UPDATE calibration_records SET tolerance_text = :text, tolerance_percent_span = :value "
                 "WHERE id = :id"))

@@ -86,8 +86,8 @@ void FollowInstrument(const QSqlDatabase& db, qint64 instrumentId, const Instrum
     drafts.Bind(QStringLiteral(":instrument"), instrumentId).Run();
     std::vector<std::pair<qint64, bool>> changed; // each draft, and whether its scales change
     while (drafts.Next()) {
-        const Scales old{drafts.Value(1).toDouble(), drafts.Value(2).toDouble(),
-                             drafts.Value(3).toDouble(), drafts.Value(4).toDouble()};
+        const Scales old{drafts.Value(1).toDouble(), drafts.Value(2).toDouble(), drafts.Value(3).toDouble(),
+                         drafts.Value(4).toDouble()};
         const Scales& now = loop.scales;
         changed.emplace_back(drafts.Value(0).toLongLong(),
                              old.a != now.a || old.b != now.b || old.x != now.x || old.y != now.y);

@@ -58,8 +58,8 @@ qint64 InsertDraft(const QSqlDatabase& db, qint64 instrumentId, const QDateTime&
         .Run()
         .Next();
     const qint64 id = insert.Value(0).toLongLong();
-    const Scales scales{insert.Value(3).toDouble(), insert.Value(4).toDouble(),
-                            insert.Value(5).toDouble(), insert.Value(6).toDouble()};
+    const Scales scales{insert.Value(3).toDouble(), insert.Value(4).toDouble(), insert.Value(5).toDouble(),
+                        insert.Value(6).toDouble()};
     PlacePoints(db, id, PointsOfCount(insert.Value(1).toInt()), insert.Value(2).toBool());
     if (correcting) {
         CopyTexts(db, id, *corrected);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "checks/PointValues.h"
 
-#include "checks/ReadingValue.h"
+#include "number/MeasurementText.h"
 
 namespace mirelon {
 
 AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::optional<QString>& text) {
-    const std::optional<double> applied = text ? ReadingValue(*text) : SetPointInput(scales, percent);
+    const std::optional<double> applied =
+        text ? MeasurementValue(text->toStdU16String()) : SetPointInput(scales, percent);
     if (!applied) {
         return {};
     }
@@ -14,7 +15,7 @@ AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::o
 }
 
 ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text) {
-    const std::optional<double> reading = ReadingValue(text);
+    const std::optional<double> reading = MeasurementValue(text.toStdU16String());
     if (!reading || !expected) {
         return {reading, std::nullopt};
     }

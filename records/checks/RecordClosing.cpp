@@ -2,7 +2,6 @@
 #include "checks/RecordClosing.h"
 
 #include "checks/DraftVersion.h"
-#include "checks/ReadingValue.h"
 #include "checks/RecordLoader.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
@@ -10,6 +9,7 @@
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 #include "instruments/InstrumentSummary.h"
+#include "number/MeasurementText.h"
 #include "register/ClosingCheck.h"
 
 namespace mirelon {
@@ -18,9 +18,10 @@ namespace {
 void RequireComplete(const Record& record) {
     ClosingInputs inputs;
     for (const RecordPoint& p : record.points) {
-        inputs.points.push_back({p.point, ReadingValue(p.asFoundText).has_value(),
-                                 ReadingValue(p.asLeftText).has_value(),
-                                 !p.appliedText || ReadingValue(*p.appliedText).has_value()});
+        inputs.points.push_back(
+            {p.point, MeasurementValue(p.asFoundText.toStdU16String()).has_value(),
+             MeasurementValue(p.asLeftText.toStdU16String()).has_value(),
+             !p.appliedText || MeasurementValue(p.appliedText->toStdU16String()).has_value()});
     }
     inputs.withoutAdjustment = record.withoutAdjustment;
     inputs.toleranceValid = record.tolerance.has_value();

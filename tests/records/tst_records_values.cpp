@@ -3,9 +3,9 @@
 // the times as the file writes them, and the search form of a tag or designation.
 #include "RecordsTestMain.h"
 
-#include "checks/ReadingValue.h"
 #include "database/IsoTime.h"
 #include "instruments/SearchKey.h"
+#include "number/MeasurementText.h"
 
 #include <QTimeZone>
 
@@ -49,7 +49,7 @@ private slots:
     void readingValue() {
         QFETCH(QString, text);
         QFETCH(std::optional<double>, value);
-        QCOMPARE(ReadingValue(text), value);
+        QCOMPARE(MeasurementValue(text.toStdU16String()), value);
     }
 
     void isoTextAlwaysCarriesItsOffset_data() {

@@ -4,7 +4,7 @@
 // refusals. Expected values come from IEC 60751 and the ITS-90 tables at the shown decimals.
 #include "QtTestMain.h"
 
-#include "sensors/ReadMeasurement.h"
+#include "number/MeasurementText.h"
 #include "sensors/SensorFields.h"
 #include "sensors/SensorTable.h"
 
@@ -77,7 +77,7 @@ void TestSensorModel::readsAMeasurement_data() {
 void TestSensorModel::readsAMeasurement() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(mirelon::ReadMeasurement(text.toStdU16String()), std::optional<double>(value));
+    QCOMPARE(mirelon::MeasurementValue(text.toStdU16String()), std::optional<double>(value));
 }
 
 void TestSensorModel::refusesWhatIsNoMeasurement_data() {
@@ -94,7 +94,7 @@ void TestSensorModel::refusesWhatIsNoMeasurement_data() {
 
 void TestSensorModel::refusesWhatIsNoMeasurement() {
     QFETCH(QString, text);
-    QCOMPARE(mirelon::ReadMeasurement(text.toStdU16String()), std::nullopt);
+    QCOMPARE(mirelon::MeasurementValue(text.toStdU16String()), std::nullopt);
 }
 
 void TestSensorModel::convertsTheFieldTypedLast_data() {

@@ -2,7 +2,7 @@
 #include "sensors/SensorFields.h"
 
 #include "number/Exception.h"
-#include "sensors/ReadMeasurement.h"
+#include "number/MeasurementText.h"
 #include "sensors/SensorNumbers.h"
 
 namespace mirelon {
@@ -10,7 +10,7 @@ namespace mirelon {
 namespace {
 
 std::optional<double> Read(const QString& text) {
-    return ReadMeasurement(text.toStdU16String());
+    return MeasurementValue(text.toStdU16String());
 }
 
 QString Reason(const Exception& failure) {

@@ -2,7 +2,7 @@
 #include "sensors/SensorTable.h"
 
 #include "number/Exception.h"
-#include "sensors/ReadMeasurement.h"
+#include "number/MeasurementText.h"
 #include "sensors/SensorNumbers.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ SensorTable MakeSensorTable(const SensorFields& fields, const QString& startText
     const std::array<const QString*, 3> texts{&startText, &endText, &stepText};
     std::array<double, 3> numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<double> number = ReadMeasurement(texts[i]->toStdU16String());
+        const std::optional<double> number = MeasurementValue(texts[i]->toStdU16String());
         if (!number) {
             return RefusedOn(static_cast<TableField>(i), NotAMeasurement());
         }
