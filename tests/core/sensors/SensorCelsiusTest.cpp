@@ -42,7 +42,8 @@ TEST_P(SensorRoundTripTest, SignalRangeHoldsExactlyTheSignalsThatConvert) {
     const RoundTrip& c = GetParam();
     const SignalRange range = SensorSignalRange(c.type, c.coldJunction);
     EXPECT_EQ(range.highest, SensorSignal(c.type, TraitsOf(c.type).highest, c.coldJunction));
-    for (const auto& [end, beyond] : {std::pair{range.lowest, -INFINITY}, std::pair{range.highest, INFINITY}}) {
+    for (const auto& [end, beyond] :
+         {std::pair{range.lowest, -INFINITY}, std::pair{range.highest, INFINITY}}) {
         EXPECT_NO_THROW(SensorCelsius(c.type, end, c.coldJunction)) << end;
         EXPECT_THROW(SensorCelsius(c.type, std::nextafter(end, beyond), c.coldJunction), Exception) << end;
     }
