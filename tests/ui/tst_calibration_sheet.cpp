@@ -994,7 +994,7 @@ void TestCalibrationSheet::theNameSuggestedForALongTagSaves() {
     ExportDriver driver({ExportDriver::Name()});
     ClickExport(sheet, true);
     QVERIFY(driver.AllPlayed());
-    QCOMPARE(home.Entries(), QStringList{QString(251, QLatin1Char('T')) + ".csv"});
+    QCOMPARE(home.Entries(), QStringList{QString(100, QLatin1Char('T')) + ".csv"});
     QVERIFY(loop.errors.Shown().empty());
 }
 
