@@ -4,6 +4,7 @@
 // answered at the next poll; a delay chooser keeps each box open for a while, during which its own
 // event loop runs the program's timers and queued work as it does for a user reading the box.
 // A test that provokes boxes declares it; any box it did not declare fails it, naming the box's text.
+// A question (a box without OK) is answered with its default button unless the test chooses.
 #pragma once
 
 #include <QApplication>
@@ -42,6 +43,10 @@ public:
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
 
     void ExpectBoxes() { expected_ = true; } // Keeping boxes open is for tests that provoke them.
+    void AnswerQuestionsWith(QMessageBox::StandardButton answer) {
+        questionAnswer_ = answer;
+        ExpectBoxes();
+    }
     void KeepBoxesOpen(DelayChooser delay) {
         delay_ = std::move(delay);
         ExpectBoxes();
@@ -66,13 +71,19 @@ private:
         }
         shown_.push_back({box->windowTitle(), box->text(), box->icon()});
         answering_ = box;
-        QTimer::singleShot(delay_ ? delay_() : 0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        QAbstractButton* answer = box->button(QMessageBox::Ok);
+        if (answer == nullptr) {
+            answer = questionAnswer_ == QMessageBox::NoButton ? box->defaultButton()
+                                                              : box->button(questionAnswer_);
+        }
+        QTimer::singleShot(delay_ ? delay_() : 0, answer, [answer] { answer->click(); });
     }
 
     QTimer timer_;
     DelayChooser delay_;
     QPointer<QMessageBox> answering_;
     std::vector<ShownError> shown_;
+    QMessageBox::StandardButton questionAnswer_ = QMessageBox::NoButton;
     int mostOpen_ = 0;
     bool expected_ = false;
 };

@@ -34,6 +34,12 @@ public:
     const CalibrationSheet& Sheet() const { return sheet_; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
+    // Whether the sheet holds typed text that exists nowhere else. Until the sheet's texts are saved
+    // as they are typed, that is any text typed into it.
+    bool HoldsUnsavedTypedText() const;
+    // Asked before the program ends: true when nothing would be lost, or the user agrees to lose it.
+    bool MayQuit();
+
     void RetakeScales();
     void CopyToClipboard() const;
     // Each writes the file or shows an error box naming it; the sheet keeps everything typed.
