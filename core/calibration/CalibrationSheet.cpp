@@ -162,6 +162,15 @@ std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
     return Judge(errors, *tolerance);
 }
 
+bool CalibrationSheet::HoldsTypedTexts() const {
+    const auto typed = [this](const Row& row) {
+        return row.applied != SetPointText(row.point.percent) || !row.readings[0].empty() ||
+               !row.readings[1].empty();
+    };
+    return !tag_.empty() || std::any_of(rows_.begin(), rows_.end(), typed) ||
+           std::any_of(setAside_.begin(), setAside_.end(), typed);
+}
+
 std::u16string CalibrationSheet::ErrorText(double shownError) const {
     const std::u16string digits = FormatNumber(std::fabs(shownError), kErrorFormat, separators_);
     if (shownError == 0.0) {

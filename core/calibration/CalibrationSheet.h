@@ -75,6 +75,10 @@ public:
     SheetCell Cell(std::size_t row, SheetColumn column) const;
 
     std::optional<Verdict> PhaseVerdict(Phase phase) const;
+
+    // True when a user typed something the sheet would lose: a reading, an applied input other than
+    // its set point (in the rows shown or set aside), or a tag.
+    bool HoldsTypedTexts() const;
     // "+0.80" style texts: a sign unless zero, two decimals, the locale's separator.
     std::u16string ErrorText(double shownError) const;
     std::u16string NumberTextOf(double value) const;

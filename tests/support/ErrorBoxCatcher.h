@@ -4,7 +4,8 @@
 // answered at the next poll; a delay chooser keeps each box open for a while, during which its own
 // event loop runs the program's timers and queued work as it does for a user reading the box.
 // A test that provokes boxes declares it; any box it did not declare fails it, naming the box's text.
-// A box without an OK button is a question, which the test answers itself.
+// A question (a box without OK) is answered here only when the test chose the answer; otherwise
+// the test answers it itself.
 #pragma once
 
 #include <QApplication>
@@ -47,6 +48,10 @@ public:
     ErrorBoxCatcher& operator=(const ErrorBoxCatcher&) = delete;
 
     void ExpectBoxes() { expected_ = true; } // Keeping boxes open is for tests that provoke them.
+    void AnswerQuestionsWith(QMessageBox::StandardButton answer) {
+        questionAnswer_ = answer;
+        ExpectBoxes();
+    }
     void KeepBoxesOpen(DelayChooser delay) {
         delay_ = std::move(delay);
         ExpectBoxes();
@@ -66,14 +71,20 @@ private:
         }
         mostOpen_ = std::max(mostOpen_, open);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // A question (no OK button) is the provoking test's to answer.
-        if (!box || box == answering_ || box->button(QMessageBox::Ok) == nullptr) {
+        if (box == nullptr || box == answering_) {
+            return;
+        }
+        QAbstractButton* answer = box->button(QMessageBox::Ok);
+        if (answer == nullptr) {
+            answer = box->button(questionAnswer_);
+        }
+        if (answer == nullptr) {
             return;
         }
         shown_.push_back(
             {box->windowTitle(), box->text(), box->icon(), box->detailedText(), box->size(), Clipped(*box)});
         answering_ = box;
-        QTimer::singleShot(delay_ ? delay_() : 0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        QTimer::singleShot(delay_ ? delay_() : 0, answer, [answer] { answer->click(); });
     }
 
     static bool Clipped(const QMessageBox& box) {
@@ -86,6 +97,7 @@ private:
     DelayChooser delay_;
     QPointer<QMessageBox> answering_;
     std::vector<ShownError> shown_;
+    QMessageBox::StandardButton questionAnswer_ = QMessageBox::NoButton;
     int mostOpen_ = 0;
     bool expected_ = false;
 };

@@ -214,6 +214,22 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     return panel;
 }
 
+bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
+    return sheet_.HoldsTypedTexts();
+}
+
+// The sheet comes to the front, so that the question names what the user sees.
+bool CalibrationSheetWindow::MayQuit() {
+    if (!HoldsUnsavedTypedText()) {
+        return true;
+    }
+    show();
+    raise();
+    return QMessageBox::question(this, QString::fromUtf8(kApplicationTitle),
+                                 QStringLiteral("Quitter sans enregistrer la feuille ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void CalibrationSheetWindow::RetakeScales() {
     CalibrationSheet::TypedInputs typed = CalibrationSheet::TypedInputs::Replace;
     if (sheet_.HasTypedInputs()) {

@@ -36,6 +36,12 @@ public:
     const CalibrationSheet& Sheet() const { return sheet_; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
+    // Whether the sheet holds typed text that exists nowhere else. Until the sheet's texts are saved
+    // as they are typed, that is any text typed into it.
+    bool HoldsUnsavedTypedText() const;
+    // Asked before the program ends: true when nothing would be lost, or the user agrees to lose it.
+    bool MayQuit();
+
     // Asks first where applied inputs were typed: replace them by the new set points, keep them, or
     // leave the sheet as it is.
     void RetakeScales();

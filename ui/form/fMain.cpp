@@ -12,6 +12,7 @@
 #include "skins/TsLabel.h"
 #include "ui_fMain.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -121,6 +122,15 @@ void TMain::showEvent(QShowEvent* event) {
     shownBefore_ = true;
     mirelon::RunGuarded([this] { converter_.FormShow(); });
     PlaceOnDesktop();
+}
+
+// Closing the form ends the program, and with it the sheet's texts.
+void TMain::closeEvent(QCloseEvent* event) {
+    if (calibrationSheet_ != nullptr && !calibrationSheet_->MayQuit()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 // Centred on the bounding rectangle of all screens, never left of or above it.

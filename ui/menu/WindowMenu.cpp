@@ -16,6 +16,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace mirelon {
 
@@ -105,6 +109,11 @@ bool WindowMenu::eventFilter(QObject* watched, QEvent* event) {
         QApplication::sendEvent(receiver, &request);
         return true;
     }
+    case QEvent::MouseButtonPress:
+        if (watched == QApplication::activePopupWidget() && IsOwnMenu(watched)) {
+            ActivateWindowAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        }
+        return false;
     case QEvent::Close:
         if (watched == &form_) {
             RecordRecentScales(ShownScales());
@@ -113,6 +122,31 @@ bool WindowMenu::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+bool WindowMenu::IsOwnMenu(const QObject* object) const {
+    for (; object != nullptr; object = object->parent()) {
+        if (std::find(menus_.begin(), menus_.end(), object) != menus_.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// While the menu is open it takes every press; one outside it closes it, and one on another window
+// of the program also makes that window the active one, as the user meant by clicking it. Left to
+// itself the form stayed active, so that a close request meant for the window clicked (Alt+F4)
+// closed the form and ended the program. The request waits until the menu has closed.
+void WindowMenu::ActivateWindowAt(const QPoint& globalPosition) {
+    QWidget* clicked = QApplication::widgetAt(globalPosition);
+    if (clicked == nullptr || clicked->window()->windowType() == Qt::Popup || clicked->isActiveWindow()) {
+        return;
+    }
+    QWidget* window = clicked->window();
+    QTimer::singleShot(0, window, [window] {
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 // The entries with a shortcut exist from the start, so their shortcuts work before the menu is built.

@@ -52,6 +52,8 @@ private:
     void AddPresetMenu(QMenu& menu, const QString& title, TAbNumEdit& minimumField, TAbNumEdit& maximumField);
     void AddRecentScales(QMenu& menu);
     void PopupAtFocus();
+    bool IsOwnMenu(const QObject* object) const;
+    void ActivateWindowAt(const QPoint& globalPosition);
 
     ScaleSnapshot Snapshot() const;
     SnapshotFormat Format() const;

@@ -3,6 +3,7 @@
 #include "chart/AxisException.h"
 #include "chart/AxisLabels.h"
 #include "chart/AxisValueText.h"
+#include "chart/ChartPainter.h"
 #include "chart/HoverReadout.h"
 #include "chart/TChart.h"
 #include "common/LocaleSeparators.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -121,6 +123,8 @@ private slots:
     void axisValueText();
     void labelsAtMaximumAndWholeSteps_data();
     void labelsAtMaximumAndWholeSteps();
+    void labelsSpreadOverWideRulers_data();
+    void labelsSpreadOverWideRulers();
     void wideRulerHasEvenTicks_data();
     void wideRulerHasEvenTicks();
 };
@@ -478,8 +482,10 @@ void TestChart::axisValueText_data() {
         << 3.6620000000000003e307 << QChar('.') << QChar(',') << "3.662E+307";
     QTest::newRow("huge negative, rounding noise dropped")
         << -3.9999999999999994e306 << QChar('.') << QChar(',') << "-4E+306";
-    QTest::newRow("largest double, as rounding up would leave the range")
-        << std::numeric_limits<double>::max() << QChar(',') << QChar('.') << "1,7976931348623157E+308";
+    QTest::newRow("largest double, rounded beyond the range as text")
+        << std::numeric_limits<double>::max() << QChar(',') << QChar('.') << "1,79769313486232E+308";
+    QTest::newRow("lowest double") << std::numeric_limits<double>::lowest() << QChar('.') << QChar(',')
+                                   << "-1.79769313486232E+308";
 }
 
 void TestChart::axisValueText() {
@@ -549,6 +555,48 @@ void TestChart::labelsAtMaximumAndWholeSteps() {
     for (const AxisLabel& label : labels) {
         QVERIFY(label.position >= axis.StartPos() && label.position <= axis.EndPos());
     }
+}
+
+void TestChart::labelsSpreadOverWideRulers_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+
+    QTest::newRow("0..100") << 0.0 << 100.0;
+    QTest::newRow("whole double range") << -kLargest << kLargest;
+    QTest::newRow("0..largest double") << 0.0 << kLargest;
+    QTest::newRow("-1.797e308..1.797e308") << -1.797e308 << 1.797e308;
+}
+
+// With the chart's own font and size, every label shows at most fifteen significant digits, the
+// largest double's too, and the labels reach over the ruler: no more than a third of it lies below
+// the lowest label.
+void TestChart::labelsSpreadOverWideRulers() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+
+    TChart chart;
+    SetUp(chart);
+    Fill(chart.GetSeries(0), {minimum, maximum});
+    chart.grab();
+    const TChartAxis& ruler = chart.TopAxis();
+    const QFontMetrics metrics(ChartLabelFont());
+    const auto width = [&metrics](std::u16string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    const std::vector<AxisLabel> labels =
+        LayoutAxisLabels(ruler, width, NumberSeparators{}, 0, chart.width());
+
+    for (const AxisLabel& label : labels) {
+        const QString text = QString::fromStdU16String(label.text);
+        const QString mantissa = text.section(QLatin1Char('E'), 0, 0);
+        QVERIFY2(mantissa.count(QRegularExpression(QStringLiteral("[0-9]"))) <= 15, qPrintable(text));
+    }
+    const int below = labels.back().position - ruler.StartPos();
+    QVERIFY2(
+        below * 3 <= ruler.EndPos() - ruler.StartPos(),
+        qPrintable(
+            QStringLiteral("%1 labels, the lowest %2 pixels from the start").arg(labels.size()).arg(below)));
 }
 
 void TestChart::wideRulerHasEvenTicks_data() {
