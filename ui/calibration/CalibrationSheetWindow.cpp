@@ -73,7 +73,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
     table_->setModel(model_);
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
-    connect(model_, &SheetTableModel::SheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
+    connect(model_, &SheetTableModel::sheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
     ShowScales();
     ShowVerdicts();
     resize(760, 560);
