@@ -1,59 +1,63 @@
 # SPDX-License-Identifier: MIT
 # The front door: `make run` builds and starts Mirelon, `make test` builds and runs every test.
-# Each build folder comes from a configure preset of CMakePresets.json.
-BUILD ?= build
+# Every configuration, its build folder, its test filters and their environment are presets of
+# CMakePresets.json; the targets below only install what is missing and call them.
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?=
 # Warnings become errors only where WERROR=ON (CI; the dev preset too): a user's or packager's
 # compiler may warn where ours does not, and that must never stop a build.
 WERROR ?= OFF
-OPTIONS = -DMIRELON_WERROR=$(WERROR)
+
+# Extra cache entries for the default build, e.g. CMAKE_FLAGS=-DCMAKE_CXX_COMPILER=clang++.
+CMAKE_FLAGS ?=
+
+# $(call configure_preset,PRESET[,FLAGS]) configures quietly; $(call build_preset,PRESET[,TARGET]) builds.
+configure_preset = cmake --preset $(1) -DMIRELON_WERROR=$(WERROR) $(2) >/dev/null
+build_preset = cmake --build --preset $(1) -j $(JOBS)$(if $(2), --target $(2))
 
 .PHONY: bootstrap configure build run test test-xvfb bench screenshot screenshots package package-check sanitize \
-	sanitize-core fuzz-build fuzz fuzz-smoke format format-check clean
+	sanitize-core fuzz-build fuzz fuzz-smoke random-use format format-check clean
 
 bootstrap:
 	@scripts/bootstrap
 
 configure: bootstrap
-	@cmake --preset default -B $(BUILD) $(CMAKE_FLAGS) $(OPTIONS) >/dev/null
+	@$(call configure_preset,default,$(CMAKE_FLAGS))
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(call build_preset,default)
 
 run: build
-	@$(BUILD)/app/mirelon
+	@build/app/mirelon
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
 
 # The window tests once more on a real X server, with the xcb platform.
 test-xvfb: build
-	@scripts/xvfb-window-tests $(BUILD)
+	@scripts/xvfb-window-tests
 
 bench: build
-	@scripts/run-bench $(BUILD)
+	@scripts/run-bench build
 
 screenshot: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot $(BUILD)/mirelon.png
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --menu $(BUILD)/mirelon-menu.png
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --calibration-sheet $(BUILD)/mirelon-calibration.png
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --sensors $(BUILD)/mirelon-sensors.png
+	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot build/mirelon.png
+	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot --menu build/mirelon-menu.png
+	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot --calibration-sheet build/mirelon-calibration.png
+	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot --sensors build/mirelon-sensors.png
 
 screenshots: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/app/mirelon_screenshot --all-skins $(BUILD)
+	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot --all-skins build
 
-# The Debian package from a hardened Release build of the program alone, in its own folder.
-PACKAGE_BUILD ?= build-package
+# The Debian package from a hardened Release build of the program alone, in build-package/.
 package: bootstrap
-	@cmake --preset release -B $(PACKAGE_BUILD) $(OPTIONS) >/dev/null
-	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@$(call configure_preset,release)
+	@$(call build_preset,release)
+	@cpack --preset release
 
 # What a distribution would check: the package with lintian, the desktop entry and the AppStream
 # metadata with their validators.
 package-check: package
-	@lintian --fail-on error,warning $(PACKAGE_BUILD)/*.deb
+	@lintian --fail-on error,warning build-package/*.deb
 	@desktop-file-validate resources/org.torvane.Mirelon.desktop
 	@appstreamcli validate --pedantic --no-net resources/org.torvane.Mirelon.metainfo.xml
 
@@ -61,46 +65,42 @@ package-check: package
 # A failure prints its seed and actions; MIRELON_RANDOM_SEED=<seed> replays it.
 RANDOM_SEEDS ?= 1,2,3,4,5
 RANDOM_ACTIONS ?= 200000
-.PHONY: random-use
 random-use: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tst_random_use
+	@$(call build_preset,default,tst_random_use)
 	@QTEST_FUNCTION_TIMEOUT=3600000 MIRELON_RANDOM_SEED=$(RANDOM_SEEDS) MIRELON_RANDOM_ACTIONS=$(RANDOM_ACTIONS) \
-		$(BUILD)/tests/ui/tst_random_use
+		build/tests/ui/tst_random_use
 
-# Every test under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks are not checked in the
-# window tests: the toolkit and fontconfig keep caches for the life of the process.
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan-all/: the core tests
+# with leak checks, then the window tests without them.
 sanitize: bootstrap
-	@cmake --preset asan $(OPTIONS) >/dev/null
-	@cmake --build build-asan-all -j $(JOBS)
-	@cd build-asan-all && ctest -L core --output-on-failure -j $(JOBS)
-	@cd build-asan-all && ctest -L records --output-on-failure -j $(JOBS)
-	@cd build-asan-all && ASAN_OPTIONS=detect_leaks=0 MIRELON_RANDOM_ACTIONS=4000 ctest -L window --output-on-failure -j $(JOBS)
+	@$(call configure_preset,asan)
+	@$(call build_preset,asan)
+	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan-window -j $(JOBS)
 
-# The window-free core and its tests under the same sanitizers, without Qt.
+# The window-free core and its tests under the same sanitizers, without Qt, in build-asan/.
 sanitize-core: bootstrap
-	@cmake --preset asan-core $(OPTIONS) >/dev/null
-	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+	@$(call configure_preset,asan-core)
+	@$(call build_preset,asan-core)
+	@ctest --preset asan-core -j $(JOBS)
 
-# libFuzzer over the number text and skin file readers, built by clang with ASan and UBSan:
-# `make fuzz` runs each fuzzer FUZZ_SECONDS, `make fuzz-smoke` a short bounded time for CI.
-FUZZ_BUILD ?= build-fuzz
+# libFuzzer over the number text and skin file readers, built by clang with ASan and UBSan in
+# build-fuzz/: `make fuzz` runs each fuzzer FUZZ_SECONDS, `make fuzz-smoke` a short bounded time for CI.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
-FUZZERS := fuzz_number_text fuzz_skin_options fuzz_skin_asz
 
 fuzz-build: bootstrap
-	@cmake --preset fuzz -B $(FUZZ_BUILD) $(OPTIONS) >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+	@$(call configure_preset,fuzz)
+	@$(call build_preset,fuzz)
 
 fuzz: fuzz-build
-	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@fuzz/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
-	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	@fuzz/run-fuzzers build-fuzz $(FUZZ_SMOKE_SECONDS)
 
 clean:
-	@rm -rf $(BUILD) build-asan build-asan-all $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	@rm -rf build build-asan build-asan-all build-fuzz build-package
 
 # The style of .clang-format: `make format` applies it, `make format-check` fails on any difference.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')

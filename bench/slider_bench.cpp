@@ -16,7 +16,7 @@ void RightKeyStep(benchmark::State& state) {
     slider.EndLoading();
     slider.SetDigitalTo(static_cast<int>(state.range(0)));
     int changes = 0;
-    slider.OnValueChange = [&changes] { ++changes; };
+    slider.SetOnValueChange([&changes] { ++changes; });
     slider.show();
     slider.setFocus();
     QCoreApplication::processEvents();

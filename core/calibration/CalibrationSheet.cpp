@@ -163,9 +163,8 @@ std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
 }
 
 bool CalibrationSheet::HoldsTypedTexts() const {
-    const auto typed = [this](const Row& row) {
-        return row.applied != SetPointText(row.point.percent) || !row.readings[0].empty() ||
-               !row.readings[1].empty();
+    const auto typed = [](const Row& row) {
+        return row.applied.has_value() || !row.readings[0].empty() || !row.readings[1].empty();
     };
     return !tag_.empty() || std::any_of(rows_.begin(), rows_.end(), typed) ||
            std::any_of(setAside_.begin(), setAside_.end(), typed);

@@ -15,12 +15,12 @@ ScaleConverter::ScaleConverter(ScaleFields fields, SliderPort& slider, ChartPort
     : f_(fields), slider_(slider), chart_(chart), focus_(focus) {}
 
 void ScaleConverter::BindHandlers() {
-    f_.A.OnValueChanged = [this] { AValueChanged(); };
-    f_.B.OnValueChanged = [this] { BValueChanged(); };
-    f_.X.OnValueChanged = [this] { XValueChanged(); };
-    f_.Y.OnValueChanged = [this] { YValueChanged(); };
-    f_.R.OnValueChanged = [this] { RValueChanged(); };
-    f_.Ed_Offset.OnChange = [this] { Ed_OffsetValueChanged(); };
+    f_.A.SetOnValueChanged([this] { AValueChanged(); });
+    f_.B.SetOnValueChanged([this] { BValueChanged(); });
+    f_.X.SetOnValueChanged([this] { XValueChanged(); });
+    f_.Y.SetOnValueChanged([this] { YValueChanged(); });
+    f_.R.SetOnValueChanged([this] { RValueChanged(); });
+    f_.Ed_Offset.SetOnChange([this] { Ed_OffsetValueChanged(); });
 }
 
 void ScaleConverter::Start() {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The change propagation of the two scales. Every control notification of the form lands in one of
-// these handlers; their writes to the fields raise further notifications at once, so one user
-// action runs as a nested cascade to its end. Two guard flags keep the forward conversion (input
-// value to result) and the backward one (typed result to output maximum) from setting each other
-// off. A failure anywhere ends the whole cascade and keeps what the earlier steps did.
+// The form's handlers: the change propagation between the two scales, whose two guard flags keep the
+// forward and the backward conversion from setting each other off. See docs/ARCHITECTURE.md.
 #pragma once
 
 #include "conversion/Ports.h"

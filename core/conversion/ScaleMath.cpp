@@ -52,11 +52,11 @@ double OutputSpan(double x, double y) {
 }
 
 double LowerLimitAbove(double minimum) {
-    return Round(Extended{minimum} + ScaleGap);
+    return Round(Extended{minimum} + kScaleGap);
 }
 
 double UpperLimitBelow(double maximum) {
-    return Round(Extended{maximum} - ScaleGap);
+    return Round(Extended{maximum} - kScaleGap);
 }
 
 float SliderBound(double bound) {

@@ -5,14 +5,14 @@
 
 namespace mirelon {
 
-inline constexpr double ScaleGap = 0.001;
+inline constexpr double kScaleGap = 0.001;
 
 double ForwardConversion(double a, double b, double x, double y, double v);
 double BackwardConversion(double a, double b, double x, double r, double v);
 double FinalValue(long double offset, double r);
 double OutputSpan(double x, double y);
-double LowerLimitAbove(double minimum); // minimum + ScaleGap
-double UpperLimitBelow(double maximum); // maximum - ScaleGap
+double LowerLimitAbove(double minimum); // minimum + kScaleGap
+double UpperLimitBelow(double maximum); // maximum - kScaleGap
 int ResolutionSteps(int itemIndex);
 // A scale bound as the slider's 32-bit range end, rounded to nearest. Bounds beyond half the float
 // range are held there, so that neither end nor the span between them overflows to infinity.

@@ -138,8 +138,8 @@ void NumericField::Store(double clamped) {
     text_ = FormatNumber(value_, format_, separators_);
     state_ = EditState::esNormal;
     DisplayChanged();
-    if (!loading_ && text_ != committedText_ && OnValueChanged) {
-        OnValueChanged();
+    if (!loading_ && text_ != committedText_ && onValueChanged_) {
+        onValueChanged_();
     }
     committedText_ = text_;
 }
@@ -166,8 +166,8 @@ void NumericField::SetMark(bool& mark, bool on) {
         return;
     }
     mark = on;
-    if (OnLimit) {
-        OnLimit();
+    if (onLimit_) {
+        onLimit_();
     }
     DisplayChanged();
 }
@@ -178,8 +178,8 @@ void NumericField::SetState(EditState state) {
 }
 
 void NumericField::DisplayChanged() {
-    if (OnDisplayChanged) {
-        OnDisplayChanged();
+    if (onDisplayChanged_) {
+        onDisplayChanged_();
     }
 }
 

@@ -64,10 +64,12 @@ public:
     bool DownEnabled() const { return state_ == EditState::esNormal && !atMinimum_; }
     std::pair<std::size_t, std::size_t> InvalidRange() const { return invalidRange_; }
 
-    std::function<void()> OnValueChanged;
-    std::function<void()> OnLimit;
-    // Text, state or limit marks changed: the view redraws.
-    std::function<void()> OnDisplayChanged;
+    // The notifications, one handler each. OnValueChanged: a new value was committed with a new
+    // text. OnLimit: a limit mark came or went. OnDisplayChanged: text, state or limit marks changed,
+    // so the view redraws.
+    void SetOnValueChanged(std::function<void()> handler) { onValueChanged_ = std::move(handler); }
+    void SetOnLimit(std::function<void()> handler) { onLimit_ = std::move(handler); }
+    void SetOnDisplayChanged(std::function<void()> handler) { onDisplayChanged_ = std::move(handler); }
 
 private:
     enum class Trigger { UserCommit, Setting };
@@ -98,6 +100,9 @@ private:
     bool atMinimum_ = false;
     bool atMaximum_ = false;
     std::pair<std::size_t, std::size_t> invalidRange_{0, 0};
+    std::function<void()> onValueChanged_;
+    std::function<void()> onLimit_;
+    std::function<void()> onDisplayChanged_;
 };
 
 } // namespace mirelon

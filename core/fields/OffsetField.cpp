@@ -98,15 +98,15 @@ void OffsetField::Rewrite(long double value) {
         return;
     }
     text_ = std::move(text);
-    if (OnTextRewritten) {
-        OnTextRewritten();
+    if (onTextRewritten_) {
+        onTextRewritten_();
     }
     Changed();
 }
 
 void OffsetField::Changed() {
-    if (!loading_ && OnChange) {
-        OnChange();
+    if (!loading_ && onChange_) {
+        onChange_();
     }
 }
 

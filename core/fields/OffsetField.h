@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirelon {
 
@@ -18,7 +19,7 @@ class OffsetField {
 public:
     explicit OffsetField(NumberSeparators separators = {});
 
-    // OnChange is bound only after loading, so setting the stored text raises nothing.
+    // OnChange is raised only after loading, so setting the stored text raises nothing.
     void EndLoading() { loading_ = false; }
 
     const std::u16string& Text() const { return text_; }
@@ -38,10 +39,10 @@ public:
     void Step(int direction);
     void Leave();
 
-    // Raised on every change of the text and on nothing else.
-    std::function<void()> OnChange;
-    // The text was rewritten by the field itself: the view shows it.
-    std::function<void()> OnTextRewritten;
+    // OnChange: raised on every change of the text and on nothing else. OnTextRewritten: the text
+    // was rewritten by the field itself, so the view shows it.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+    void SetOnTextRewritten(std::function<void()> handler) { onTextRewritten_ = std::move(handler); }
 
 private:
     long double TextNumber() const;
@@ -57,6 +58,8 @@ private:
     bool typed_ = false;
     bool loading_ = true;
     std::u16string text_;
+    std::function<void()> onChange_;
+    std::function<void()> onTextRewritten_;
 };
 
 } // namespace mirelon

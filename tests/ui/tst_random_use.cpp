@@ -26,7 +26,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -138,12 +140,13 @@ public:
         }
         // Checks the forward computation right after each move the user makes, once the form's own
         // handler has run: later steps of the same action may change the range or the fields again.
-        slider_->OnValueChange = [this, formHandler = slider_->OnValueChange] {
+        std::function<void()> formHandler = slider_->SetOnValueChange({});
+        slider_->SetOnValueChange([this, formHandler = std::move(formHandler)] {
             formHandler();
             if (afterMove_.isEmpty()) {
                 afterMove_ = ForwardBroken();
             }
-        };
+        });
     }
     ~RandomSession() { mirelon::SetErrorDisplay({}); }
     RandomSession(const RandomSession&) = delete;

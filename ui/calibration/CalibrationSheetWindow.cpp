@@ -94,7 +94,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
     connect(cells, &SheetCellDelegate::textFits, this, [this] { ShowNotice({}); });
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
-    connect(model_, &SheetTableModel::SheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
+    connect(model_, &SheetTableModel::sheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
     scalesWatch_ = new QTimer(this);
     scalesWatch_->setInterval(kScalesWatchMilliseconds);
     connect(scalesWatch_, &QTimer::timeout, this, &CalibrationSheetWindow::CompareScales);

@@ -79,7 +79,7 @@ bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, i
                        value.toString().toStdU16String());
     // The applied input moves the expected output, and with it both errors of the row.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kSheetColumns - 1));
-    emit SheetEdited();
+    emit sheetEdited();
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     void CellsChanged();
 
 signals:
-    void SheetEdited();
+    void sheetEdited();
 
 private:
     CalibrationSheet& sheet_;

@@ -37,13 +37,13 @@ void NameControls(Ui::TMain& ui) {
 // The slider stands for V over the input scale A..B. The lambdas hold the controls themselves: the
 // form description is gone before its controls are.
 void ReadSliderAsScale(Ui::TMain& ui) {
-    ui.Slider->ReadScale = [a = ui.A, b = ui.B, v = ui.V, slider = ui.Slider] {
+    ui.Slider->SetReadScale([a = ui.A, b = ui.B, v = ui.V, slider = ui.Slider] {
         const SignalSettings& settings = slider->Model().Settings();
         const std::int64_t steps = std::int64_t{settings.DigitalTo} - settings.DigitalFrom;
         const double span = b->Model().Value() - a->Model().Value();
         return ScaleReading{v->Model().Value(), a->Model().Value(), b->Model().Value(),
                             steps > 0 ? span / static_cast<double>(steps) : 0.0};
-    };
+    });
 }
 
 // "Entrée 0 … 100, sortie 0 … 100, curseur à 50": the scales as the fields show them, the cursor where
@@ -76,7 +76,7 @@ void KeepChartDescribed(Ui::TMain& ui) {
     for (TAbNumEdit* bound : {ui.A, ui.B, ui.X, ui.Y}) {
         QObject::connect(bound, &QLineEdit::textChanged, ui.Chart1, describe);
     }
-    ui.Chart1->CursorTool().OnMoved = describe;
+    ui.Chart1->CursorTool().SetOnMoved(describe);
     describe();
 }
 

@@ -70,9 +70,10 @@ void TMain::EndLoading() {
     }
 }
 
-// Every binding of the form, control by control in the form's order. Each control exposes its
-// notification as a member named as in the form; the fields' members refer to their models, which
-// the window-free core binds (ScaleConverter::BindHandlers), as its tests and benchmark do:
+// Every binding of the form, control by control in the form's order. Each control binds its
+// notification, named as in the form, through one setter (SetOnValueChanged, SetOnClick, ...); the
+// fields' notifications are held by their models, which the window-free core binds
+// (ScaleConverter::BindHandlers), as its tests and benchmark do:
 //   A, B, X, Y, R   OnValueChanged -> AValueChanged, BValueChanged, XValueChanged, YValueChanged,
 //                                     RValueChanged
 //   Ed_Offset       OnChange       -> Ed_OffsetValueChanged
@@ -83,11 +84,12 @@ void TMain::EndLoading() {
 //   TMain           showEvent      -> FormShow (first show)
 void TMain::BindHandlers() {
     converter_.BindHandlers();
-    ui_->Slider->OnValueChange = [this] { converter_.Slider1ValueChange(); };
-    ui_->Switch->OnClick = [this] { converter_.SwitchClick(); };
-    ui_->RG_Resolution->OnClick = [this] { converter_.RG_ResolutionClick(ui_->RG_Resolution->itemIndex()); };
+    ui_->Slider->SetOnValueChange([this] { converter_.Slider1ValueChange(); });
+    ui_->Switch->SetOnClick([this] { converter_.SwitchClick(); });
+    ui_->RG_Resolution->SetOnClick(
+        [this] { converter_.RG_ResolutionClick(ui_->RG_Resolution->itemIndex()); });
     for (mirelon::TsCalcEdit* calc : {ui_->sCalcEdit1, ui_->sCalcEdit2, ui_->sCalcEdit3}) {
-        calc->OnChange = [this] { converter_.sCalcEdit1Change(); };
+        calc->SetOnChange([this] { converter_.sCalcEdit1Change(); });
     }
 }
 

@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: MIT
-// TMain, Mirelon's one window.
-//
-// The form description (fMain.ui) creates every control in its loading state, so nothing is raised
-// while the form is built. The constructor then ends loading, binds each control's notification to
-// its handler in the conversion core (ScaleConverter) and runs the start-up steps: both scale maxima
-// to 100 and the chart's series filled. From then on every user action arrives as a notification,
-// and the handlers write other fields, the slider's range and the chart, each write raising its own
-// notifications at once: a nested cascade that runs to its end before the next event. The handlers
-// reach the slider, the chart and the keyboard focus through the adapters of FormPorts.h.
+// TMain, Mirelon's one window: builds the controls from fMain.ui and binds each one's notification
+// to its handler in ScaleConverter. How a user action runs through it: docs/ARCHITECTURE.md.
 #pragma once
 
 #include "conversion/ScaleConverter.h"

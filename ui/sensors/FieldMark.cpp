@@ -21,7 +21,7 @@ void MarkField(QLineEdit& field, const QString& reason) {
 
 QLabel* NewReasonLabel(QWidget* parent) {
     auto* label = new TsLabel(parent);
-    label->SetUseSkinColor(false);
+    label->setUseSkinColor(false);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, *MarkForeground(CellMark::Invalid));
     label->setPalette(palette);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every widget entry point that can start a cascade runs it through RunGuarded, so that a failure
-// ends the cascade inside our own frames and reaches the error display, never Qt's event loop.
-// The error box is modal and runs its own event loop; one box at a time, and while it is open
-// nothing the program started itself (auto-repeat, drags, timers, queued work) starts a cascade.
+// The guard that every widget entry point starting a cascade runs it through, and the one error
+// display it hands a failure to. See docs/ARCHITECTURE.md.
 #pragma once
 
 #include "number/Exception.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The application object: it marks each user input event as one user action (a failure met during
-// it stops the rest of it, even the delivery Qt makes after moving the focus), and it is a last line
-// of defence for a failure that escaped every widget guard.
+// The application object: marks each user input event as one UserAction and shows, as a last resort,
+// a failure that escaped every widget guard. See docs/ARCHITECTURE.md.
 #pragma once
 
 #include <QApplication>

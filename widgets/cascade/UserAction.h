@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// One user input event under dispatch. A failure shown while it is dispatched ends the whole
-// action: a focus change that failed on leaving a field stops the press or key that moved it.
+// One user input event under dispatch, so that a failure shown during it ends the rest of it. See
+// docs/ARCHITECTURE.md.
 #pragma once
 
 class QEvent;

@@ -23,8 +23,8 @@ void TCursorTool::SetXValue(double value) {
     if (redraw_) {
         RedrawMove(left);
     }
-    if (OnMoved) {
-        OnMoved();
+    if (onMoved_) {
+        onMoved_();
     }
 }
 
@@ -41,8 +41,8 @@ void TCursorTool::Place() {
     if (!placed_) {
         xValue_ = horizontal_.CalcPosPoint(horizontal_.MiddlePos());
         placed_ = true;
-        if (OnMoved) {
-            OnMoved();
+        if (onMoved_) {
+            onMoved_();
         }
     }
 }

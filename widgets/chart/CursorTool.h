@@ -43,8 +43,8 @@ public:
     void EndDrag() { dragging_ = false; }
 
     void SetRedrawRequest(RedrawRequest request) { redraw_ = std::move(request); }
-    // Raised after the line takes a new value, its first placement included.
-    std::function<void()> OnMoved;
+    // OnMoved: raised after the line takes a new value, its first placement included.
+    void SetOnMoved(std::function<void()> handler) { onMoved_ = std::move(handler); }
 
 private:
     void RedrawMove(const QRect& left) const;
@@ -55,6 +55,7 @@ private:
     bool placed_ = false;
     bool dragging_ = false;
     RedrawRequest redraw_;
+    std::function<void()> onMoved_;
 };
 
 } // namespace mirelon

@@ -10,9 +10,8 @@
 
 namespace mirelon {
 
-TAbNumEdit::TAbNumEdit(QWidget* parent)
-    : QLineEdit(parent), OnValueChanged(model_.OnValueChanged), model_(LocaleSeparators()) {
-    model_.OnDisplayChanged = [this] { ShowModel(); };
+TAbNumEdit::TAbNumEdit(QWidget* parent) : QLineEdit(parent), model_(LocaleSeparators()) {
+    model_.SetOnDisplayChanged([this] { ShowModel(); });
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { RunGuarded([&] { model_.EditText(text.toStdU16String()); }); });
     setText(QString::fromStdU16String(model_.Text()));

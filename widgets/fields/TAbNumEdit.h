@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
 
 namespace mirelon {
 
@@ -31,7 +32,7 @@ public:
     explicit TAbNumEdit(QWidget* parent = nullptr);
 
     // The field's notification, held by its model.
-    std::function<void()>& OnValueChanged;
+    void SetOnValueChanged(std::function<void()> handler) { model_.SetOnValueChanged(std::move(handler)); }
 
     // The field's rules and numbers. Code reads and writes the value, the limits, the options, the
     // format and the increment here, under the form's names (Model().Value(), Model().SetValue()).

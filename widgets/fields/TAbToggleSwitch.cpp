@@ -90,8 +90,8 @@ void TAbToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TAbToggleSwitch::Click() {
-    if (!loading_ && OnClick) {
-        RunGuarded([this] { OnClick(); });
+    if (!loading_ && onClick_) {
+        RunGuarded([this] { onClick_(); });
     }
 }
 

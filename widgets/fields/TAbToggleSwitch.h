@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QPainter;
 
@@ -24,7 +25,7 @@ public:
     explicit TAbToggleSwitch(QWidget* parent = nullptr);
 
     void EndLoading() { loading_ = false; }
-    std::function<void()> OnClick;
+    void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // What a click runs once its press has acted on the face: OnClick. A click on the button half,
     // whose press flips nothing, runs this alone.
     void Click();
@@ -59,6 +60,7 @@ private:
     QColor colorOff_ = Qt::red;
     bool loading_ = true;
     bool clickArmed_ = false; // a left press that counts as the start of a click
+    std::function<void()> onClick_;
 };
 
 } // namespace mirelon

@@ -105,10 +105,10 @@ void TsCalcEdit::Reformat(const std::u16string& text) {
 }
 
 void TsCalcEdit::TextChanged() {
-    if (loading_ || reformatting_ || calculatorOpen_ || !OnChange) {
+    if (loading_ || reformatting_ || calculatorOpen_ || !onChange_) {
         return;
     }
-    RunGuarded([this] { OnChange(); });
+    RunGuarded([this] { onChange_(); });
 }
 
 } // namespace mirelon

@@ -10,6 +10,7 @@
 #include "number/NumberText.h"
 
 #include <functional>
+#include <utility>
 
 namespace mirelon {
 
@@ -19,7 +20,7 @@ public:
     explicit TsCalcEdit(QWidget* parent = nullptr);
 
     void EndLoading() { loading_ = false; }
-    std::function<void()> OnChange;
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
     // The value at the last commit (leaving the field, Enter or the calculator's result).
     double Value() const { return value_; }
@@ -46,6 +47,7 @@ private:
     bool loading_ = true;
     bool reformatting_ = false;
     bool calculatorOpen_ = false;
+    std::function<void()> onChange_;
 };
 
 } // namespace mirelon

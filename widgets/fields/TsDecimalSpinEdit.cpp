@@ -16,8 +16,8 @@ constexpr int kNotch = 120;
 } // namespace
 
 TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent)
-    : FilteredLineEdit(parent), OnChange(model_.OnChange), model_(LocaleSeparators()), buttons_(this) {
-    model_.OnTextRewritten = [this] { setText(QString::fromStdU16String(model_.Text())); };
+    : FilteredLineEdit(parent), model_(LocaleSeparators()), buttons_(this) {
+    model_.SetOnTextRewritten([this] { setText(QString::fromStdU16String(model_.Text())); });
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { RunGuarded([&] { model_.TypeText(text.toStdU16String()); }); });
     connect(&buttons_, &SpinButtons::stepRequested, this, &TsDecimalSpinEdit::Step);

@@ -14,8 +14,8 @@ class TsDecimalSpinEdit : public FilteredLineEdit {
 public:
     explicit TsDecimalSpinEdit(QWidget* parent = nullptr);
 
-    // The field's notification, held by its model; bound after loading.
-    std::function<void()>& OnChange;
+    // The field's notification, held by its model; raised only after loading.
+    void SetOnChange(std::function<void()> handler) { model_.SetOnChange(std::move(handler)); }
 
     // The field's rules.
     OffsetField& Model() { return model_; }

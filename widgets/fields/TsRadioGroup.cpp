@@ -114,8 +114,8 @@ void TsRadioGroup::ItemKeyPressEnded() {
 }
 
 void TsRadioGroup::RaiseOnClick() {
-    if (!loading_ && OnClick) {
-        RunGuarded([this] { OnClick(); });
+    if (!loading_ && onClick_) {
+        RunGuarded([this] { onClick_(); });
     }
 }
 

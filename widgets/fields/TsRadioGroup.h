@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QGridLayout;
 class QRadioButton;
@@ -25,7 +26,7 @@ public:
 
     // Settles an ItemIndex stored before its items into the items' range.
     void EndLoading();
-    std::function<void()> OnClick;
+    void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
     QStringList items() const { return items_; }
     void setItems(const QStringList& items);
@@ -53,6 +54,7 @@ private:
     bool loading_ = true;
     bool itemKeyPressUnderWay_ = false;
     bool clickAfterKeyPress_ = false;
+    std::function<void()> onClick_;
 };
 
 } // namespace mirelon

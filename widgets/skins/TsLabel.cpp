@@ -11,7 +11,7 @@ TsLabel::TsLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAutoFillBackground(false);
 }
 
-void TsLabel::SetUseSkinColor(bool use) {
+void TsLabel::setUseSkinColor(bool use) {
     if (use == useSkinColor_) {
         return;
     }

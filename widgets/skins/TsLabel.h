@@ -10,14 +10,14 @@ namespace mirelon {
 class TsLabel : public QLabel {
     Q_OBJECT
     // Read by the skin's style sheet rules as the selector [UseSkinColor="true"].
-    Q_PROPERTY(bool UseSkinColor READ UseSkinColor WRITE SetUseSkinColor)
+    Q_PROPERTY(bool UseSkinColor READ useSkinColor WRITE setUseSkinColor)
 
 public:
     explicit TsLabel(QWidget* parent = nullptr);
     TsLabel(const QString& text, QWidget* parent);
 
-    bool UseSkinColor() const { return useSkinColor_; }
-    void SetUseSkinColor(bool use);
+    bool useSkinColor() const { return useSkinColor_; }
+    void setUseSkinColor(bool use);
 
 private:
     bool useSkinColor_ = true;

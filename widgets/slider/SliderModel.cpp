@@ -73,7 +73,7 @@ void SliderModel::SetDigitalBound(std::int32_t& bound, std::int32_t digit) {
 void SliderModel::SettingsChanged() {
     Recompute();
     DerivePosition();
-    Notify(OnSettingsChanged);
+    Notify(onSettingsChanged_);
 }
 
 void SliderModel::Recompute() {
@@ -106,14 +106,14 @@ void SliderModel::MoveTo(std::int64_t target) {
     digit_ = digit;
     const long double steps = std::int64_t{digit_} - settings_.DigitalFrom;
     value_ = static_cast<float>(steps * valuePerDigit_ + settings_.ValueFrom);
-    if (OnKnobMoved) {
-        OnKnobMoved(previous);
+    if (onKnobMoved_) {
+        onKnobMoved_(previous);
     }
     if (loading_) {
         return;
     }
     changePending_ = true;
-    Notify(OnValueChange);
+    Notify(onValueChange_);
 }
 
 void SliderModel::PressKey(SliderKey key) {
@@ -174,7 +174,7 @@ void SliderModel::Release() {
         return;
     }
     changePending_ = false;
-    Notify(OnValueChanged);
+    Notify(onValueChanged_);
 }
 
 } // namespace mirelon

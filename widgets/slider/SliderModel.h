@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace mirelon {
 
@@ -86,13 +87,19 @@ public:
     // The position nearest to `value`, clamped into the range; NaN names no position and moves nothing.
     void MoveToValue(double value);
 
-    // Raised after each change of position, with Value and Digit already new.
-    std::function<void()> OnValueChange;
-    // Raised at the first release after one or more changes.
-    std::function<void()> OnValueChanged;
-    // For the view: the knob left previousDigit, or the settings changed.
-    std::function<void(std::int32_t previousDigit)> OnKnobMoved;
-    std::function<void()> OnSettingsChanged;
+    // The notifications, one handler each. OnValueChange: raised after each change of position,
+    // with Value and Digit already new; its setter returns the handler it replaces, so that an
+    // observer can run after it. OnValueChanged: raised at the first release after one or more
+    // changes. For the view, OnKnobMoved: the knob left previousDigit; OnSettingsChanged: the
+    // settings changed.
+    std::function<void()> SetOnValueChange(std::function<void()> handler) {
+        return std::exchange(onValueChange_, std::move(handler));
+    }
+    void SetOnValueChanged(std::function<void()> handler) { onValueChanged_ = std::move(handler); }
+    void SetOnKnobMoved(std::function<void(std::int32_t previousDigit)> handler) {
+        onKnobMoved_ = std::move(handler);
+    }
+    void SetOnSettingsChanged(std::function<void()> handler) { onSettingsChanged_ = std::move(handler); }
 
 private:
     void SetDigitalBound(std::int32_t& bound, std::int32_t digit);
@@ -116,6 +123,10 @@ private:
     float digitsPerValue_ = 0.0f;
     bool loading_ = true;
     bool changePending_ = false;
+    std::function<void()> onValueChange_;
+    std::function<void()> onValueChanged_;
+    std::function<void(std::int32_t previousDigit)> onKnobMoved_;
+    std::function<void()> onSettingsChanged_;
 };
 
 } // namespace mirelon

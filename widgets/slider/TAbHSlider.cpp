@@ -44,23 +44,22 @@ std::optional<SliderKey> SliderKeyFor(int key) {
 
 } // namespace
 
-TAbHSlider::TAbHSlider(QWidget* parent)
-    : QWidget(parent), OnValueChange(model_.OnValueChange), OnValueChanged(model_.OnValueChanged) {
+TAbHSlider::TAbHSlider(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    model_.OnKnobMoved = [this](std::int32_t previousDigit) {
+    model_.SetOnKnobMoved([this](std::int32_t previousDigit) {
         update(KnobRectAt(previousDigit));
         update(KnobRect());
         QAccessibleValueChangeEvent moved(this, ShortestDecimalOf(model_.Value()));
         QAccessible::updateAccessibility(&moved);
-    };
-    ReadScale = [this] {
+    });
+    SetReadScale([this] {
         const SignalSettings& settings = model_.Settings();
         return ScaleReading{ShortestDecimalOf(model_.Value()), ShortestDecimalOf(settings.ValueFrom),
                             ShortestDecimalOf(settings.ValueTo), ShortestDecimalOf(model_.ValuePerDigit())};
-    };
-    model_.OnSettingsChanged = [this] { update(); };
+    });
+    model_.SetOnSettingsChanged([this] { update(); });
     // The box takes the button's release: a drag under way ends with the error.
     connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, this, [this] { dragging_ = false; });
 }

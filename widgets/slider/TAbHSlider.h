@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 namespace mirelon {
 
@@ -22,9 +23,6 @@ struct ScaleReading {
 
 class TAbHSlider : public QWidget {
     Q_OBJECT
-
-    // First, so that the notification references below bind to a constructed model.
-    SliderModel model_;
 
 public:
     explicit TAbHSlider(QWidget* parent = nullptr);
@@ -41,13 +39,16 @@ public:
     float Value() const { return model_.Value(); }
     int Digit() const { return model_.Digit(); }
 
-    // The model's notifications, set by the form.
-    std::function<void()>& OnValueChange;
-    std::function<void()>& OnValueChanged;
+    // The model's notifications, bound by the form (see SliderModel).
+    std::function<void()> SetOnValueChange(std::function<void()> handler) {
+        return model_.SetOnValueChange(std::move(handler));
+    }
+    void SetOnValueChanged(std::function<void()> handler) { model_.SetOnValueChanged(std::move(handler)); }
 
     // What assistive technology reads as the slider's value; by default its own range and value. A
     // form whose slider stands for fields may read those instead.
-    std::function<ScaleReading()> ReadScale;
+    ScaleReading ReadScale() const { return readScale_(); }
+    void SetReadScale(std::function<ScaleReading()> reader) { readScale_ = std::move(reader); }
 
     SliderLayout Layout() const { return SliderLayout(size()); }
     // The knob at its current position, before the clip to the band.
@@ -73,6 +74,8 @@ private:
     void PointAt(const QMouseEvent* event);
     void ShowCursorFor(QPoint position);
 
+    SliderModel model_;
+    std::function<ScaleReading()> readScale_;
     bool dragging_ = false;
 };
 

@@ -13,7 +13,7 @@ using namespace mirelon;
 namespace {
 
 constexpr NumberSeparators kDot{u'.', u','};
-constexpr LoopScales kMilliampToBar{4, 20, 0, 250};
+constexpr Scales kMilliampToBar{4, 20, 0, 250};
 
 struct TypedCase {
     const char* name;

@@ -69,7 +69,7 @@ class ScaleConverterTest : public ::testing::Test, protected StoredScaleFields {
 protected:
     void SetUp() override {
         converter.BindHandlers();
-        Ed_Delta.OnValueChanged = [this] { deltaShown.push_back(Ed_Delta.Value()); };
+        Ed_Delta.SetOnValueChanged([this] { deltaShown.push_back(Ed_Delta.Value()); });
         converter.Start();
     }
 

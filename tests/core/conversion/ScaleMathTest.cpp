@@ -110,7 +110,7 @@ TEST(ScaleMathTest, FinalValueAddsOffsetAtExtendedPrecision) {
 
 TEST(ScaleMathTest, LimitsAreScaleGapAway) {
     std::uint64_t bits = 0;
-    std::memcpy(&bits, &ScaleGap, sizeof bits);
+    std::memcpy(&bits, &kScaleGap, sizeof bits);
     EXPECT_EQ(bits, 0x3F50624DD2F1A9FCu);
     EXPECT_EQ(UpperLimitBelow(100.0), 99.999);
     EXPECT_EQ(LowerLimitAbove(9.999), 10.0);

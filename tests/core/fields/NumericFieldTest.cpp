@@ -17,7 +17,7 @@ namespace {
 class NumericFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        field.OnValueChanged = [this] { log.push_back(field.Text()); };
+        field.SetOnValueChanged([this] { log.push_back(field.Text()); });
         field.EndLoading();
     }
     NumericField field;
@@ -35,7 +35,7 @@ TEST_F(NumericFieldTest, WriteNotifiesOnlyWhenTheShownTextChanges) {
 TEST_F(NumericFieldTest, NothingIsRaisedWhileLoading) {
     NumericField loading;
     int calls = 0;
-    loading.OnValueChanged = [&] { ++calls; };
+    loading.SetOnValueChanged([&] { ++calls; });
     loading.SetValue(3.0);
     loading.EndLoading();
     EXPECT_EQ(calls, 0);
@@ -64,23 +64,23 @@ TEST_F(NumericFieldTest, RecommitInsideOwnHandlerNotifiesAgain) {
     field.SetOptions(eoLimitMax);
     field.SetMaxValue(100.0);
     int depth = 0;
-    field.OnValueChanged = [&] {
+    field.SetOnValueChanged([&] {
         log.push_back(field.Text());
         if (depth++ == 0) {
             field.SetMaxValue(10.0); // a partner's handler moving this field's limit
         }
-    };
+    });
     field.SetValue(50.0);
     EXPECT_EQ(log, (std::vector<std::u16string>{u"50", u"10"}));
     EXPECT_EQ(field.CommittedText(), u"10");
 }
 
 TEST_F(NumericFieldTest, FailedCascadeKeepsThePreviousCommittedText) {
-    field.OnValueChanged = [] { throw Exception("refused"); };
+    field.SetOnValueChanged([] { throw Exception("refused"); });
     EXPECT_THROW(field.SetValue(7.0), Exception);
     EXPECT_EQ(field.Text(), u"7");
     EXPECT_EQ(field.CommittedText(), u"0");
-    field.OnValueChanged = [this] { log.push_back(field.Text()); };
+    field.SetOnValueChanged([this] { log.push_back(field.Text()); });
     field.EditText(u"7");
     field.PressEnter();
     EXPECT_EQ(log, std::vector<std::u16string>{u"7"});
@@ -175,7 +175,7 @@ TEST_F(NumericFieldTest, ReadOnlyFieldIgnoresStepsButRecommitsOnLeaving) {
 
 TEST_F(NumericFieldTest, LimitMarksRaiseOnLimit) {
     int limits = 0;
-    field.OnLimit = [&] { ++limits; };
+    field.SetOnLimit([&] { ++limits; });
     field.SetOptions(eoLimitMin);
     field.SetMinValue(1.0); // re-commits 0, which lands at the minimum
     EXPECT_TRUE(field.AtMinimum());

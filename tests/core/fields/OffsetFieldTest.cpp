@@ -15,7 +15,7 @@ namespace {
 class OffsetFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        offset.OnChange = [this] { ++changes; };
+        offset.SetOnChange([this] { ++changes; });
         offset.EndLoading();
     }
     OffsetField offset;
@@ -183,7 +183,7 @@ TEST_F(OffsetFieldTest, FractionBelowTheExtendedRangeReadsAsZero) {
 TEST(OffsetFieldLoadingTest, RaisesNothingBeforeLoadingEnds) {
     OffsetField field(NumberSeparators{u',', u' '});
     int changes = 0;
-    field.OnChange = [&] { ++changes; };
+    field.SetOnChange([&] { ++changes; });
     field.Step(1);
     EXPECT_EQ(field.Text(), u"1,00");
     EXPECT_EQ(changes, 0);

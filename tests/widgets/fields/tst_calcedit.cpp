@@ -16,7 +16,7 @@ namespace {
 struct CalcWindow : FieldWindow<TsCalcEdit> {
     int changes = 0;
     CalcWindow() {
-        control->OnChange = [this] { ++changes; };
+        control->SetOnChange([this] { ++changes; });
         control->EndLoading();
     }
     void TypeAndLeave(const QString& text) {
@@ -100,10 +100,10 @@ void TestCalcEdit::formatsWhenUnfocused() {
 
 void TestCalcEdit::firstTypedCharacterRaisesOnChange() {
     CalcWindow w;
-    w.control->OnChange = [&] {
+    w.control->SetOnChange([&] {
         ++w.changes;
         w.other->setFocus(Qt::OtherFocusReason); // as the form answers
-    };
+    });
     QTest::mouseClick(w.control, Qt::LeftButton);
     w.control->selectAll();
     QTest::keyClicks(w.control, "5");

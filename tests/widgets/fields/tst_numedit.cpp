@@ -22,7 +22,7 @@ struct SpinWindow : FieldWindow<TAbNumSpin> {
         control->setColorError(Qt::red);
         control->Model().SetMaxValue(maxValue);
         control->Model().SetOptions(options);
-        control->OnValueChanged = [this] { ++changes; };
+        control->SetOnValueChanged([this] { ++changes; });
         control->EndLoading();
     }
     QToolButton* Up() const { return control->findChild<QToolButton*>(QStringLiteral("UpButton")); }
@@ -102,7 +102,7 @@ void TestNumEdit::commitsTypedText() {
 void TestNumEdit::loadingRaisesNothing() {
     FieldWindow<TAbNumEdit> w;
     int changes = 0;
-    w.control->OnValueChanged = [&] { ++changes; };
+    w.control->SetOnValueChanged([&] { ++changes; });
     w.control->Model().SetValue(5.0);
     QCOMPARE(w.control->text(), QStringLiteral("5"));
     QCOMPARE(changes, 0);
@@ -251,7 +251,7 @@ void TestNumEdit::readOnlyFieldSwallowsTyping() {
     w.control->setEditorEnabled(false);
     w.control->setAutoSelect(false);
     int changes = 0;
-    w.control->OnValueChanged = [&] { ++changes; };
+    w.control->SetOnValueChanged([&] { ++changes; });
     w.control->EndLoading();
     w.control->Model().SetValue(static_cast<double>(33.3f));
     QCOMPARE(changes, 1);

@@ -16,7 +16,7 @@ struct OffsetWindow : FieldWindow<TsDecimalSpinEdit> {
     int changes = 0;
     OffsetWindow() {
         control->EndLoading();
-        control->OnChange = [this] { ++changes; };
+        control->SetOnChange([this] { ++changes; });
     }
     // Types `text` as the user would, from an emptied field.
     void Type(const QString& text) {

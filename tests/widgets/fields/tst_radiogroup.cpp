@@ -19,10 +19,10 @@ struct GroupWindow : FieldWindow<TsRadioGroup> {
         control->setItemIndex(0);
         control->setColumns(3);
         control->setItems({QStringLiteral("x 10"), QStringLiteral("x 100"), QStringLiteral("x 1000")});
-        control->OnClick = [this] {
+        control->SetOnClick([this] {
             ++clicks;
             indexSeenByHandler = control->itemIndex();
-        };
+        });
         if (endLoading) {
             control->EndLoading();
         }
@@ -114,10 +114,10 @@ void TestRadioGroup::focusGivenByTheHandlerStands() {
     QFETCH(int, index);
     GroupWindow w;
     w.control->setItemIndex(selected);
-    w.control->OnClick = [&w] {
+    w.control->SetOnClick([&w] {
         ++w.clicks;
         w.other->setFocus(Qt::OtherFocusReason);
-    };
+    });
     w.control->Button(selected)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.control->Button(selected), key);
     QCOMPARE(w.control->itemIndex(), index);

@@ -13,7 +13,7 @@ struct SwitchWindow : FieldWindow<TAbToggleSwitch> {
     int clicks = 0;
     SwitchWindow() {
         control->setFixedSize(81, 29);
-        control->OnClick = [this] { ++clicks; };
+        control->SetOnClick([this] { ++clicks; });
         control->EndLoading();
     }
     QPoint At(int x) const { return {x, control->height() / 2}; }
@@ -86,7 +86,7 @@ void TestToggleSwitch::paintsColouredHalf() {
 void TestToggleSwitch::loadingAndOtherButtonsRaiseNothing() {
     FieldWindow<TAbToggleSwitch> w;
     int clicks = 0;
-    w.control->OnClick = [&] { ++clicks; };
+    w.control->SetOnClick([&] { ++clicks; });
     QTest::mouseClick(w.control, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 0);
     QVERIFY(w.control->checked());

@@ -310,7 +310,7 @@ void TestSkinManager::customFontKeepsOwnColour() {
     own.setColor(QPalette::WindowText, QColor("#123123"));
     edit->setPalette(own);
     caption->setPalette(own);
-    caption->SetUseSkinColor(useSkinColor);
+    caption->setUseSkinColor(useSkinColor);
 
     SetSkinData(&panel, {.SkinSection = "PANEL"});
     manager->Skin(edit, "PROGRESSH", {}, customFont);

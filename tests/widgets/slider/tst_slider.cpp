@@ -92,8 +92,8 @@ void TestSlider::init() {
     slider_->EndLoading();
     changes_ = 0;
     changed_ = 0;
-    slider_->OnValueChange = [this] { ++changes_; };
-    slider_->OnValueChanged = [this] { ++changed_; };
+    slider_->SetOnValueChange([this] { ++changes_; });
+    slider_->SetOnValueChanged([this] { ++changed_; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     slider_->setFocus();
@@ -293,8 +293,8 @@ void TestSlider::nothingRaisedWhileLoading() {
     TAbHSlider loading(window_.get());
     loading.setGeometry(slider_->geometry());
     int notifications = 0;
-    loading.OnValueChange = [&] { ++notifications; };
-    loading.OnValueChanged = [&] { ++notifications; };
+    loading.SetOnValueChange([&] { ++notifications; });
+    loading.SetOnValueChanged([&] { ++notifications; });
     loading.show();
     loading.setFocus();
     QTest::keyClick(&loading, Qt::Key_End);
@@ -318,7 +318,7 @@ void TestSlider::handlerFailureStaysInTheGuard() {
     QFETCH(Entry, entry);
     QStringList shown;
     SetErrorDisplay([&](const Exception& failure) { shown << QString::fromStdString(failure.Message()); });
-    slider_->OnValueChange = [] { throw Exception("Refused"); };
+    slider_->SetOnValueChange([] { throw Exception("Refused"); });
 
     switch (entry) {
     case Entry::Key:

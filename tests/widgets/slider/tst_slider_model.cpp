@@ -20,9 +20,9 @@ struct LoadedModel {
         model.SetDigitalTo(digitalTo);
         model.EndLoading();
         model.MoveTo(digit);
-        model.OnValueChange = [this] { ++changes; };
-        model.OnValueChanged = [this] { ++changed; };
-        model.OnSettingsChanged = [this] { ++repaints; };
+        model.SetOnValueChange([this] { ++changes; });
+        model.SetOnValueChanged([this] { ++changed; });
+        model.SetOnSettingsChanged([this] { ++repaints; });
     }
     void Press(const QList<int>& keys) {
         for (int key : keys) {
@@ -294,8 +294,8 @@ void TestSliderModel::nearestToValue() {
 void TestSliderModel::loadingRaisesNothing() {
     SliderModel model;
     int notifications = 0;
-    model.OnValueChange = [&] { ++notifications; };
-    model.OnValueChanged = [&] { ++notifications; };
+    model.SetOnValueChange([&] { ++notifications; });
+    model.SetOnValueChanged([&] { ++notifications; });
     model.PressKey(VK_PRIOR);
     model.Wheel(120);
     model.PointAt(50, 0, 100);
