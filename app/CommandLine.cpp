@@ -16,30 +16,44 @@ namespace mirelon {
 namespace {
 
 struct ProgramOption {
-    const char* shortName;
+    const char* shortName; // empty for an option with a long name only
     const char* longName;
+    const char* valueName; // empty for an option that takes no value
     const char* description;
 };
 
 // One table for both the parser and the help text, whose words must be French whatever Qt's
 // translations say.
-constexpr std::array<ProgramOption, 2> kOptions{{
-    {"h", "help", "Affiche cette aide et quitte."},
-    {"v", "version", "Affiche la version et quitte."},
+constexpr std::array<ProgramOption, 3> kOptions{{
+    {"h", "help", "", "Affiche cette aide et quitte."},
+    {"v", "version", "", "Affiche la version et quitte."},
+    {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER."},
 }};
+
+QStringList OptionNames(const ProgramOption& option) {
+    QStringList names{QString::fromLatin1(option.longName)};
+    if (*option.shortName != '\0') {
+        names.prepend(QString::fromLatin1(option.shortName));
+    }
+    return names;
+}
+
+// Whether the arguments read as the program's options, with the parser holding what they say.
+bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
+    // "-reverse" is one of Qt's options, not "-r -e -v".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const ProgramOption& option : kOptions) {
+        parser.addOption(QCommandLineOption(OptionNames(option), QString::fromUtf8(option.description),
+                                            QString::fromLatin1(option.valueName)));
+    }
+    return parser.parse(arguments) && parser.positionalArguments().isEmpty();
+}
 
 } // namespace
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    // "-reverse" is one of Qt's options, not "-r -e -v".
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const ProgramOption& option : kOptions) {
-        parser.addOption(
-            QCommandLineOption({QString::fromLatin1(option.shortName), QString::fromLatin1(option.longName)},
-                               QString::fromUtf8(option.description)));
-    }
-    const bool valid = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    const bool valid = Parse(parser, arguments);
     if (parser.isSet(QStringLiteral("help"))) {
         return CommandLineRequest::Help;
     }
@@ -49,15 +63,27 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     return valid ? CommandLineRequest::Run : CommandLineRequest::Invalid;
 }
 
+std::optional<QString> DatabaseArgument(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments) || !parser.isSet(QStringLiteral("database"))) {
+        return std::nullopt;
+    }
+    return parser.value(QStringLiteral("database"));
+}
+
 QString CommandLineHelp() {
     QString text = QStringLiteral("Utilisation : mirelon [options]\n"
                                   "Convertit une valeur entre deux échelles linéaires.\n\nOptions :\n");
     for (const ProgramOption& option : kOptions) {
-        const QString names =
-            QStringLiteral("-%1, --%2")
-                .arg(QString::fromLatin1(option.shortName), QString::fromLatin1(option.longName));
+        QString names = QStringLiteral("--%1").arg(QString::fromLatin1(option.longName));
+        if (*option.shortName != '\0') {
+            names.prepend(QStringLiteral("-%1, ").arg(QString::fromLatin1(option.shortName)));
+        }
+        if (*option.valueName != '\0') {
+            names += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
+        }
         text +=
-            QStringLiteral("  %1%2\n").arg(names.leftJustified(15), QString::fromUtf8(option.description));
+            QStringLiteral("  %1%2\n").arg(names.leftJustified(20), QString::fromUtf8(option.description));
     }
     text += QString::fromUtf8(ConversionHelp());
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");

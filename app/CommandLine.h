@@ -16,6 +16,9 @@ enum class CommandLineRequest { Run, Help, Version, Invalid };
 // anything else on the line, so they can be answered while Qt's options are still in it.
 CommandLineRequest ReadCommandLine(const QStringList& arguments);
 
+// The records file --database names, if it names one.
+std::optional<QString> DatabaseArgument(const QStringList& arguments);
+
 QString CommandLineHelp();
 QString CommandLineVersion();
 

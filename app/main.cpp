@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));
     QApplication::setWindowIcon(mirelon::WindowIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.torvane.Mirelon"));
-    mirelon::RunGuarded([] {
-        TMain Main;
+    const QString recordsPath = mirelon::DatabaseArgument(QApplication::arguments())
+                                    .value_or(mirelon::RecordsDatabase::DefaultPath());
+    mirelon::RunGuarded([&recordsPath] {
+        TMain Main(recordsPath);
         Main.show();
         QApplication::exec();
     });

@@ -57,6 +57,7 @@ class TestCommandLine : public QObject {
 private slots:
     void request_data();
     void request();
+    void databaseNamesTheRecordsFile();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownArgumentGivesUsageAndTwo_data();
@@ -92,12 +93,23 @@ void TestCommandLine::request_data() {
     row("unknown long option", {QStringLiteral("--bogus")}, CommandLineRequest::Invalid);
     row("unknown short option", {QStringLiteral("-x")}, CommandLineRequest::Invalid);
     row("positional", {QStringLiteral("file.txt")}, CommandLineRequest::Invalid);
+    row("records file", {QStringLiteral("--database"), QStringLiteral("r.sqlite")}, CommandLineRequest::Run);
+    row("records file in one word", {QStringLiteral("--database=r.sqlite")}, CommandLineRequest::Run);
+    row("records file missing", {QStringLiteral("--database")}, CommandLineRequest::Invalid);
 }
 
 void TestCommandLine::request() {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLineRequest, expected);
     QCOMPARE(mirelon::ReadCommandLine(arguments), expected);
+}
+
+void TestCommandLine::databaseNamesTheRecordsFile() {
+    const QString mirelon = QStringLiteral("mirelon");
+    QCOMPARE(mirelon::DatabaseArgument({mirelon}), std::nullopt);
+    QCOMPARE(mirelon::DatabaseArgument({mirelon, QStringLiteral("--database"), QStringLiteral("a b.sqlite")}),
+             std::optional(QStringLiteral("a b.sqlite")));
+    QCOMPARE(mirelon::DatabaseArgument({mirelon, QStringLiteral("--database")}), std::nullopt);
 }
 
 void TestCommandLine::helpAndVersionNeedNoDisplay_data() {

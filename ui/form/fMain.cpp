@@ -36,14 +36,15 @@ Ui::TMain* LoadedForm(TMain* form) {
 
 } // namespace
 
-TMain::TMain(QWidget* parent)
+TMain::TMain(const QString& recordsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1),
       focus_(*ui_->Ed_Offset, *ui_->Slider),
       converter_({ui_->A->Model(), ui_->B->Model(), ui_->X->Model(), ui_->Y->Model(), ui_->R->Model(),
                   ui_->V->Model(), ui_->Ed_FIN->Model(), ui_->Ed_Delta->Model(), ui_->Ed_Offset->Model()},
-                 slider_, chart_, focus_) {
+                 slider_, chart_, focus_),
+      records_(recordsPath) {
     EndLoading();
     BindHandlers();
     converter_.Start();

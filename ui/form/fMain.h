@@ -4,6 +4,7 @@
 #pragma once
 
 #include "conversion/ScaleConverter.h"
+#include "database/RecordsDatabase.h"
 #include "form/FormPorts.h"
 
 #include <QWidget>
@@ -23,10 +24,13 @@ class TMain : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMain(QWidget* parent = nullptr);
+    // The records file is opened when the sheet or the register first needs it, never here.
+    explicit TMain(const QString& recordsPath = mirelon::RecordsDatabase::DefaultPath(),
+                   QWidget* parent = nullptr);
     ~TMain() override;
 
     const mirelon::ScaleConverter& Converter() const { return converter_; }
+    mirelon::RecordsDatabase& Records() { return records_; }
 
     // Opens the calibration sheet on the current scales, or brings the open one to the front.
     void ShowCalibrationSheet();
@@ -47,6 +51,7 @@ private:
     mirelon::ChartAdapter chart_;
     mirelon::FocusAdapter focus_;
     mirelon::ScaleConverter converter_;
+    mirelon::RecordsDatabase records_;
     bool shownBefore_ = false;
     mirelon::CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
     mirelon::SensorWindow* sensorWindow_ = nullptr;               // the same
