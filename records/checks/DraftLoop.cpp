@@ -3,6 +3,7 @@
 
 #include "checks/PointValues.h"
 #include "database/Sql.h"
+#include "instruments/LoopColumns.h"
 
 #include <vector>
 
@@ -103,17 +104,7 @@ void FollowInstrument(const QSqlDatabase& db, qint64 instrumentId, const Instrum
     Sql untype(db,
                QStringLiteral("UPDATE record_points SET applied_input_text = NULL WHERE record_id = :id"));
     for (const auto& [id, newScales] : changed) {
-        copy.Bind(QStringLiteral(":tag"), loop.tag)
-            .Bind(QStringLiteral(":description"), loop.description)
-            .Bind(QStringLiteral(":location"), loop.location)
-            .Bind(QStringLiteral(":a"), loop.scales.a)
-            .Bind(QStringLiteral(":b"), loop.scales.b)
-            .Bind(QStringLiteral(":inputUnit"), loop.inputUnit)
-            .Bind(QStringLiteral(":x"), loop.scales.x)
-            .Bind(QStringLiteral(":y"), loop.scales.y)
-            .Bind(QStringLiteral(":outputUnit"), loop.outputUnit)
-            .Bind(QStringLiteral(":points"), PointCount(loop.points))
-            .Bind(QStringLiteral(":roundTrip"), loop.roundTrip)
+        BindLoop(copy, loop)
             .Bind(QStringLiteral(":tolerance"), fields.tolerancePercentSpan)
             .Bind(QStringLiteral(":id"), id)
             .Run();

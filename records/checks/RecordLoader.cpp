@@ -4,6 +4,7 @@
 #include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "instruments/LoopColumns.h"
 
 namespace mirelon {
 
@@ -34,18 +35,7 @@ void ReadHead(Sql& row, Record& record) {
     record.toleranceText =
         toleranceText.isNull() ? std::nullopt : std::optional<QString>(toleranceText.toString());
     record.tolerance = OptionalDouble(next());
-    InstrumentLoop& loop = record.loop;
-    loop.tag = next().toString();
-    loop.description = next().toString();
-    loop.location = next().toString();
-    loop.scales.a = next().toDouble();
-    loop.scales.b = next().toDouble();
-    loop.inputUnit = next().toString();
-    loop.scales.x = next().toDouble();
-    loop.scales.y = next().toDouble();
-    loop.outputUnit = next().toString();
-    loop.points = PointsOfCount(next().toInt());
-    loop.roundTrip = next().toBool();
+    record.loop = ReadLoop(row, c);
     const QVariant foundConforming = next();
     const QVariant leftConforming = next();
     record.asFoundVerdict = VerdictOf(foundConforming, next());

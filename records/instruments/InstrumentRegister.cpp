@@ -7,6 +7,7 @@
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 #include "instruments/InstrumentSummary.h"
+#include "instruments/LoopColumns.h"
 #include "instruments/SearchKey.h"
 
 #include <cmath>
@@ -24,18 +25,7 @@ Instrument ReadInstrument(const Sql& row) {
     const auto next = [&row, &c] { return row.Value(c++); };
     Instrument instrument;
     instrument.id = next().toLongLong();
-    InstrumentLoop& loop = instrument.fields.loop;
-    loop.tag = next().toString();
-    loop.description = next().toString();
-    loop.location = next().toString();
-    loop.scales.a = next().toDouble();
-    loop.scales.b = next().toDouble();
-    loop.inputUnit = next().toString();
-    loop.scales.x = next().toDouble();
-    loop.scales.y = next().toDouble();
-    loop.outputUnit = next().toString();
-    loop.points = PointsOfCount(next().toInt());
-    loop.roundTrip = next().toBool();
+    instrument.fields.loop = ReadLoop(row, c);
     instrument.fields.tolerancePercentSpan = next().toDouble();
     instrument.fields.intervalMonths = next().toInt();
     instrument.retired = next().toBool();
@@ -81,17 +71,7 @@ void CheckFields(const QSqlDatabase& db, InstrumentFields& fields, qint64 id) {
 
 void BindFields(Sql& statement, const InstrumentFields& fields) {
     const InstrumentLoop& loop = fields.loop;
-    statement.Bind(QStringLiteral(":tag"), loop.tag)
-        .Bind(QStringLiteral(":description"), loop.description)
-        .Bind(QStringLiteral(":location"), loop.location)
-        .Bind(QStringLiteral(":a"), loop.scales.a)
-        .Bind(QStringLiteral(":b"), loop.scales.b)
-        .Bind(QStringLiteral(":inputUnit"), loop.inputUnit)
-        .Bind(QStringLiteral(":x"), loop.scales.x)
-        .Bind(QStringLiteral(":y"), loop.scales.y)
-        .Bind(QStringLiteral(":outputUnit"), loop.outputUnit)
-        .Bind(QStringLiteral(":points"), PointCount(loop.points))
-        .Bind(QStringLiteral(":roundTrip"), loop.roundTrip)
+    BindLoop(statement, loop)
         .Bind(QStringLiteral(":tolerance"), fields.tolerancePercentSpan)
         .Bind(QStringLiteral(":interval"), fields.intervalMonths)
         .Bind(QStringLiteral(":search"), SearchKey(loop.tag + u' ' + loop.description));
