@@ -44,13 +44,6 @@ Control* Named(Control* control, const char* objectName, const QString& accessib
     return control;
 }
 
-TsPanel* SkinnedPanel(QWidget* parent, const char* section) {
-    auto* panel = new TsPanel(parent);
-    panel->SetBevelOuter(bvNone);
-    SetSkinData(panel, {.SkinSection = QString::fromLatin1(section)});
-    return panel;
-}
-
 void MakeBold(QLabel* label) {
     QFont bold = label->font();
     bold.setBold(true);
@@ -104,7 +97,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
 }
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
-    TsPanel* panel = SkinnedPanel(this, "PANEL");
+    TsPanel* panel = TsPanel::Skinned(this, QStringLiteral("PANEL"));
     auto* grid = new QGridLayout(panel);
 
     scalesLabel_ = Named(new TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
@@ -181,7 +174,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
 }
 
 QWidget* CalibrationSheetWindow::BuildOutputPanel() {
-    TsPanel* panel = SkinnedPanel(this, "PANEL_LOW");
+    TsPanel* panel = TsPanel::Skinned(this, QStringLiteral("PANEL_LOW"));
     auto* column = new QVBoxLayout(panel);
     verdictBefore_ = Named(new TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
     verdictAfter_ = Named(new TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));

@@ -4,7 +4,6 @@
 #include "common/LocaleSeparators.h"
 #include "sensors/FieldMark.h"
 #include "sensors/SensorNumbers.h"
-#include "skins/SkinData.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"
 #include "skins/TsSkinManager.h"
@@ -29,13 +28,6 @@ constexpr const char* kTableDefaults[] = {"0", "100", "10"};
 
 std::size_t Index(auto field) {
     return static_cast<std::size_t>(field);
-}
-
-TsPanel* NewPanel(QWidget* parent, const QString& section) {
-    auto* panel = new TsPanel(parent);
-    panel->SetBevelOuter(bvNone);
-    SetSkinData(panel, {.SkinSection = section});
-    return panel;
 }
 
 // A field named for tests and, by its caption's text, for screen readers.
@@ -70,7 +62,7 @@ SensorWindow::SensorWindow(QWidget* parent) : QWidget(parent, Qt::Window), field
 }
 
 QWidget* SensorWindow::BuildConversionPanel() {
-    TsPanel* panel = NewPanel(this, QStringLiteral("PANEL"));
+    TsPanel* panel = TsPanel::Skinned(this, QStringLiteral("PANEL"));
     auto* grid = new QGridLayout(panel);
     auto* caption = new TsLabel(QStringLiteral("Capteur"), panel);
     sensor_ = new QComboBox(panel);
@@ -112,7 +104,7 @@ SensorWindow::FieldRow SensorWindow::AddFieldRow(QGridLayout& grid, SensorField 
 }
 
 QWidget* SensorWindow::BuildTablePanel() {
-    TsPanel* panel = NewPanel(this, QStringLiteral("PANEL_LOW"));
+    TsPanel* panel = TsPanel::Skinned(this, QStringLiteral("PANEL_LOW"));
     auto* column = new QVBoxLayout(panel);
     auto* line = new QHBoxLayout;
     for (const TableField field : kTableFields) {

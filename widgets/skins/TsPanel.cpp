@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "skins/TsPanel.h"
 
+#include "skins/SkinData.h"
+
 namespace mirelon {
 
 TsPanel::TsPanel(QWidget* parent) : QFrame(parent) {
     SetBevelOuter(bvRaised);
+}
+
+TsPanel* TsPanel::Skinned(QWidget* parent, const QString& section) {
+    auto* panel = new TsPanel(parent);
+    panel->SetBevelOuter(bvNone);
+    SetSkinData(panel, {.SkinSection = section});
+    return panel;
 }
 
 void TsPanel::SetBevelOuter(TBevelCut bevel) {

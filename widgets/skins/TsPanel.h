@@ -15,6 +15,8 @@ class TsPanel : public QFrame {
 
 public:
     explicit TsPanel(QWidget* parent = nullptr);
+    // A panel of a window of our own: no bevel, drawn by the skin's `section` ("PANEL", "PANEL_LOW").
+    static TsPanel* Skinned(QWidget* parent, const QString& section);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption) { caption_ = caption; }
