@@ -3,6 +3,7 @@
 
 #include "conversion/ScaleMath.h"
 #include "number/NumberText.h"
+#include "sensors/SquareRootScale.h"
 
 #include <cmath>
 
@@ -15,7 +16,11 @@ constexpr NumberSeparators kPlainSeparators{u'.', u','};
 constexpr DisplayFormat kTwoDecimals{2, 2};
 } // namespace
 
-double ExpectedOutput(const Scales& scales, double appliedInput) {
+double ExpectedOutput(const Scales& scales, double appliedInput, const TransferFunction& transfer) {
+    if (transfer.kind == TransferKind::SquareRoot) {
+        return SquareRootConversion(scales.a, scales.b, scales.x, scales.y, appliedInput,
+                                    transfer.cutoffPercent);
+    }
     return ForwardConversion(scales.a, scales.b, scales.x, scales.y, appliedInput);
 }
 

@@ -4,6 +4,7 @@
 // judged against a tolerance as the error is shown, with two decimals.
 #pragma once
 
+#include "calibration/TransferFunction.h"
 #include "conversion/Scales.h"
 #include "conversion/SetPoints.h"
 
@@ -12,8 +13,9 @@
 
 namespace mirelon {
 
-// What the result field shows for this input: the forward conversion, offset left out.
-double ExpectedOutput(const Scales& scales, double appliedInput);
+// What the instrument should output for this input. On the straight line (a sensor input's too),
+// what the result field shows for it: the forward conversion, offset left out.
+double ExpectedOutput(const Scales& scales, double appliedInput, const TransferFunction& transfer = {});
 
 // (reading - expected) / (Y - X) * 100, formed at extended precision and rounded once; none for an
 // output scale without a positive span.
