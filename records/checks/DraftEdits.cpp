@@ -4,6 +4,7 @@
 #include "checks/PointValues.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "instruments/LoopColumns.h"
 #include "number/MeasurementText.h"
 
 namespace mirelon {
@@ -11,18 +12,20 @@ namespace mirelon {
 namespace {
 struct StoredPoint {
     Scales scales;
+    TransferFunction transfer;
     std::optional<double> expected;
     QString asFound;
     QString asLeft;
 };
 
 StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& point) {
-    Sql select(
-        db, QStringLiteral("SELECT r.input_min, r.input_max, r.output_min, r.output_max, p.expected_output, "
-                           "p.as_found_text, p.as_left_text FROM record_points p "
-                           "JOIN calibration_records r ON r.id = p.record_id WHERE p.record_id = :id "
-                           "AND p.set_point_percent = :percent AND p.descending = :descending "
-                           "AND p.position IS NOT NULL"));
+    Sql select(db, QStringLiteral(
+                       "SELECT r.input_min, r.input_max, r.output_min, r.output_max, r.transfer_function, "
+                       "r.sqrt_cutoff_percent, r.cold_junction_celsius, p.expected_output, "
+                       "p.as_found_text, p.as_left_text FROM record_points p "
+                       "JOIN calibration_records r ON r.id = p.record_id WHERE p.record_id = :id "
+                       "AND p.set_point_percent = :percent AND p.descending = :descending "
+                       "AND p.position IS NOT NULL"));
     select.Bind(QStringLiteral(":id"), recordId)
         .Bind(QStringLiteral(":percent"), point.percent)
         .Bind(QStringLiteral(":descending"), point.descending)
@@ -30,11 +33,14 @@ StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& p
     if (!select.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce point n'appartient pas au relevé."));
     }
+    int transferColumn = 4;
+    const TransferFunction transfer = ReadTransfer(select, transferColumn);
     return {{select.Value(0).toDouble(), select.Value(1).toDouble(), select.Value(2).toDouble(),
              select.Value(3).toDouble()},
-            OptionalDouble(select.Value(4)),
-            select.Value(5).toString(),
-            select.Value(6).toString()};
+            transfer,
+            OptionalDouble(select.Value(7)),
+            select.Value(8).toString(),
+            select.Value(9).toString()};
 }
 
 void BindPoint(Sql& statement, qint64 recordId, const SetPoint& point) {
@@ -69,7 +75,8 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
 
 void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
-    const AppliedValues applied = AppliedValuesOf(stored.scales, change.point.percent, change.text);
+    const AppliedValues applied =
+        AppliedValuesOf(stored.scales, stored.transfer, change.point.percent, change.text);
     Sql update(
         db, QStringLiteral("UPDATE record_points SET applied_input_text = :appliedText, applied_input = "
                            ":applied, expected_output = :expected, as_found = :found, as_found_error = "

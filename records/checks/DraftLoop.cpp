@@ -53,7 +53,8 @@ void PlacePoints(const QSqlDatabase& db, qint64 recordId, CheckPoints points, bo
     }
 }
 
-void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scales) {
+void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scales,
+                     const TransferFunction& transfer) {
     Sql update(db,
                QStringLiteral(
                    "UPDATE record_points SET applied_input = :applied, expected_output = :expected, "
@@ -61,7 +62,7 @@ void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scal
                    "as_left_text = :leftText, as_left = :left, as_left_error = :leftError "
                    "WHERE record_id = :id AND set_point_percent = :percent AND descending = :descending"));
     for (const StoredPoint& p : StoredPoints(db, recordId)) {
-        const AppliedValues applied = AppliedValuesOf(scales, p.percent, p.applied);
+        const AppliedValues applied = AppliedValuesOf(scales, transfer, p.percent, p.applied);
         const ReadingValues found = ReadingValuesOf(scales, applied.expected, p.asFound);
         const ReadingValues left = ReadingValuesOf(scales, applied.expected, p.asLeft);
         update.Bind(QStringLiteral(":applied"), Nullable(applied.applied))
@@ -99,7 +100,9 @@ void FollowInstrument(const QSqlDatabase& db, qint64 instrumentId, const Instrum
             "UPDATE calibration_records SET tag = :tag, description = :description, location = :location, "
             "input_min = :a, input_max = :b, input_unit = :inputUnit, output_min = :x, output_max = :y, "
             "output_unit = :outputUnit, points = :points, round_trip = :roundTrip, "
-            "tolerance_percent_span = CASE WHEN tolerance_text IS NULL THEN :tolerance "
+            "transfer_function = :transfer, sqrt_cutoff_percent = :cutoff, "
+            "cold_junction_celsius = :coldJunction, tolerance_percent_span = CASE WHEN tolerance_text IS "
+            "NULL THEN :tolerance "
             "ELSE tolerance_percent_span END, row_version = row_version + 1 WHERE id = :id"));
     Sql untype(db,
                QStringLiteral("UPDATE record_points SET applied_input_text = NULL WHERE record_id = :id"));
@@ -112,7 +115,7 @@ void FollowInstrument(const QSqlDatabase& db, qint64 instrumentId, const Instrum
             untype.Bind(QStringLiteral(":id"), id).Run();
         }
         PlacePoints(db, id, loop.points, loop.roundTrip);
-        RecomputePoints(db, id, loop.scales);
+        RecomputePoints(db, id, loop.scales, loop.transfer);
     }
 }
 

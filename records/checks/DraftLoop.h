@@ -15,7 +15,8 @@ namespace mirelon {
 void PlacePoints(const QSqlDatabase& db, qint64 recordId, CheckPoints points, bool roundTrip);
 
 // Forms every point's applied input, expected output, readings and errors from its texts.
-void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scales);
+void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scales,
+                     const TransferFunction& transfer);
 
 // Copies the instrument's loop and, where the draft's own was never typed, its tolerance into each
 // of its drafts, which move on by one version. New scales put typed applied inputs back on their set

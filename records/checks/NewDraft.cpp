@@ -4,6 +4,7 @@
 #include "checks/DraftLoop.h"
 #include "database/IsoTime.h"
 #include "database/Sql.h"
+#include "instruments/LoopColumns.h"
 
 namespace mirelon {
 
@@ -34,15 +35,15 @@ qint64 InsertDraft(const QSqlDatabase& db, qint64 instrumentId, const QDateTime&
             "INSERT INTO calibration_records (instrument_id, corrects_id, original_id, started_at, "
             "technician, without_adjustment, tolerance_text, tolerance_percent_span, tag, description, "
             "location, input_min, input_max, input_unit, output_min, output_max, output_unit, points, "
-            "round_trip) "
+            "round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius) "
             "SELECT i.id, c.id, CASE WHEN c.id IS NULL THEN NULL ELSE COALESCE(c.original_id, c.id) END, "
             ":startedAt, :technician, :withoutAdjustment, :toleranceText, "
             "COALESCE(:tolerance, i.tolerance_percent_span), i.tag, i.description, i.location, "
             "i.input_min, i.input_max, i.input_unit, i.output_min, i.output_max, i.output_unit, i.points, "
-            "i.round_trip "
+            "i.round_trip, i.transfer_function, i.sqrt_cutoff_percent, i.cold_junction_celsius "
             "FROM register_instruments i LEFT JOIN calibration_records c ON c.id = :corrects "
             "WHERE i.id = :instrument RETURNING id, points, round_trip, input_min, input_max, output_min, "
-            "output_max"));
+            "output_max, transfer_function, sqrt_cutoff_percent, cold_junction_celsius"));
     const bool correcting = corrected != nullptr;
     const bool toleranceTyped = correcting && corrected->toleranceText.has_value();
     insert
@@ -64,7 +65,8 @@ qint64 InsertDraft(const QSqlDatabase& db, qint64 instrumentId, const QDateTime&
     if (correcting) {
         CopyTexts(db, id, *corrected);
     }
-    RecomputePoints(db, id, scales);
+    int transferColumn = 7;
+    RecomputePoints(db, id, scales, ReadTransfer(insert, transferColumn));
     return id;
 }
 

@@ -5,13 +5,14 @@
 
 namespace mirelon {
 
-AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::optional<QString>& text) {
+AppliedValues AppliedValuesOf(const Scales& scales, const TransferFunction& transfer, double percent,
+                              const std::optional<QString>& text) {
     const std::optional<double> applied =
         text ? MeasurementValue(text->toStdU16String()) : SetPointInput(scales, percent);
     if (!applied) {
         return {};
     }
-    return {applied, ExpectedOutput(scales, *applied)};
+    return {applied, ExpectedOutput(scales, *applied, transfer)};
 }
 
 ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text) {

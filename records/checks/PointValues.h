@@ -17,7 +17,8 @@ struct AppliedValues {
 };
 
 // With no text, the set point's own input.
-AppliedValues AppliedValuesOf(const Scales& scales, double percent, const std::optional<QString>& text);
+AppliedValues AppliedValuesOf(const Scales& scales, const TransferFunction& transfer, double percent,
+                              const std::optional<QString>& text);
 
 struct ReadingValues {
     std::optional<double> reading;

@@ -156,7 +156,28 @@ const SchemaStep kVersion1{
         BEGIN SELECT RAISE(ABORT, 'instrument avec des relevés : remplacement refusé'); END)",
 };
 
-const SchemaStep kSteps[] = {kVersion1};
+// Version 2: each instrument's transfer function, kept in the register and copied into each record
+// as the rest of its loop is; the view `instruments` gains it as its last column.
+const SchemaStep kVersion2{
+    R"(ALTER TABLE register_instruments ADD COLUMN transfer_function TEXT NOT NULL DEFAULT 'linear'
+        CHECK (transfer_function IN ('linear', 'square_root', 'pt100', 'pt1000', 'b', 'e', 'j', 'k', 'n',
+                                     'r', 's', 't')))",
+    R"(ALTER TABLE register_instruments ADD COLUMN sqrt_cutoff_percent REAL NOT NULL DEFAULT 0
+        CHECK (sqrt_cutoff_percent BETWEEN 0 AND 100))",
+    "ALTER TABLE register_instruments ADD COLUMN cold_junction_celsius REAL NOT NULL DEFAULT 0",
+    // A record's copy is checked by the register's when it is made.
+    "ALTER TABLE calibration_records ADD COLUMN transfer_function TEXT NOT NULL DEFAULT 'linear'",
+    "ALTER TABLE calibration_records ADD COLUMN sqrt_cutoff_percent REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE calibration_records ADD COLUMN cold_junction_celsius REAL NOT NULL DEFAULT 0",
+    "DROP VIEW instruments",
+    R"(CREATE VIEW instruments AS
+        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
+               tolerance_percent_span, points, round_trip, interval_months, location, retired,
+               last_calibrated, next_due, transfer_function
+        FROM register_instruments)",
+};
+
+const SchemaStep kSteps[] = {kVersion1, kVersion2};
 
 } // namespace
 

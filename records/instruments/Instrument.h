@@ -24,6 +24,7 @@ struct InstrumentLoop {
     QString outputUnit;
     CheckPoints points = CheckPoints::Five;
     bool roundTrip = false;
+    TransferFunction transfer;
 };
 
 // What the instrument dialog edits.

@@ -17,8 +17,8 @@ namespace mirelon {
 namespace {
 const QString kColumns = QStringLiteral(
     "id, tag, description, location, input_min, input_max, input_unit, output_min, output_max, output_unit, "
-    "points, round_trip, tolerance_percent_span, interval_months, retired, last_calibrated, next_due, "
-    "last_conforming");
+    "points, round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius, "
+    "tolerance_percent_span, interval_months, retired, last_calibrated, next_due, last_conforming");
 
 Instrument ReadInstrument(const Sql& row) {
     int c = 0;
@@ -83,9 +83,11 @@ qint64 InsertInstrument(const QSqlDatabase& db, const InstrumentFields& fields) 
         db,
         QStringLiteral(
             "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
-            "input_unit, output_min, output_max, output_unit, points, round_trip, tolerance_percent_span, "
-            "interval_months, search_text) VALUES (:tag, :description, :location, :a, :b, :inputUnit, "
-            ":x, :y, :outputUnit, :points, :roundTrip, :tolerance, :interval, :search) RETURNING id"));
+            "input_unit, output_min, output_max, output_unit, points, round_trip, transfer_function, "
+            "sqrt_cutoff_percent, cold_junction_celsius, tolerance_percent_span, interval_months, "
+            "search_text) VALUES (:tag, :description, :location, :a, :b, :inputUnit, :x, :y, :outputUnit, "
+            ":points, :roundTrip, :transfer, :cutoff, :coldJunction, :tolerance, :interval, :search) "
+            "RETURNING id"));
     BindFields(insert, fields);
     insert.Run().Next();
     return insert.Value(0).toLongLong();
@@ -123,8 +125,9 @@ Instrument InstrumentRegister::Update(qint64 id, InstrumentFields fields) {
             "UPDATE register_instruments SET tag = :tag, description = :description, location = :location, "
             "input_min = :a, input_max = :b, input_unit = :inputUnit, output_min = :x, output_max = :y, "
             "output_unit = :outputUnit, points = :points, round_trip = :roundTrip, "
-            "tolerance_percent_span = :tolerance, interval_months = :interval, search_text = :search "
-            "WHERE id = :id"));
+            "transfer_function = :transfer, sqrt_cutoff_percent = :cutoff, "
+            "cold_junction_celsius = :coldJunction, tolerance_percent_span = :tolerance, "
+            "interval_months = :interval, search_text = :search WHERE id = :id"));
     BindFields(update, fields);
     update.Bind(QStringLiteral(":id"), id).Run();
     if (update.Affected() != 1) {

@@ -19,7 +19,16 @@ InstrumentLoop ReadLoop(const Sql& row, int& column) {
     loop.outputUnit = next().toString();
     loop.points = PointsOfCount(next().toInt());
     loop.roundTrip = next().toBool();
+    loop.transfer = ReadTransfer(row, column);
     return loop;
+}
+
+TransferFunction ReadTransfer(const Sql& row, int& column) {
+    const QString key = row.Value(column++).toString();
+    TransferFunction transfer{.cutoffPercent = row.Value(column++).toDouble(),
+                              .coldJunction = row.Value(column++).toDouble()};
+    // The register admits only the keys it knows, and each record copies its instrument's.
+    return WithTransferKey(transfer, key.toStdString()).value_or(transfer);
 }
 
 Sql& BindLoop(Sql& statement, const InstrumentLoop& loop) {
@@ -33,7 +42,10 @@ Sql& BindLoop(Sql& statement, const InstrumentLoop& loop) {
         .Bind(QStringLiteral(":y"), loop.scales.y)
         .Bind(QStringLiteral(":outputUnit"), loop.outputUnit)
         .Bind(QStringLiteral(":points"), PointCount(loop.points))
-        .Bind(QStringLiteral(":roundTrip"), loop.roundTrip);
+        .Bind(QStringLiteral(":roundTrip"), loop.roundTrip)
+        .Bind(QStringLiteral(":transfer"), QString::fromStdString(TransferKey(loop.transfer)))
+        .Bind(QStringLiteral(":cutoff"), loop.transfer.cutoffPercent)
+        .Bind(QStringLiteral(":coldJunction"), loop.transfer.coldJunction);
 }
 
 } // namespace mirelon

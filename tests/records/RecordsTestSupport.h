@@ -34,7 +34,8 @@ inline mirelon::InstrumentFields Transmitter(const QString& tag) {
                    QStringLiteral("mA"),
                    QStringLiteral("bar"),
                    mirelon::CheckPoints::Five,
-                   false};
+                   false,
+                   {}};
     fields.tolerancePercentSpan = 0.5;
     fields.intervalMonths = 12;
     return fields;

@@ -273,6 +273,30 @@ private slots:
         QCOMPARE(PointAt(back, kQuarter).asFoundText, QStringLiteral("62"));
     }
 
+    // A flow transmitter, 0 to 250 mbar in, 4 to 20 mA out: its output follows the square root.
+    void draftExpectsWhatItsTransferFunctionGives() {
+        TempRecords records;
+        InstrumentFields flow = Transmitter(QStringLiteral("FT-201"));
+        flow.loop.scales = {0, 250, 4, 20};
+        flow.loop.transfer = {TransferKind::SquareRoot, 1};
+        const Instrument instrument = InstrumentRegister(*records.db).Create(flow);
+        QCOMPARE(InstrumentRegister(*records.db).Get(instrument.id).fields.loop.transfer, flow.loop.transfer);
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ReadingChange{kQuarter, Phase::Before, QStringLiteral("12.16")});
+        const QString expected =
+            QStringLiteral("SELECT expected_output, error_percent_span FROM calibration_points "
+                           "WHERE phase = 'as_found' AND set_point_percent = 25");
+        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("12.0|1.0\n"));
+        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
+                 QStringLiteral("FT-201|square_root\n"));
+
+        // Back on the straight line, the draft expects what the line gives.
+        flow.loop.transfer = {};
+        InstrumentRegister(*records.db).Update(instrument.id, flow);
+        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("8.0|26.0\n"));
+    }
+
     void typedToleranceOutlivesAnInstrumentEdit() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
@@ -292,12 +316,14 @@ private slots:
         InstrumentFields edited = Transmitter(QStringLiteral("PT-101B"));
         edited.loop.scales = {0, 10, -1, 1};
         edited.loop.outputUnit = QStringLiteral("V");
+        edited.loop.transfer = {TransferKind::SquareRoot};
         InstrumentRegister(*records.db).Update(instrument.id, edited);
         const Record kept = RecordHistory(*records.db).Load(closed);
         QCOMPARE(kept.status, RecordStatus::Closed);
         QCOMPARE(kept.loop.tag, QStringLiteral("PT-101"));
         QCOMPARE(kept.loop.scales.y, 250.0);
         QCOMPARE(kept.loop.outputUnit, QStringLiteral("bar"));
+        QCOMPARE(kept.loop.transfer, TransferFunction{});
         QCOMPARE(PointAt(kept, kZero).asFoundError, std::optional<double>(0.12));
         QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
                  QStringLiteral("PT-101\n"));

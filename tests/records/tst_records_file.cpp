@@ -120,6 +120,9 @@ const std::vector<EarlierVersion>& EarlierVersions() {
                                                       "reading_text FROM calibration_points"));
              QCOMPARE(read.out, QStringLiteral("PT-101|2025-0001|closed|as_found|0.3\n"
                                                "PT-101|2025-0001|closed|as_left|\n"));
+             // An instrument from before transfer functions stays on the straight line.
+             QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT transfer_function FROM instruments")).out,
+                      QStringLiteral("linear\n"));
          }},
     };
     return versions;

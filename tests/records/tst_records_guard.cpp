@@ -50,7 +50,7 @@ private slots:
                                             "tag,description,input_min,input_max,input_unit,output_min,"
                                             "output_max,output_unit,tolerance_percent_span,points,"
                                             "round_trip,interval_months,location,retired,"
-                                            "last_calibrated,next_due");
+                                            "last_calibrated,next_due,transfer_function");
         QTest::newRow("calibration_points")
             << QStringLiteral("calibration_points")
             << QStringLiteral(
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(
             Sqlite3(path, QStringLiteral("SELECT * FROM instruments WHERE tag = 'PT-101'")).out,
             QStringLiteral("PT-101|Pression refoulement|4.0|20.0|mA|0.0|250.0|bar|0.5|5|0|12|Local pompes|0|"
-                           "2026-03-14T09:30:00+01:00|2027-03-14\n"));
+                           "2026-03-14T09:30:00+01:00|2027-03-14|linear\n"));
         const QStringList closed =
             Sqlite3(path,
                     QStringLiteral("SELECT * FROM calibration_points WHERE report_number = '2026-0001'"))

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "calibration/LoopCheck.h"
 #include "calibration/TransferFunction.h"
+#include "calibration/LoopCheck.h"
 
 #include "CaseName.h"
 
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         SignalCase{"pt100At100", {TransferKind::Sensor, 0, SensorType::Pt100}, 100, 138.5055, 0},
         SignalCase{"pt1000AtMinus50", {TransferKind::Sensor, 0, SensorType::Pt1000}, -50, 803.06, 0.005},
         SignalCase{"typeKAt100", {TransferKind::Sensor, 0, SensorType::K}, 100, 4.096, 0.0005},
-        SignalCase{"typeKAt100ColdJunction25", {TransferKind::Sensor, 0, SensorType::K, 25}, 100, 3.096, 0.001},
+        SignalCase{
+            "typeKAt100ColdJunction25", {TransferKind::Sensor, 0, SensorType::K, 25}, 100, 3.096, 0.001},
         SignalCase{"typeJAt200", {TransferKind::Sensor, 0, SensorType::J}, 200, 10.779, 0.0005}),
     CaseName());
 
