@@ -138,7 +138,7 @@ private:
 };
 
 // Columns: %, applied, expected, before, error before, after, error after.
-enum { Percent, Applied, Expected, Before, ErrorBefore, After, ErrorAfter };
+enum { Percent, Applied, Expected, Before, ErrorBefore, Drift, After, ErrorAfter };
 
 // Tabs from the table's first cell, where the focus lands, through every reading of the 5-point check,
 // keeping the applied inputs as they are: one reading fails as found, all pass as left.
@@ -533,8 +533,8 @@ void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0),
              QStringLiteral("%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart avant (%)\t"
-                            "Relevé après\tÉcart après (%)"));
-    QCOMPARE(lines.value(5), QStringLiteral("100\t20\t250\t251.5\t+0.60\t250.2\t+0.08"));
+                            "Dérive (%)\tRelevé après\tÉcart après (%)"));
+    QCOMPARE(lines.value(5), QStringLiteral("100\t20\t250\t251.5\t+0.60\t\t250.2\t+0.08"));
     QCOMPARE(lines.value(6), QStringLiteral("Verdict avant\tÉcart max (%)\t+0.60\tNON CONFORME"));
     QCOMPARE(lines.value(7), QStringLiteral("Verdict après\tÉcart max (%)\t-0.10\tCONFORME"));
 }
