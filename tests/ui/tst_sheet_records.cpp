@@ -93,7 +93,7 @@ void TestSheetRecords::eachCommittedChangeIsInTheFile_data() {
                                    << "SELECT applied_input_text FROM record_points WHERE set_point_percent = 50"
                                    << "12.01";
     QTest::newRow("tolerance") << "tolerance" << "SELECT tolerance_text FROM calibration_records" << "0.75";
-    QTest::newRow("technician") << "technician" << "SELECT technician FROM calibration_records" << "É. Noël";
+    QTest::newRow("technician") << "technician" << "SELECT technician FROM calibration_records" << "B. Caron";
     QTest::newRow("without adjustment")
         << "without" << "SELECT without_adjustment FROM calibration_records" << "1";
 }
