@@ -122,7 +122,12 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     resize(760, 600);
 }
 
-CalibrationSheetWindow::~CalibrationSheetWindow() = default;
+// The fields lose their focus while the window is taken down, after the draft has gone.
+CalibrationSheetWindow::~CalibrationSheetWindow() {
+    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+        disconnect(field, nullptr, this, nullptr);
+    }
+}
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     TsPanel* panel = SkinnedPanel(this, "PANEL");
@@ -167,19 +172,6 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         ShowVerdicts();
     });
     OnCommitted(tolerance_, this, [this] { Commit(ToleranceChange{tolerance_->text()}); });
-    technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));
-    OnCommitted(technician_, this, [this] { Commit(TechnicianChange{technician_->text()}); });
-    withoutAdjustment_ = Named(new QCheckBox(QStringLiteral("Sans réglage"), panel), "CB_WithoutAdjustment",
-                               QStringLiteral("Sans réglage"));
-    withoutAdjustment_->setToolTip(
-        QStringLiteral("Trouvé dans la tolérance et non réglé : les relevés après sont les relevés avant."));
-    connect(withoutAdjustment_, &QCheckBox::clicked, this, [this](bool without) {
-        sheet_.SetWithoutAdjustment(without);
-        model_->CellsChanged();
-        ShowVerdicts();
-        Commit(AdjustmentChange{without});
-    });
-
     auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel), "RB_FivePoints",
                              QStringLiteral("5 points"));
     elevenPoints_ = Named(new QRadioButton(QStringLiteral("11 points"), panel), "RB_ElevenPoints",
@@ -196,6 +188,19 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         }
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
+
+    technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));
+    OnCommitted(technician_, this, [this] { Commit(TechnicianChange{technician_->text()}); });
+    withoutAdjustment_ = Named(new QCheckBox(QStringLiteral("Sans réglage"), panel), "CB_WithoutAdjustment",
+                               QStringLiteral("Sans réglage"));
+    withoutAdjustment_->setToolTip(
+        QStringLiteral("Trouvé dans la tolérance et non réglé : les relevés après sont les relevés avant."));
+    connect(withoutAdjustment_, &QCheckBox::clicked, this, [this](bool without) {
+        sheet_.SetWithoutAdjustment(without);
+        model_->CellsChanged();
+        ShowVerdicts();
+        Commit(AdjustmentChange{without});
+    });
 
     auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
     tagCaption->setBuddy(tag);
