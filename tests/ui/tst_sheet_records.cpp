@@ -49,6 +49,7 @@ private slots:
     void aConflictKeepsTheTypedText();
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
+    void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
 };
 
 void TestSheetRecords::aTagBringsItsDraftBackExactly() {
@@ -237,6 +238,36 @@ void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
     QCOMPARE(f.Cell(1, kDrift), QString());
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records ORDER BY id")),
              QStringLiteral("closed\ndraft"));
+}
+
+// The main window's entry points for the register: a closed record, then the instrument's next check.
+void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    QTemporaryDir out;
+    const QString atClosing = out.filePath(QStringLiteral("closing.pdf"));
+    {
+        SheetRecordsForm f(records.path);
+        f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+        FillCheck(f);
+        f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+        QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+        QVERIFY(f.sheet->ExportPdf(atClosing));
+    }
+    const qint64 recordId = Query(records, QStringLiteral("SELECT id FROM calibration_records")).toLongLong();
+    SheetRecordsForm g(records.path);
+    g.form->ShowRecord(recordId);
+    QCOMPARE(g.Cell(4, kAfter), kAsLeft[4]);
+    QCOMPARE(g.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("A. Roux"));
+    QVERIFY(!(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable));
+    QVERIFY(g.InSheet<QLabel>("Lbl_Report")->isVisible());
+    const QString later = out.filePath(QStringLiteral("later.pdf"));
+    QVERIFY(g.sheet->ExportPdf(later));
+    QCOMPARE(Checksum(later), Checksum(atClosing));
+    g.form->CheckInstrument(instrument.id);
+    QCOMPARE(g.Cell(4, kAfter), QString());
+    QVERIFY(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable);
+    QVERIFY(!g.InSheet<QLabel>("Lbl_Report")->isVisible());
 }
 
 MIRELON_TEST_MAIN(TestSheetRecords)
