@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace records_test;
 
@@ -47,6 +48,7 @@ private slots:
     void anUnavailableFileLeavesTheSheetWithoutRecords_data();
     void anUnavailableFileLeavesTheSheetWithoutRecords();
     void aConflictKeepsTheTypedText();
+    void aFailedSaveIsRetriedWithTheNextEdit();
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
     void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
@@ -190,6 +192,28 @@ void TestSheetRecords::aConflictKeepsTheTypedText() {
              qPrintable(f.errors.Shown().front().text));
     QCOMPARE(f.Cell(1, kBefore), QStringLiteral("62.5"));
     QVERIFY(f.sheet->HoldsUnsavedTypedText());
+}
+
+// The file refuses writes for a while, as a full disk or a file made read-only would.
+void TestSheetRecords::aFailedSaveIsRetriedWithTheNextEdit() {
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    QSqlQuery refuse(f.form->Records().Connection());
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = ON")));
+    f.TypeCell(0, kBefore, QStringLiteral("0.3"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QVERIFY2(f.errors.Shown().front().text.contains(records.path), qPrintable(f.errors.Shown().front().text));
+    QCOMPARE(f.Cell(0, kBefore), QStringLiteral("0.3"));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = OFF")));
+    f.TypeCell(1, kBefore, QStringLiteral("62"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+                                           "'as_found' AND set_point_percent <= 25")),
+             QStringLiteral("0.3\n62"));
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
 }
 
 void TestSheetRecords::closingAnIncompleteCheckNamesWhatIsMissing() {

@@ -119,7 +119,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     ShowScales();
     ShowVerdicts();
     ShowRecordState();
-    resize(760, 600);
+    resize(860, 600);
 }
 
 // The fields lose their focus while the window is taken down, after the draft has gone.
@@ -293,6 +293,12 @@ bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
 
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
+    // A field still being typed into is committed first, as leaving it would.
+    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+        if (field->isModified()) {
+            emit field->editingFinished();
+        }
+    }
     if (!HoldsUnsavedTypedText()) {
         return true;
     }
