@@ -8,8 +8,8 @@
 
 #include "calibration/LoopCheck.h"
 #include "number/MeasurementText.h"
-#include "register/Drift.h"
 #include "number/NumberText.h"
+#include "register/Drift.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Closing the windows as the window manager asks: closing the main window ends the program and asks
-// first while the calibration sheet holds typed text the records do not have, and a close request meant for one window
-// never closes another, also while the window menu is open.
+// first while the calibration sheet holds typed text the records do not have, and a close request meant for
+// one window never closes another, also while the window menu is open.
 #include "QtTestMain.h"
 #include "ShownForm.h"
 

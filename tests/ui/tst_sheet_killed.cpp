@@ -29,7 +29,8 @@ void TestSheetKilled::readingsSavedBeforeAKillAreInTheFile() {
     }
     typist.kill(); // SIGKILL
     QVERIFY(typist.waitForFinished());
-    QCOMPARE(lines, QStringList({QStringLiteral("saved 0"), QStringLiteral("saved 1"), QStringLiteral("saved 2")}));
+    QCOMPARE(lines,
+             QStringList({QStringLiteral("saved 0"), QStringLiteral("saved 1"), QStringLiteral("saved 2")}));
     const records_test::ClientRun read = records_test::Sqlite3(
         path, QStringLiteral("SELECT tag, set_point_percent, reading_text FROM calibration_points "
                              "WHERE phase = 'as_found' AND set_point_percent <= 50"));

@@ -87,18 +87,26 @@ void TestSheetRecords::eachCommittedChangeIsInTheFile_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("stored");
     QTest::newRow("as-found reading")
-        << "before" << "SELECT reading_text FROM calibration_points WHERE phase = 'as_found' AND set_point_percent = 50"
+        << "before"
+        << "SELECT reading_text FROM calibration_points WHERE phase = 'as_found' AND set_point_percent = 50"
         << "126.0";
     QTest::newRow("as-left reading")
-        << "after" << "SELECT reading_text FROM calibration_points WHERE phase = 'as_left' AND set_point_percent = 50"
+        << "after"
+        << "SELECT reading_text FROM calibration_points WHERE phase = 'as_left' AND set_point_percent = 50"
         << "124.90";
-    QTest::newRow("applied input") << "applied"
-                                   << "SELECT applied_input_text FROM record_points WHERE set_point_percent = 50"
-                                   << "12.01";
-    QTest::newRow("tolerance") << "tolerance" << "SELECT tolerance_text FROM calibration_records" << "0.75";
-    QTest::newRow("technician") << "technician" << "SELECT technician FROM calibration_records" << "B. Caron";
-    QTest::newRow("without adjustment")
-        << "without" << "SELECT without_adjustment FROM calibration_records" << "1";
+    QTest::newRow("applied input")
+        << "applied"
+        << "SELECT applied_input_text FROM record_points WHERE set_point_percent = 50"
+        << "12.01";
+    QTest::newRow("tolerance") << "tolerance"
+                               << "SELECT tolerance_text FROM calibration_records"
+                               << "0.75";
+    QTest::newRow("technician") << "technician"
+                                << "SELECT technician FROM calibration_records"
+                                << "B. Caron";
+    QTest::newRow("without adjustment") << "without"
+                                        << "SELECT without_adjustment FROM calibration_records"
+                                        << "1";
 }
 
 void TestSheetRecords::eachCommittedChangeIsInTheFile() {
@@ -231,7 +239,8 @@ void TestSheetRecords::closingAnIncompleteCheckNamesWhatIsMissing() {
     QCOMPARE(f.errors.Shown().front().text,
              QStringLiteral("Pour clore la vérification, il manque : les relevés après à 25 %, 50 %, 75 %, "
                             "100 % ; le nom du technicien."));
-    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")), QStringLiteral("draft"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
+             QStringLiteral("draft"));
 }
 
 void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {

@@ -3,8 +3,8 @@
 
 #include "calibration/ExportPathDialog.h"
 #include "calibration/SheetCellDelegate.h"
-#include "calibration/SheetMarks.h"
 #include "calibration/SheetDraft.h"
+#include "calibration/SheetMarks.h"
 #include "calibration/SheetPdf.h"
 #include "calibration/SheetRecordTexts.h"
 #include "calibration/SheetTableModel.h"
@@ -90,7 +90,8 @@ void OnCommitted(QLineEdit* field, QObject* context, const std::function<void()>
 
 } // namespace
 
-CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records, QWidget* parent)
+CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
+                                               QWidget* parent)
     : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), clock_(NowIso8601),
       draft_(std::make_unique<SheetDraft>(records)), sheet_(readScales_(), LocaleSeparators()),
       model_(new SheetTableModel(sheet_, this)) {
@@ -172,8 +173,8 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         ShowVerdicts();
     });
     OnCommitted(tolerance_, this, [this] { Commit(ToleranceChange{tolerance_->text()}); });
-    auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel), "RB_FivePoints",
-                             QStringLiteral("5 points"));
+    auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
+                                           "RB_FivePoints", QStringLiteral("5 points"));
     elevenPoints_ = Named(new QRadioButton(QStringLiteral("11 points"), panel), "RB_ElevenPoints",
                           QStringLiteral("11 points"));
     roundTrip_ = Named(new QCheckBox(QStringLiteral("Aller-retour"), panel), "CB_RoundTrip",
@@ -248,8 +249,8 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
                    QStringLiteral("Clore la vérification"));
     newCheck_ = Named(new QPushButton(QStringLiteral("Nouvelle vérification"), panel), "Btn_NewCheck",
                       QStringLiteral("Nouvelle vérification"));
-    history_ =
-        Named(new QPushButton(QStringLiteral("Historique"), panel), "Btn_History", QStringLiteral("Historique"));
+    history_ = Named(new QPushButton(QStringLiteral("Historique"), panel), "Btn_History",
+                     QStringLiteral("Historique"));
     connect(close_, &QPushButton::clicked, this, &CalibrationSheetWindow::CloseCheck);
     connect(newCheck_, &QPushButton::clicked, this, &CalibrationSheetWindow::StartNewCheck);
     connect(history_, &QPushButton::clicked, this, [this] {
@@ -441,9 +442,10 @@ void CalibrationSheetWindow::CloseCheck() {
     }
     if (!draft_->HasRecord()) {
         // Complete but kept in memory alone.
-        const QString why = !unavailable_.isEmpty()
-                                ? unavailable_
-                                : QStringLiteral("La vérification n'est pas au registre : validez son repère.");
+        const QString why =
+            !unavailable_.isEmpty()
+                ? unavailable_
+                : QStringLiteral("La vérification n'est pas au registre : validez son repère.");
         ShowError(Exception(why.toStdString()));
         return;
     }
@@ -496,12 +498,12 @@ void CalibrationSheetWindow::TagCommitted() {
                 return;
             }
             const bool replaces =
-                !typedBefore ||
-                QMessageBox::question(this, QStringLiteral("Repère"),
-                                      QStringLiteral("%1 est au registre. Remplacer les relevés saisis par "
-                                                     "son relevé en cours ?")
-                                          .arg(tag),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                !typedBefore || QMessageBox::question(
+                                    this, QStringLiteral("Repère"),
+                                    QStringLiteral("%1 est au registre. Remplacer les relevés saisis par "
+                                                   "son relevé en cours ?")
+                                        .arg(tag),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
             if (replaces) {
                 Present(*found);
             } else {
@@ -616,7 +618,8 @@ void CalibrationSheetWindow::ShowRecordState() {
     for (QWidget* loop : std::initializer_list<QWidget*>{retake_, fivePoints_, elevenPoints_, roundTrip_}) {
         loop->setEnabled(!registered);
     }
-    for (QWidget* entry : std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, close_}) {
+    for (QWidget* entry :
+         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, close_}) {
         entry->setEnabled(!closed);
     }
     model_->SetReadOnly(closed);

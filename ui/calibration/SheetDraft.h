@@ -48,7 +48,9 @@ public:
     QDateTime ClosedAt() const;
 
     void Add(const DraftChange& change) { pending_.push_back(change); }
-    void Add(const std::vector<DraftChange>& changes) { pending_.insert(pending_.end(), changes.begin(), changes.end()); }
+    void Add(const std::vector<DraftChange>& changes) {
+        pending_.insert(pending_.end(), changes.begin(), changes.end());
+    }
     bool Pending() const { return !pending_.empty(); }
     // Saves the pending changes in order, each in its own transaction.
     void Save();

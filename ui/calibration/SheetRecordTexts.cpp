@@ -64,8 +64,9 @@ void PutRecordTexts(CalibrationSheet& sheet, const Record& record) {
     sheet.ClearTexts();
     sheet.SetWithoutAdjustment(false);
     for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
-        const auto found = std::find_if(record.points.begin(), record.points.end(),
-                                        [&](const RecordPoint& p) { return SamePoint(p.point, sheet.Point(row)); });
+        const auto found =
+            std::find_if(record.points.begin(), record.points.end(),
+                         [&](const RecordPoint& p) { return SamePoint(p.point, sheet.Point(row)); });
         if (found == record.points.end()) {
             continue;
         }
