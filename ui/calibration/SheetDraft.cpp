@@ -13,10 +13,6 @@ void SheetDraft::Open() {
     opened_ = true;
 }
 
-const QString& SheetDraft::Path() const {
-    return db_.Path();
-}
-
 std::optional<Record> SheetDraft::LoadTag(const QString& tag) {
     Open();
     const std::optional<Instrument> instrument = InstrumentRegister(db_).FindByTag(tag);

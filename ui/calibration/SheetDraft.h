@@ -25,7 +25,6 @@ public:
     // Opens the file at the sheet's first need; true from the first success on.
     void Open();
     bool Opened() const { return opened_; }
-    const QString& Path() const;
 
     // The instrument the tag names and its open draft (started when it has none); none for a tag
     // the register does not know, which leaves the sheet on no record.

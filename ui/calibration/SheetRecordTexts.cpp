@@ -21,6 +21,11 @@ bool IsNumber(const std::u16string& text) {
     return MeasurementValue(text).has_value();
 }
 
+// As typed, or the instrument's tolerance while the record keeps none of its own.
+QString ToleranceTextOf(const CalibrationSheet& sheet, const Record& record) {
+    return record.toleranceText.value_or(Q(sheet.NumberTextOf(record.tolerance.value_or(0.0))));
+}
+
 } // namespace
 
 std::optional<DraftChange> CellChange(const CalibrationSheet& sheet, std::size_t row, SheetColumn column) {
@@ -80,10 +85,6 @@ void PutRecordTexts(CalibrationSheet& sheet, const Record& record) {
     }
     sheet.SetWithoutAdjustment(record.withoutAdjustment);
     sheet.SetToleranceText(ToleranceTextOf(sheet, record).toStdU16String());
-}
-
-QString ToleranceTextOf(const CalibrationSheet& sheet, const Record& record) {
-    return record.toleranceText.value_or(Q(sheet.NumberTextOf(record.tolerance.value_or(0.0))));
 }
 
 InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag) {

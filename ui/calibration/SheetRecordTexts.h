@@ -16,11 +16,9 @@ namespace mirelon {
 std::optional<DraftChange> CellChange(const CalibrationSheet& sheet, std::size_t row, SheetColumn column);
 // Every text of the sheet, for the first save of a new instrument's draft.
 std::vector<DraftChange> SheetChanges(const CalibrationSheet& sheet, const QString& technician);
-// The record's texts replace the sheet's at the record's points; the sheet's scales and points are
-// set to the record's loop.
+// The record's texts replace the sheet's, which already shows the record's points; the sheet takes
+// the record's scales, tolerance and "Sans réglage".
 void PutRecordTexts(CalibrationSheet& sheet, const Record& record);
-// The text the record's tolerance shows.
-QString ToleranceTextOf(const CalibrationSheet& sheet, const Record& record);
 // A new tag's instrument, from the sheet's scales, tolerance and points.
 InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag);
 // What the sheet lacks for closing, as the records judge it.
