@@ -51,12 +51,41 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
         return u"Relevé avant";
     case SheetColumn::ErrorBefore:
         return u"Écart avant (%)";
+    case SheetColumn::Drift:
+        return u"Dérive (%)";
     case SheetColumn::ReadingAfter:
         return u"Relevé après";
     case SheetColumn::ErrorAfter:
         return u"Écart après (%)";
     }
     return u"";
+}
+
+bool CalibrationSheet::IsEditableAt(SheetColumn column) const {
+    return IsEditable(column) && !(withoutAdjustment_ && column == SheetColumn::ReadingAfter);
+}
+
+const std::u16string& CalibrationSheet::Reading(std::size_t row, Phase phase) const {
+    return RowReading(rows_[row], phase);
+}
+
+const std::u16string& CalibrationSheet::RowReading(const Row& row, Phase phase) const {
+    return row.readings[PhaseIndex(withoutAdjustment_ ? Phase::Before : phase)];
+}
+
+void CalibrationSheet::ClearTexts() {
+    for (std::vector<Row>* rows : {&rows_, &setAside_}) {
+        for (Row& row : *rows) {
+            row = {row.point, std::nullopt, {}};
+        }
+    }
+}
+
+void CalibrationSheet::SetDriftReference(std::optional<CheckErrors> previousAsLeft, std::u16string inputUnit,
+                                         std::u16string outputUnit) {
+    driftReference_ = std::move(previousAsLeft);
+    inputUnit_ = std::move(inputUnit);
+    outputUnit_ = std::move(outputUnit);
 }
 
 void CalibrationSheet::SetScales(const mirelon::Scales& scales, TypedInputs typed) {
@@ -120,7 +149,7 @@ void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16
     if (column == SheetColumn::Applied) {
         Row& r = rows_[row];
         r.applied = text == SetPointText(r.point.percent) ? std::nullopt : std::optional(std::move(text));
-    } else if (const std::optional<Phase> phase = ReadingPhase(column)) {
+    } else if (const std::optional<Phase> phase = ReadingPhase(column); phase && IsEditableAt(column)) {
         rows_[row].readings[PhaseIndex(*phase)] = std::move(text);
     }
 }
@@ -139,11 +168,15 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
                                     ProblemText(ReadMeasurement(AppliedText(r)).problem)};
     }
     case SheetColumn::ReadingBefore:
-        return TypedCell(r.readings[0]);
+        return TypedCell(Reading(row, Phase::Before));
     case SheetColumn::ReadingAfter:
-        return TypedCell(r.readings[1]);
+        return TypedCell(Reading(row, Phase::After));
     case SheetColumn::ErrorBefore:
         return ErrorCell(r, Phase::Before);
+    case SheetColumn::Drift: {
+        const std::optional<double> drift = RowDrift(row);
+        return drift ? SheetCell{ErrorText(*drift), CellMark::None} : SheetCell{};
+    }
     case SheetColumn::ErrorAfter:
         return ErrorCell(r, Phase::After);
     }
@@ -191,7 +224,7 @@ std::optional<double> CalibrationSheet::Expected(const Row& row) const {
 }
 
 std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {
-    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
+    const MeasurementReading reading = ReadMeasurement(RowReading(row, phase));
     const std::optional<double> expected = Expected(row);
     if (!reading.IsNumber() || !expected) {
         return std::nullopt;
@@ -201,7 +234,7 @@ std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) co
 }
 
 SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
-    const MeasurementReading reading = ReadMeasurement(row.readings[PhaseIndex(phase)]);
+    const MeasurementReading reading = ReadMeasurement(RowReading(row, phase));
     if (IsInvalid(reading)) {
         return {u"invalide", CellMark::Invalid, ProblemText(reading.problem)};
     }
@@ -224,6 +257,17 @@ SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
 
 std::u16string CalibrationSheet::SetPointText(double percent) const {
     return NumberTextOf(SetPointInput(scales_, percent));
+}
+
+std::optional<double> CalibrationSheet::RowDrift(std::size_t row) const {
+    if (!driftReference_) {
+        return std::nullopt;
+    }
+    CheckErrors asFound{scales_, inputUnit_, outputUnit_, {}};
+    for (const Row& r : rows_) {
+        asFound.points.push_back({r.point, RowError(r, Phase::Before)});
+    }
+    return Drift(asFound, driftReference_)[row];
 }
 
 std::u16string CalibrationSheet::AppliedText(const Row& row) const {

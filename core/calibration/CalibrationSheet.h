@@ -9,6 +9,7 @@
 #include "calibration/LoopCheck.h"
 #include "number/MeasurementText.h"
 #include "number/NumberText.h"
+#include "register/Drift.h"
 
 #include <array>
 #include <cstddef>
@@ -23,8 +24,17 @@ namespace mirelon {
 inline constexpr int kTagMaximum = 100;
 inline constexpr int kCellTextMaximum = 100;
 
-enum class SheetColumn { Percent, Applied, Expected, ReadingBefore, ErrorBefore, ReadingAfter, ErrorAfter };
-inline constexpr int kSheetColumns = 7;
+enum class SheetColumn {
+    Percent,
+    Applied,
+    Expected,
+    ReadingBefore,
+    ErrorBefore,
+    Drift,
+    ReadingAfter,
+    ErrorAfter
+};
+inline constexpr int kSheetColumns = 8;
 
 // Before adjustment ("as found") and after it ("as left").
 enum class Phase { Before, After };
@@ -73,6 +83,23 @@ public:
     // input typed as its set point's own text stays on the set point.
     void SetCellText(std::size_t row, SheetColumn column, std::u16string text);
     SheetCell Cell(std::size_t row, SheetColumn column) const;
+    // The applied input as typed; none while it stays on the set point.
+    const std::optional<std::u16string>& TypedApplied(std::size_t row) const { return rows_[row].applied; }
+    // The reading as typed; as left is the as-found text while the instrument is left as found.
+    const std::u16string& Reading(std::size_t row, Phase phase) const;
+    // Empties every applied input and reading, in the rows shown and those set aside.
+    void ClearTexts();
+
+    // "Sans réglage": found within tolerance and not adjusted, so the as-left readings are the
+    // as-found ones; the as-left texts typed before stay set aside and come back when it is unset.
+    bool WithoutAdjustment() const { return withoutAdjustment_; }
+    void SetWithoutAdjustment(bool without) { withoutAdjustment_ = without; }
+    bool IsEditableAt(SheetColumn column) const;
+
+    // The as-left errors of the instrument's previous check and the units of this one, for the
+    // drift column; without a reference the column stays blank.
+    void SetDriftReference(std::optional<CheckErrors> previousAsLeft, std::u16string inputUnit,
+                           std::u16string outputUnit);
 
     std::optional<Verdict> PhaseVerdict(Phase phase) const;
 
@@ -90,12 +117,14 @@ private:
         std::array<std::u16string, 2> readings;
     };
     std::optional<double> Expected(const Row& row) const;
+    const std::u16string& RowReading(const Row& row, Phase phase) const;
     // The shown error, or none when a reading, the applied input or the span is missing or invalid.
     std::optional<double> RowError(const Row& row, Phase phase) const;
     SheetCell ErrorCell(const Row& row, Phase phase) const;
     SheetCell TypedCell(const std::u16string& text) const;
     std::u16string SetPointText(double percent) const;
     std::u16string AppliedText(const Row& row) const;
+    std::optional<double> RowDrift(std::size_t row) const;
 
     mirelon::Scales scales_;
     NumberSeparators separators_;
@@ -105,6 +134,10 @@ private:
     std::u16string toleranceText_;
     std::vector<Row> rows_;
     std::vector<Row> setAside_;
+    bool withoutAdjustment_ = false;
+    std::optional<CheckErrors> driftReference_;
+    std::u16string inputUnit_;
+    std::u16string outputUnit_;
 };
 
 } // namespace mirelon

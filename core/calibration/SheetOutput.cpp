@@ -8,8 +8,8 @@ namespace mirelon {
 namespace {
 
 constexpr std::array<SheetColumn, kSheetColumns> kColumns{
-    SheetColumn::Percent,     SheetColumn::Applied,      SheetColumn::Expected,  SheetColumn::ReadingBefore,
-    SheetColumn::ErrorBefore, SheetColumn::ReadingAfter, SheetColumn::ErrorAfter};
+    SheetColumn::Percent,     SheetColumn::Applied, SheetColumn::Expected,     SheetColumn::ReadingBefore,
+    SheetColumn::ErrorBefore, SheetColumn::Drift,   SheetColumn::ReadingAfter, SheetColumn::ErrorAfter};
 
 PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
     const bool before = phase == Phase::Before;

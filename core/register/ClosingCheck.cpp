@@ -34,6 +34,9 @@ bool IsBlank(std::u16string_view text) {
 
 std::u16string MissingForClosing(const ClosingInputs& inputs) {
     std::vector<std::u16string> missing;
+    if (!inputs.tagKnown) {
+        missing.push_back(u"le repère de l'instrument");
+    }
     if (!inputs.outputSpanPositive) {
         missing.push_back(u"une échelle de sortie d'étendue positive");
     } else {

@@ -25,6 +25,8 @@ struct ClosingInputs {
     bool toleranceValid = false;
     bool outputSpanPositive = true;
     std::u16string technician;
+    // A sheet not yet saved in the register may still lack its instrument's tag.
+    bool tagKnown = true;
 };
 
 // One French sentence naming everything missing, or empty when the check can be closed.

@@ -8,15 +8,21 @@
 #include "form/fMain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 struct ShownForm {
     ErrorBoxCatcher errors;
-    std::unique_ptr<TMain> form = std::make_unique<TMain>();
+    // Each form's records file, in its own folder.
+    QTemporaryDir recordsFolder;
+    std::unique_ptr<TMain> form;
 
-    ShownForm() {
+    explicit ShownForm(const QString& recordsPath = {})
+        : form(std::make_unique<TMain>(recordsPath.isEmpty()
+                                           ? recordsFolder.filePath(QStringLiteral("registre.sqlite"))
+                                           : recordsPath)) {
         form->show();
         Activate();
     }

@@ -138,7 +138,7 @@ private:
 };
 
 // Columns: %, applied, expected, before, error before, after, error after.
-enum { Percent, Applied, Expected, Before, ErrorBefore, After, ErrorAfter };
+enum { Percent, Applied, Expected, Before, ErrorBefore, Drift, After, ErrorAfter };
 
 // Tabs from the table's first cell, where the focus lands, through every reading of the 5-point check,
 // keeping the applied inputs as they are: one reading fails as found, all pass as left.
@@ -157,11 +157,11 @@ void TypeAllReadings() {
     Press(Qt::Key_Return);
 }
 
-// The tag, then the Tabs over the tolerance, the point choice and the round trip into the table,
-// then every reading.
+// The tag, then the Tabs over the tolerance, the point choice, the round trip, the technician and
+// "Sans réglage" into the table, then every reading.
 void FillTheCheck() {
     Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         Press(Qt::Key_Tab);
     }
     TypeAllReadings();
@@ -415,6 +415,8 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     Press(Qt::Key_Tab); // the tolerance
     Press(Qt::Key_Tab); // the point choice
     Press(Qt::Key_Tab); // round trip
+    Press(Qt::Key_Tab); // the technician
+    Press(Qt::Key_Tab); // "Sans réglage"
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Table(sheet));
     TypeAllReadings();
@@ -437,10 +439,10 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     QCOMPARE(Label(sheet, "Lbl_VerdictBefore"),
              QStringLiteral("Verdict avant réglage : écart max +0.60 % — CONFORME"));
     QVERIFY(tolerance->accessibleDescription().isEmpty());
-    // Past the last reading, Tab leaves the table for the outputs.
+    // Past the last reading, Tab leaves the table for the record's closing, then the outputs.
     QCOMPARE(QApplication::focusWidget(), Table(sheet));
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Btn_Copy"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Btn_CloseCheck"));
     QVERIFY(loop.errors.Shown().empty());
 }
 
@@ -519,7 +521,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 10);
+    QCOMPARE(controls, 15);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }
@@ -533,8 +535,8 @@ void TestCalibrationSheet::copiesTheTableWithTheVerdicts() {
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0),
              QStringLiteral("%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart avant (%)\t"
-                            "Relevé après\tÉcart après (%)"));
-    QCOMPARE(lines.value(5), QStringLiteral("100\t20\t250\t251.5\t+0.60\t250.2\t+0.08"));
+                            "Dérive (%)\tRelevé après\tÉcart après (%)"));
+    QCOMPARE(lines.value(5), QStringLiteral("100\t20\t250\t251.5\t+0.60\t\t250.2\t+0.08"));
     QCOMPARE(lines.value(6), QStringLiteral("Verdict avant\tÉcart max (%)\t+0.60\tNON CONFORME"));
     QCOMPARE(lines.value(7), QStringLiteral("Verdict après\tÉcart max (%)\t-0.10\tCONFORME"));
 }
@@ -551,7 +553,7 @@ void TestCalibrationSheet::savesTheCsvFile() {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
                              "Rep\xC3\xA8re,PT-101\r\nDate,2026-12-16T06:30:00+00:00\r\n"));
-    QVERIFY(bytes.contains("\r\n100,20,250,251.5,+0.60,250.2,+0.08\r\n"));
+    QVERIFY(bytes.contains("\r\n100,20,250,251.5,+0.60,,250.2,+0.08\r\n"));
     QVERIFY(bytes.endsWith("Verdict apr\xC3\xA8s,\xC3\x89"
                            "cart max (%),-0.10,CONFORME\r\n"));
 }
@@ -787,7 +789,7 @@ void TestCalibrationSheet::copyProtectsFormulasAsTheCsvDoes() {
     Press(Qt::Key_Return);
     QTest::mouseClick(sheet->findChild<QAbstractButton*>(QStringLiteral("Btn_Copy")), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(3), QStringLiteral("50\t12\t125\t'=HYPERLINK(1)\tinvalide\t'-2+3\tinvalide"));
+    QCOMPARE(lines.value(3), QStringLiteral("50\t12\t125\t'=HYPERLINK(1)\tinvalide\t\t'-2+3\tinvalide"));
 }
 
 void TestCalibrationSheet::unwritableTargetsShowTheFileAndTheReason_data() {

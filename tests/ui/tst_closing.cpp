@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Closing the windows as the window manager asks: closing the main window ends the program and asks
-// first while the calibration sheet holds typed text, and a close request meant for one window
-// never closes another, also while the window menu is open.
+// first while the calibration sheet holds typed text the records do not have, and a close request meant for
+// one window never closes another, also while the window menu is open.
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -20,7 +21,7 @@ const QString kQuitQuestion = QStringLiteral("Quitter sans enregistrer la feuill
 struct SheetForm : ShownForm {
     mirelon::CalibrationSheetWindow* sheet = nullptr;
 
-    SheetForm() {
+    explicit SheetForm(const QString& recordsPath = {}) : ShownForm(recordsPath) {
         form->ShowCalibrationSheet();
         sheet = form->findChild<mirelon::CalibrationSheetWindow*>();
         sheet->move(form->x(), form->frameGeometry().bottom() + 20);
@@ -28,13 +29,18 @@ struct SheetForm : ShownForm {
         Activate();
     }
 
+    // "tag" types a tag without committing it; "saved reading" commits a tag, then a reading.
     void Type(const QString& what) const {
-        if (what == QStringLiteral("reading")) {
+        auto* tag = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"));
+        if (what.startsWith(QStringLiteral("saved"))) {
+            QTest::keyClicks(tag, QStringLiteral("PT-101"));
+            QTest::keyClick(tag, Qt::Key_Return);
+        }
+        if (what.endsWith(QStringLiteral("reading"))) {
             QAbstractItemModel* cells = sheet->findChild<QTableView*>(QStringLiteral("Table"))->model();
             cells->setData(cells->index(2, 3), QStringLiteral("51.2"));
         } else if (what == QStringLiteral("tag")) {
-            QTest::keyClicks(sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag")),
-                             QStringLiteral("PT-101"));
+            QTest::keyClicks(tag, QStringLiteral("PT-101"));
         }
     }
 
@@ -61,21 +67,33 @@ private slots:
 
 void TestClosing::closingTheMainWindowAsksWhileTheSheetHoldsTypedText_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("recordsUnavailable");
     QTest::addColumn<bool>("sheetClosedFirst");
     QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: no question expected
     QTest::addColumn<bool>("quits");                         // the main window closes, and the program ends
-    QTest::newRow("nothing typed") << "" << false << QMessageBox::NoButton << true;
-    QTest::newRow("a reading, kept by the default answer") << "reading" << false << QMessageBox::No << false;
-    QTest::newRow("a reading, given up") << "reading" << false << QMessageBox::Yes << true;
-    QTest::newRow("a tag in a sheet closed before") << "tag" << true << QMessageBox::No << false;
+    QTest::newRow("nothing typed") << "" << false << false << QMessageBox::NoButton << true;
+    QTest::newRow("a reading, kept by the default answer")
+        << "reading" << false << false << QMessageBox::No << false;
+    QTest::newRow("a reading, given up") << "reading" << false << false << QMessageBox::Yes << true;
+    QTest::newRow("a tag in a sheet closed before") << "tag" << false << true << QMessageBox::No << false;
+    QTest::newRow("a reading saved in the records")
+        << "saved reading" << false << false << QMessageBox::NoButton << true;
+    QTest::newRow("a reading the unavailable records could not take")
+        << "saved reading" << true << false << QMessageBox::No << false;
 }
 
 void TestClosing::closingTheMainWindowAsksWhileTheSheetHoldsTypedText() {
     QFETCH(QString, typed);
+    QFETCH(bool, recordsUnavailable);
     QFETCH(bool, sheetClosedFirst);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, quits);
-    SheetForm f;
+    const QTemporaryDir folder;
+    // A folder where the records file should be: the sheet goes on without records.
+    SheetForm f(recordsUnavailable ? folder.path() : QString());
+    if (recordsUnavailable) {
+        f.errors.ExpectBoxes();
+    }
     f.Type(typed);
     if (sheetClosedFirst) {
         SheetForm::CloseRequest(f.sheet);
@@ -88,12 +106,14 @@ void TestClosing::closingTheMainWindowAsksWhileTheSheetHoldsTypedText() {
     QCOMPARE(f.form->isVisible(), !quits);
     if (answer == QMessageBox::NoButton) {
         QVERIFY(f.errors.Shown().empty());
+        QVERIFY(!f.sheet->HoldsUnsavedTypedText());
         return;
     }
-    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
-    QCOMPARE(f.errors.Shown().front().caption, QStringLiteral("Mirelon"));
-    QCOMPARE(f.errors.Shown().front().text, kQuitQuestion);
-    QCOMPARE(f.errors.Shown().front().icon, QMessageBox::Question);
+    // After the one box saying the records are unavailable, where they are.
+    QCOMPARE(f.errors.Shown().size(), std::size_t{recordsUnavailable ? 2U : 1U});
+    QCOMPARE(f.errors.Shown().back().caption, QStringLiteral("Mirelon"));
+    QCOMPARE(f.errors.Shown().back().text, kQuitQuestion);
+    QCOMPARE(f.errors.Shown().back().icon, QMessageBox::Question);
     QVERIFY(f.sheet->HoldsUnsavedTypedText());
     QVERIFY(quits || f.sheet->isVisible()); // shown again to ask about it
 }

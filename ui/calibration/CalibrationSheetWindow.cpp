@@ -3,8 +3,10 @@
 
 #include "calibration/ExportPathDialog.h"
 #include "calibration/SheetCellDelegate.h"
+#include "calibration/SheetDraft.h"
 #include "calibration/SheetMarks.h"
 #include "calibration/SheetPdf.h"
+#include "calibration/SheetRecordTexts.h"
 #include "calibration/SheetTableModel.h"
 #include "calibration/SheetTableView.h"
 #include "calibration/SheetText.h"
@@ -12,6 +14,7 @@
 #include "cascade/CascadeGuard.h"
 #include "common/LocaleSeparators.h"
 #include "common/QtText.h"
+#include "database/RecordsFault.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"
 #include "skins/TsSkinManager.h"
@@ -60,16 +63,31 @@ QString CutNotice(const QString& field, int maximum) {
 // How often an open sheet compares its scales with the main window's.
 constexpr int kScalesWatchMilliseconds = 300;
 
+QString Iso8601(const QDateTime& time) {
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 QString NowIso8601() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+    return Iso8601(QDateTime::currentDateTime());
+}
+
+// A line edit's text is committed when the user leaves it or presses Enter after changing it.
+void OnCommitted(QLineEdit* field, QObject* context, const std::function<void()>& commit) {
+    QObject::connect(field, &QLineEdit::editingFinished, context, [field, commit] {
+        if (field->isModified()) {
+            field->setModified(false);
+            commit();
+        }
+    });
 }
 
 } // namespace
 
-CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* parent)
+CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
+                                               QWidget* parent)
     : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), clock_(NowIso8601),
-      sheet_(readScales_(), LocaleSeparators()), model_(new SheetTableModel(sheet_, this)) {
+      draft_(std::make_unique<SheetDraft>(records)), sheet_(readScales_(), LocaleSeparators()),
+      model_(new SheetTableModel(sheet_, this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
     setAccessibleName(QStringLiteral("Feuille d'étalonnage"));
@@ -88,12 +106,21 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, QWidget* 
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
     connect(model_, &SheetTableModel::sheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
+    connect(model_, &SheetTableModel::cellCommitted, this, &CalibrationSheetWindow::CellCommitted);
     scalesWatch_ = new QTimer(this);
     scalesWatch_->setInterval(kScalesWatchMilliseconds);
     connect(scalesWatch_, &QTimer::timeout, this, &CalibrationSheetWindow::CompareScales);
     ShowScales();
     ShowVerdicts();
-    resize(760, 560);
+    ShowRecordState();
+    resize(860, 600);
+}
+
+// The fields lose their focus while the window is taken down, after the draft has gone.
+CalibrationSheetWindow::~CalibrationSheetWindow() {
+    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+        disconnect(field, nullptr, this, nullptr);
+    }
 }
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
@@ -109,11 +136,14 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         warning->setWordWrap(true);
         warning->hide();
     }
-    auto* retake = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
-                         QStringLiteral("Reprendre les échelles"));
-    connect(retake, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
+    recordsLine_ = Named(new TsLabel(panel), "Lbl_Records", QStringLiteral("Registre"));
+    MakeBold(recordsLine_);
+    recordsLine_->setWordWrap(true);
+    retake_ = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
+                    QStringLiteral("Reprendre les échelles"));
+    connect(retake_, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
 
-    auto* tag = Named(new QLineEdit(panel), "Ed_Tag", ToQString(kTagCaption));
+    auto* tag = tag_ = Named(new QLineEdit(panel), "Ed_Tag", ToQString(kTagCaption));
     tag->setPlaceholderText(QStringLiteral("PT-101"));
     tag->setMaxLength(kTagMaximum);
     tag->setFocus();
@@ -126,6 +156,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
             ShowNotice({});
         }
     });
+    OnCommitted(tag, this, [this] { TagCommitted(); });
     tolerance_ = Named(new QLineEdit(ToQString(sheet_.ToleranceText()), panel), "Ed_Tolerance",
                        ToQString(kToleranceCaption));
     connect(tolerance_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -134,9 +165,9 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         model_->CellsChanged();
         ShowVerdicts();
     });
-
-    auto* fivePoints = Named(new QRadioButton(QStringLiteral("5 points"), panel), "RB_FivePoints",
-                             QStringLiteral("5 points"));
+    OnCommitted(tolerance_, this, [this] { Commit(ToleranceChange{tolerance_->text()}); });
+    auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
+                                           "RB_FivePoints", QStringLiteral("5 points"));
     elevenPoints_ = Named(new QRadioButton(QStringLiteral("11 points"), panel), "RB_ElevenPoints",
                           QStringLiteral("11 points"));
     roundTrip_ = Named(new QCheckBox(QStringLiteral("Aller-retour"), panel), "CB_RoundTrip",
@@ -152,12 +183,27 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
 
+    technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));
+    OnCommitted(technician_, this, [this] { Commit(TechnicianChange{technician_->text()}); });
+    withoutAdjustment_ = Named(new QCheckBox(QStringLiteral("Sans réglage"), panel), "CB_WithoutAdjustment",
+                               QStringLiteral("Sans réglage"));
+    withoutAdjustment_->setToolTip(
+        QStringLiteral("Trouvé dans la tolérance et non réglé : les relevés après sont les relevés avant."));
+    connect(withoutAdjustment_, &QCheckBox::clicked, this, [this](bool without) {
+        sheet_.SetWithoutAdjustment(without);
+        model_->CellsChanged();
+        ShowVerdicts();
+        Commit(AdjustmentChange{without});
+    });
+
     auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
     tagCaption->setBuddy(tag);
     auto* toleranceCaption = new TsLabel(ToQString(kToleranceCaption), panel);
     toleranceCaption->setBuddy(tolerance_);
+    auto* technicianCaption = new TsLabel(QStringLiteral("Technicien"), panel);
+    technicianCaption->setBuddy(technician_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
-    grid->addWidget(retake, 0, 3);
+    grid->addWidget(retake_, 0, 3);
     grid->addWidget(scalesDiffer_, 1, 0, 1, 4);
     grid->addWidget(tagCaption, 2, 0);
     grid->addWidget(tag, 2, 1);
@@ -169,7 +215,11 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
     grid->addLayout(pointRow, 3, 0, 1, 4);
-    grid->addWidget(notice_, 4, 0, 1, 4);
+    grid->addWidget(technicianCaption, 4, 0);
+    grid->addWidget(technician_, 4, 1);
+    grid->addWidget(withoutAdjustment_, 4, 2, 1, 2);
+    grid->addWidget(recordsLine_, 5, 0, 1, 4);
+    grid->addWidget(notice_, 6, 0, 1, 4);
     return panel;
 }
 
@@ -183,6 +233,29 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
+    report_ = Named(new TsLabel(panel), "Lbl_Report", QStringLiteral("Relevé clos"));
+    MakeBold(report_);
+    report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    column->addWidget(report_);
+    auto* recordButtons = new QHBoxLayout;
+    close_ = Named(new QPushButton(QStringLiteral("Clore la vérification"), panel), "Btn_CloseCheck",
+                   QStringLiteral("Clore la vérification"));
+    newCheck_ = Named(new QPushButton(QStringLiteral("Nouvelle vérification"), panel), "Btn_NewCheck",
+                      QStringLiteral("Nouvelle vérification"));
+    history_ = Named(new QPushButton(QStringLiteral("Historique"), panel), "Btn_History",
+                     QStringLiteral("Historique"));
+    connect(close_, &QPushButton::clicked, this, &CalibrationSheetWindow::CloseCheck);
+    connect(newCheck_, &QPushButton::clicked, this, &CalibrationSheetWindow::StartNewCheck);
+    connect(history_, &QPushButton::clicked, this, [this] {
+        if (onShowHistory_ && draft_->HasRecord()) {
+            onShowHistory_(draft_->InstrumentId());
+        }
+    });
+    for (QPushButton* button : {close_, newCheck_, history_}) {
+        recordButtons->addWidget(button);
+    }
+    recordButtons->addStretch(1);
+    column->addLayout(recordButtons);
     auto* buttons = new QHBoxLayout;
     auto* copy =
         Named(new QPushButton(QStringLiteral("Copier"), panel), "Btn_Copy", QStringLiteral("Copier"));
@@ -208,11 +281,18 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
 }
 
 bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
-    return sheet_.HoldsTypedTexts();
+    const bool typed = sheet_.HoldsTypedTexts() || !technician_->text().isEmpty();
+    return typed && (!draft_->HasRecord() || draft_->Pending());
 }
 
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
+    // A field still being typed into is committed first, as leaving it would.
+    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+        if (field->isModified()) {
+            emit field->editingFinished();
+        }
+    }
     if (!HoldsUnsavedTypedText()) {
         return true;
     }
@@ -263,8 +343,10 @@ bool CalibrationSheetWindow::SaveCsv(const QString& path) {
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
+// A closed record prints as it was closed: its closing time stands for the printing time.
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(SheetOutputOf(sheet_), clock_()));
+    const QString when = draft_->Closed() ? Iso8601(draft_->ClosedAt()) : clock_();
+    return Write(path, SheetPdf(SheetOutputOf(sheet_), when));
 }
 
 void CalibrationSheetWindow::PointsChosen() {
@@ -331,6 +413,211 @@ bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes)
         return false;
     }
     return true;
+}
+
+void CalibrationSheetWindow::CheckInstrument(qint64 instrumentId) {
+    if (MayLeaveRecord()) {
+        WithRecords([&] { Present(draft_->LoadInstrument(instrumentId)); });
+    }
+}
+
+void CalibrationSheetWindow::ShowClosedRecord(qint64 recordId) {
+    if (MayLeaveRecord()) {
+        WithRecords([&] { Present(draft_->LoadClosed(recordId)); });
+    }
+}
+
+void CalibrationSheetWindow::CloseCheck() {
+    const std::u16string missing = MissingForClosing(SheetClosingInputs(sheet_, technician_->text()));
+    if (!missing.empty()) {
+        ShowError(Exception(ToQString(missing).toStdString()));
+        return;
+    }
+    if (!draft_->HasRecord()) {
+        // Complete but kept in memory alone.
+        const QString why =
+            !unavailable_.isEmpty()
+                ? unavailable_
+                : QStringLiteral("La vérification n'est pas au registre : validez son repère.");
+        ShowError(Exception(why.toStdString()));
+        return;
+    }
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Clore la vérification"),
+                    QStringLiteral("Clore la vérification de %1 ? Le relevé ne pourra plus être modifié.")
+                        .arg(draft_->Tag()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.button(QMessageBox::Yes)->setText(QStringLiteral("Clore"));
+    ask.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
+    ask.setDefaultButton(QMessageBox::Yes);
+    ask.setEscapeButton(QMessageBox::No);
+    if (ask.exec() == QMessageBox::Yes) {
+        WithRecords([this] { draft_->Close(); });
+        ShowRecordState();
+    }
+}
+
+void CalibrationSheetWindow::StartNewCheck() {
+    if (draft_->Closed()) {
+        WithRecords([this] { Present(draft_->StartNewCheck()); });
+    }
+}
+
+void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory) {
+    onShowHistory_ = std::move(onShowHistory);
+    ShowRecordState();
+}
+
+// A tag selects the instrument it names or, unknown, is registered with the first reading; it never
+// renames the instrument shown.
+void CalibrationSheetWindow::TagCommitted() {
+    const QString tag = tag_->text().trimmed();
+    if (tag == committedTag_) {
+        return;
+    }
+    if (draft_->HasRecord()) {
+        if (!MayLeaveRecord()) {
+            tag_->setText(committedTag_);
+            return;
+        }
+        draft_->Leave();
+        ClearEntries();
+    }
+    committedTag_ = tag;
+    if (!tag.isEmpty() && unavailable_.isEmpty()) {
+        const bool typedBefore = HasTypedEntries();
+        WithRecords([&] {
+            const std::optional<Record> found = draft_->LoadTag(tag);
+            if (!found) {
+                return;
+            }
+            const bool replaces =
+                !typedBefore || QMessageBox::question(
+                                    this, QStringLiteral("Repère"),
+                                    QStringLiteral("%1 est au registre. Remplacer les relevés saisis par "
+                                                   "son relevé en cours ?")
+                                        .arg(tag),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+            if (replaces) {
+                Present(*found);
+            } else {
+                draft_->Leave();
+                committedTag_.clear();
+            }
+        });
+        if (!draft_->HasRecord() && typedBefore && !committedTag_.isEmpty()) {
+            RegisterTag();
+        }
+    }
+    ShowRecordState();
+}
+
+void CalibrationSheetWindow::CellCommitted(int row, int column) {
+    if (const std::optional<DraftChange> change =
+            CellChange(sheet_, static_cast<std::size_t>(row), static_cast<SheetColumn>(column))) {
+        Commit(*change);
+    }
+}
+
+void CalibrationSheetWindow::Commit(const DraftChange& change) {
+    if (draft_->HasRecord()) {
+        draft_->Add(change);
+        WithRecords([this] { draft_->Save(); });
+    } else if (!committedTag_.isEmpty() && unavailable_.isEmpty() && HasTypedEntries()) {
+        RegisterTag();
+    }
+    ShowRecordState();
+}
+
+// A new tag's instrument is registered with the first reading typed, from the sheet as it stands
+// then, and its draft takes every text typed so far.
+void CalibrationSheetWindow::RegisterTag() {
+    WithRecords([this] {
+        draft_->Create(NewInstrumentFields(sheet_, committedTag_));
+        draft_->Add(SheetChanges(sheet_, technician_->text()));
+        draft_->Save();
+    });
+}
+
+bool CalibrationSheetWindow::HasTypedEntries() const {
+    for (std::size_t row = 0; row < sheet_.RowCount(); ++row) {
+        if (!sheet_.Reading(row, Phase::Before).empty() || !sheet_.Reading(row, Phase::After).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CalibrationSheetWindow::WithRecords(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const RecordsFault& fault) {
+        if (!draft_->Opened() && fault.FaultKind() == RecordsFault::Kind::Unavailable) {
+            unavailable_ = fault.Text();
+        }
+        ShowRecordState();
+        ShowError(fault);
+        return false;
+    }
+}
+
+bool CalibrationSheetWindow::MayLeaveRecord() {
+    return !draft_->Pending() || WithRecords([this] { draft_->Save(); });
+}
+
+// Loading a record never writes the main window's fields: the sheet takes the record's loop.
+void CalibrationSheetWindow::Present(const Record& record) {
+    (record.loop.points == CheckPoints::Eleven ? elevenPoints_ : fivePoints_)->setChecked(true);
+    roundTrip_->setChecked(record.loop.roundTrip);
+    model_->SetPoints(record.loop.points, record.loop.roundTrip);
+    PutRecordTexts(sheet_, record);
+    sheet_.SetDriftReference(draft_->DriftReference(), record.loop.inputUnit.toStdU16String(),
+                             record.loop.outputUnit.toStdU16String());
+    committedTag_ = record.loop.tag;
+    tag_->setText(record.loop.tag);
+    tolerance_->setText(ToQString(sheet_.ToleranceText()));
+    technician_->setText(record.technician);
+    withoutAdjustment_->setChecked(record.withoutAdjustment);
+    model_->CellsChanged();
+    ShowScales();
+    ShowToleranceState();
+    ShowVerdicts();
+    ShowRecordState();
+}
+
+// Leaving an instrument for another tag: its texts are in its draft, the sheet starts blank.
+void CalibrationSheetWindow::ClearEntries() {
+    sheet_.ClearTexts();
+    sheet_.SetDriftReference(std::nullopt, {}, {});
+    sheet_.SetWithoutAdjustment(false);
+    withoutAdjustment_->setChecked(false);
+    technician_->clear();
+    model_->CellsChanged();
+    ShowVerdicts();
+}
+
+void CalibrationSheetWindow::ShowRecordState() {
+    const bool registered = draft_->HasRecord();
+    const bool closed = draft_->Closed();
+    recordsLine_->setText(unavailable_);
+    recordsLine_->setVisible(!unavailable_.isEmpty());
+    report_->setText(closed ? QStringLiteral("Relevé n° %1, clos le %2")
+                                  .arg(draft_->ReportNumber(),
+                                       draft_->ClosedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm")))
+                            : QString());
+    report_->setVisible(closed);
+    // A registered instrument keeps its own loop: the main window's scales and other points no
+    // longer apply to it.
+    for (QWidget* loop : std::initializer_list<QWidget*>{retake_, fivePoints_, elevenPoints_, roundTrip_}) {
+        loop->setEnabled(!registered);
+    }
+    for (QWidget* entry :
+         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, close_}) {
+        entry->setEnabled(!closed);
+    }
+    model_->SetReadOnly(closed);
+    newCheck_->setEnabled(closed);
+    history_->setEnabled(registered && onShowHistory_ != nullptr);
 }
 
 } // namespace mirelon

@@ -3,25 +3,32 @@
 // 5 or 11 points (there and back for hysteresis), with readings before and after adjustment, their
 // errors in percent of the output span and a verdict for each, copied, saved as CSV or exported as
 // a one-page PDF record. It takes the main window's scales when it opens and on request, and while
-// shown says when the main window's scales are no longer its own.
+// shown says when the main window's scales are no longer its own. A tag names an instrument of the
+// records: its draft is loaded, and every committed change is saved into it as it is typed.
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "checks/DraftChange.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QCheckBox;
+class QPushButton;
 class QTimer;
 
 namespace mirelon {
 
+class RecordsDatabase;
+class SheetDraft;
 class SheetTableModel;
 class SheetTableView;
+struct Record;
 
 class CalibrationSheetWindow : public QWidget {
     Q_OBJECT
@@ -31,13 +38,15 @@ public:
     // The clock gives the record's date and time in ISO 8601; tests fix it.
     using Clock = std::function<QString()>;
 
-    explicit CalibrationSheetWindow(ScaleReader readScales, QWidget* parent = nullptr);
+    // The records are opened when the sheet first needs them: when a tag is committed.
+    CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records, QWidget* parent = nullptr);
+    ~CalibrationSheetWindow() override;
 
     const CalibrationSheet& Sheet() const { return sheet_; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
-    // Whether the sheet holds typed text that exists nowhere else. Until the sheet's texts are saved
-    // as they are typed, that is any text typed into it.
+    // Whether the sheet holds typed text that exists nowhere else: text not in the records because
+    // they are unavailable or no instrument is named yet, or a save still pending after a failure.
     bool HoldsUnsavedTypedText() const;
     // Asked before the program ends: true when nothing would be lost, or the user agrees to lose it.
     bool MayQuit();
@@ -49,6 +58,17 @@ public:
     // Each writes the file or shows an error box naming it; the sheet keeps everything typed.
     bool SaveCsv(const QString& path);
     bool ExportPdf(const QString& path);
+
+    // The instrument and its open draft (one is started when it has none).
+    void CheckInstrument(qint64 instrumentId);
+    // A closed record, read-only.
+    void ShowClosedRecord(qint64 recordId);
+    // "Clore la vérification": refused with what is missing, asked, then closed and read-only.
+    void CloseCheck();
+    // "Nouvelle vérification": a new draft of the closed record's instrument.
+    void StartNewCheck();
+    // "Historique" hands the shown instrument to this.
+    void SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,15 +88,46 @@ private:
                     bool (CalibrationSheetWindow::*save)(const QString&));
     bool Write(const QString& path, const QByteArray& bytes);
 
+    void TagCommitted();
+    void CellCommitted(int row, int column);
+    // Saves the change, or keeps it in the sheet while no instrument can take it.
+    void Commit(const DraftChange& change);
+    void RegisterTag();
+    bool HasTypedEntries() const;
+    // Runs work on the records; a fault is shown, and one at the first opening leaves the sheet
+    // without records. False when the work did not end.
+    bool WithRecords(const std::function<void()>& work);
+    // Saves what is pending before the sheet shows another record; false when it stays pending.
+    bool MayLeaveRecord();
+    void Present(const Record& record);
+    void ClearEntries();
+    void ShowRecordState();
+
     ScaleReader readScales_;
     Clock clock_;
+    std::unique_ptr<SheetDraft> draft_;
+    std::function<void(qint64)> onShowHistory_;
+    // The tag the sheet last looked up or registered.
+    QString committedTag_;
+    // The first opening failed: the sheet goes on without records.
+    QString unavailable_;
     CalibrationSheet sheet_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLabel* scalesDiffer_ = nullptr;
     QLabel* notice_ = nullptr;
     QTimer* scalesWatch_ = nullptr;
+    QLabel* recordsLine_ = nullptr;
+    QLabel* report_ = nullptr;
+    QLineEdit* tag_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
+    QLineEdit* technician_ = nullptr;
+    QCheckBox* withoutAdjustment_ = nullptr;
+    QPushButton* retake_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* newCheck_ = nullptr;
+    QPushButton* history_ = nullptr;
+    QRadioButton* fivePoints_ = nullptr;
     QRadioButton* elevenPoints_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;
     SheetTableView* table_ = nullptr;

@@ -65,7 +65,7 @@ QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
     const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    if (index.isValid() && CalibrationSheet::IsEditable(static_cast<SheetColumn>(index.column()))) {
+    if (index.isValid() && !readOnly_ && sheet_.IsEditableAt(static_cast<SheetColumn>(index.column()))) {
         return base | Qt::ItemIsEditable;
     }
     return base;
@@ -80,6 +80,7 @@ bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, i
     // The applied input moves the expected output, and with it both errors of the row.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kSheetColumns - 1));
     emit sheetEdited();
+    emit cellCommitted(index.row(), index.column());
     return true;
 }
 
@@ -87,6 +88,11 @@ void SheetTableModel::SetPoints(CheckPoints points, bool roundTrip) {
     beginResetModel();
     sheet_.SetPoints(points, roundTrip);
     endResetModel();
+}
+
+void SheetTableModel::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    CellsChanged();
 }
 
 void SheetTableModel::CellsChanged() {

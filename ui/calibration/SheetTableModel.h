@@ -26,12 +26,17 @@ public:
     void SetPoints(CheckPoints points, bool roundTrip);
     // After the scales or the tolerance change: every derived cell may differ.
     void CellsChanged();
+    // A closed record takes no text.
+    void SetReadOnly(bool readOnly);
 
 signals:
     void sheetEdited();
+    // A typed text committed to a cell, once the sheet holds it.
+    void cellCommitted(int row, int column);
 
 private:
     CalibrationSheet& sheet_;
+    bool readOnly_ = false;
 };
 
 } // namespace mirelon

@@ -101,11 +101,21 @@ void TMain::ShowCalibrationSheet() {
                 return mirelon::Scales{ui_->A->Model().Value(), ui_->B->Model().Value(),
                                        ui_->X->Model().Value(), ui_->Y->Model().Value()};
             },
-            this);
+            records_, this);
     }
     calibrationSheet_->show();
     calibrationSheet_->raise();
     calibrationSheet_->activateWindow();
+}
+
+void TMain::CheckInstrument(qint64 instrumentId) {
+    ShowCalibrationSheet();
+    calibrationSheet_->CheckInstrument(instrumentId);
+}
+
+void TMain::ShowRecord(qint64 recordId) {
+    ShowCalibrationSheet();
+    calibrationSheet_->ShowClosedRecord(recordId);
 }
 
 void TMain::ShowSensorWindow() {

@@ -34,6 +34,10 @@ public:
 
     // Opens the calibration sheet on the current scales, or brings the open one to the front.
     void ShowCalibrationSheet();
+    // The calibration sheet on the instrument and its open draft.
+    void CheckInstrument(qint64 instrumentId);
+    // The calibration sheet on a closed record, read-only.
+    void ShowRecord(qint64 recordId);
     // Opens the temperature sensor window, or brings the open one to the front.
     void ShowSensorWindow();
 

@@ -58,6 +58,40 @@ TEST_F(MilliampToBarSheet, StartsOnTheSetPoints) {
     EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before));
 }
 
+// Left as found: the as-left column shows the as-found readings and is judged on them; the as-left
+// texts typed before come back when the instrument is said adjusted again.
+TEST_F(MilliampToBarSheet, WithoutAdjustmentTheAsLeftReadingsAreTheAsFoundOnes) {
+    TypeReadings();
+    sheet.SetWithoutAdjustment(true);
+    EXPECT_EQ(Column(sheet, SheetColumn::ReadingAfter), Column(sheet, SheetColumn::ReadingBefore));
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorAfter), Column(sheet, SheetColumn::ErrorBefore));
+    EXPECT_FALSE(sheet.IsEditableAt(SheetColumn::ReadingAfter));
+    sheet.SetCellText(0, SheetColumn::ReadingAfter, u"9");
+    EXPECT_EQ(sheet.Cell(0, SheetColumn::ReadingAfter).text, u"0.3");
+    EXPECT_EQ(sheet.PhaseVerdict(Phase::After)->largestError, 0.6);
+    sheet.SetWithoutAdjustment(false);
+    EXPECT_EQ(Column(sheet, SheetColumn::ReadingAfter),
+              (std::vector<std::u16string>{u"0.1", u"62.6", u"124.9", u"187.25", u"250.2"}));
+}
+
+// This as-found error minus the previous check's as-left error at the same point, as shown; blank
+// without a previous check, where either error is missing, or on another loop.
+TEST_F(MilliampToBarSheet, DriftFromThePreviousAsLeftErrors) {
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"0.3", u"62", u"", u"187.5", u"251.5"});
+    EXPECT_EQ(Column(sheet, SheetColumn::Drift), std::vector<std::u16string>(5));
+    const std::vector<SetPoint> points = SetPoints(CheckPoints::Five, false);
+    CheckErrors previous{kMilliampToBar, u"mA", u"bar", {}};
+    for (std::optional<double> error : {std::optional(0.04), std::optional(-0.2), std::optional(0.1),
+                                        std::optional<double>(), std::optional(0.08)}) {
+        previous.points.push_back({points[previous.points.size()], error});
+    }
+    sheet.SetDriftReference(previous, u"mA", u"bar");
+    EXPECT_EQ(Column(sheet, SheetColumn::Drift),
+              (std::vector<std::u16string>{u"+0.08", u"0.00", u"", u"", u"+0.52"}));
+    sheet.SetDriftReference(previous, u"mA", u"psi");
+    EXPECT_EQ(Column(sheet, SheetColumn::Drift), std::vector<std::u16string>(5));
+}
+
 TEST_F(MilliampToBarSheet, ErrorsMarksAndVerdicts) {
     TypeReadings();
     EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),

@@ -39,13 +39,13 @@ TEST(SheetTextTest, CsvBytesWithDecimalPoint) {
                                  "e appliqu\xC3\xA9"
                                  "e,Sortie attendue,Relev\xC3\xA9 avant,"
                                  "\xC3\x89"
-                                 "cart avant (%),Relev\xC3\xA9 apr\xC3\xA8s,\xC3\x89"
+                                 "cart avant (%),D\xC3\xA9rive (%),Relev\xC3\xA9 apr\xC3\xA8s,\xC3\x89"
                                  "cart apr\xC3\xA8s (%)\r\n"
-                                 "0,4,0,0.3,+0.12,0,0.00\r\n"
-                                 "25,8,62.5,62,-0.20,,\r\n"
-                                 "50,12,125,126,+0.40,,\r\n"
-                                 "75,16,187.5,187.5,0.00,,\r\n"
-                                 "100,20,250,251.5,+0.60,,\r\n"
+                                 "0,4,0,0.3,+0.12,,0,0.00\r\n"
+                                 "25,8,62.5,62,-0.20,,,\r\n"
+                                 "50,12,125,126,+0.40,,,\r\n"
+                                 "75,16,187.5,187.5,0.00,,,\r\n"
+                                 "100,20,250,251.5,+0.60,,,\r\n"
                                  "\r\n"
                                  "Verdict avant,\xC3\x89"
                                  "cart max (%),+0.60,NON CONFORME\r\n"
@@ -59,7 +59,7 @@ TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
     const std::string csv =
         CsvBytes(SheetOutputOf(FilledSheet({u',', u' '}, u"PT-101")), u"2026-12-16T06:30:00");
     EXPECT_NE(csv.find("Tol\xC3\xA9rance (% de l'\xC3\xA9tendue);0,5\r\n"), std::string::npos);
-    EXPECT_NE(csv.find("\r\n25;8;62,5;62;-0,20;;\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n25;8;62,5;62;-0,20;;;\r\n"), std::string::npos);
     EXPECT_NE(csv.find("Verdict avant;\xC3\x89"
                        "cart max (%);+0,60;NON CONFORME\r\n"),
               std::string::npos);
@@ -73,7 +73,7 @@ TEST(SheetTextTest, CsvOfAnInvalidToleranceSaysSoAndGivesNoVerdict) {
     EXPECT_NE(csv.find("\r\nTol\xC3\xA9rance (% de l'\xC3\xA9tendue),Tol\xC3\xA9rance invalide\r\n"),
               std::string::npos);
     EXPECT_EQ(csv.find("0.5%"), std::string::npos);
-    EXPECT_NE(csv.find("\r\n100,20,250,251.5,+0.60,,\r\n"), std::string::npos); // the error, unmarked
+    EXPECT_NE(csv.find("\r\n100,20,250,251.5,+0.60,,,\r\n"), std::string::npos); // the error, unmarked
     EXPECT_NE(csv.find("\r\nVerdict avant,\xC3\x89"
                        "cart max (%),,\r\n"),
               std::string::npos);
@@ -111,8 +111,8 @@ TEST(SheetTextTest, TabSeparatedTableWithVerdicts) {
     sheet.SetCellText(1, SheetColumn::ReadingAfter, u"62\t5\n");
     const std::u16string text = TabSeparatedText(SheetOutputOf(sheet));
     EXPECT_EQ(text.substr(0, text.find(u'\n')), u"%\tEntrée appliquée\tSortie attendue\tRelevé avant\tÉcart "
-                                                u"avant (%)\tRelevé après\tÉcart après (%)");
-    EXPECT_NE(text.find(u"\n25\t8\t62.5\t62\t-0.20\t62 5 \tinvalide\n"), std::u16string::npos);
+                                                u"avant (%)\tDérive (%)\tRelevé après\tÉcart après (%)");
+    EXPECT_NE(text.find(u"\n25\t8\t62.5\t62\t-0.20\t\t62 5 \tinvalide\n"), std::u16string::npos);
     EXPECT_NE(
         text.find(u"\nVerdict avant\tÉcart max (%)\t+0.60\tNON CONFORME\nVerdict après\tÉcart max (%)\t\t\n"),
         std::u16string::npos);

@@ -42,6 +42,11 @@ ClosingInputs WithoutSpan(ClosingInputs inputs) {
     return inputs;
 }
 
+ClosingInputs WithoutTag(ClosingInputs inputs) {
+    inputs.tagKnown = false;
+    return inputs;
+}
+
 struct ClosingCase {
     const char* name;
     ClosingInputs inputs;
@@ -72,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     u"après à 0 % ↓ ; une tolérance valide ; le nom du technicien."},
         ClosingCase{"appliedInputNotANumber", WithoutAppliedInputAtHalf(Inputs("xxxxxxxxx", "xxxxxxxxx")),
                     u"Pour clore la vérification, il manque : les entrées appliquées à 50 %."},
+        ClosingCase{
+            "tagFirst", WithoutTag(Inputs("xxxxxxxxx", "xxxxxxxx-", u"")),
+            u"Pour clore la vérification, il manque : le repère de l'instrument ; les relevés après à "
+            u"0 % ↓ ; le nom du technicien."},
         ClosingCase{"outputScaleWithoutSpan", WithoutSpan(Inputs("---------", "---------")),
                     u"Pour clore la vérification, il manque : une échelle de sortie d'étendue positive."}),
     CaseName());

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The main window on a records file, with its calibration sheet open, typed into as a user does:
+// a line field is focused, typed and left with Tab; a cell's text is committed to the table.
+#pragma once
+
+#include "ShownForm.h"
+
+#include "calibration/CalibrationSheetWindow.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QTableView>
+
+struct SheetRecordsForm : ShownForm {
+    mirelon::CalibrationSheetWindow* sheet = nullptr;
+
+    explicit SheetRecordsForm(const QString& recordsPath) : ShownForm(recordsPath) {
+        form->ShowCalibrationSheet();
+        sheet = form->findChild<mirelon::CalibrationSheetWindow*>();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(sheet);
+        QApplication::setActiveWindow(sheet);
+    }
+
+    template <typename Control = QWidget> Control* InSheet(const char* name) const {
+        return sheet->findChild<Control*>(QString::fromLatin1(name));
+    }
+    QAbstractItemModel* Cells() const { return InSheet<QTableView>("Table")->model(); }
+    QString Cell(int row, int column) const {
+        return Cells()->index(row, column).data(Qt::EditRole).toString();
+    }
+
+    // Types the whole text of a line field and leaves it with Tab, which commits it.
+    void TypeLine(const char* name, const QString& text) const {
+        auto* field = InSheet<QLineEdit>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    void TypeCell(int row, int column, const QString& text) const {
+        QAbstractItemModel* cells = Cells();
+        cells->setData(cells->index(row, column), text);
+    }
+};

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The calibration sheet on a records file: a tag loads its instrument and draft, each committed
+// change is in the file at once, faults keep what is typed, and a complete check is closed.
+#include "QtTestMain.h"
+#include "SheetRecordsForm.h"
+
+#include "RecordsTestSupport.h"
+
+#include "checks/RecordHistory.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace records_test;
+
+namespace {
+
+constexpr int kApplied = 1;
+constexpr int kBefore = 3;
+constexpr int kDrift = 5;
+constexpr int kAfter = 6;
+
+// Types every as-found and as-left reading of the five points, and the technician.
+void FillCheck(const SheetRecordsForm& f) {
+    for (int row = 0; row < 5; ++row) {
+        f.TypeCell(row, kBefore, kAsFound[row]);
+        f.TypeCell(row, kAfter, kAsLeft[row]);
+    }
+    f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+}
+
+QString Query(const TempRecords& records, const QString& sql) {
+    return Sqlite3(records.path, sql).out.trimmed();
+}
+
+} // namespace
+
+class TestSheetRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aTagBringsItsDraftBackExactly();
+    void eachCommittedChangeIsInTheFile_data();
+    void eachCommittedChangeIsInTheFile();
+    void aNewTagIsRegisteredWithTheFirstReading();
+    void anUnavailableFileLeavesTheSheetWithoutRecords_data();
+    void anUnavailableFileLeavesTheSheetWithoutRecords();
+    void aConflictKeepsTheTypedText();
+    void aFailedSaveIsRetriedWithTheNextEdit();
+    void closingAnIncompleteCheckNamesWhatIsMissing();
+    void closingAsksThenMakesTheSheetReadOnly();
+    void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
+};
+
+void TestSheetRecords::aTagBringsItsDraftBackExactly() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    mirelon::RecordKey key = mirelon::DraftRecords(*records.db).OpenDraft(instrument.id).key;
+    const mirelon::SetPoint quarter = mirelon::SetPoints(mirelon::CheckPoints::Five, false)[1];
+    mirelon::DraftRecords(*records.db)
+        .Save(key, std::vector<mirelon::DraftChange>{
+                       mirelon::ReadingChange{quarter, mirelon::Phase::Before, QStringLiteral("62.50")},
+                       mirelon::ReadingChange{quarter, mirelon::Phase::After, QStringLiteral("+62.6")},
+                       mirelon::AppliedInputChange{quarter, QStringLiteral("8.0")},
+                       mirelon::ToleranceChange{QStringLiteral("0.25")},
+                       mirelon::TechnicianChange{QStringLiteral("A. Roux")}});
+    SheetRecordsForm f(records.path);
+    const QString mainScaleA = f.Text("A");
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    QCOMPARE(f.Cell(1, kBefore), QStringLiteral("62.50"));
+    QCOMPARE(f.Cell(1, kAfter), QStringLiteral("+62.6"));
+    QCOMPARE(f.Cell(1, kApplied), QStringLiteral("8.0"));
+    QCOMPARE(f.Cell(0, kBefore), QString());
+    QCOMPARE(f.Cell(1, kDrift), QString()); // no check before this one
+    QCOMPARE(f.InSheet<QLineEdit>("Ed_Tolerance")->text(), QStringLiteral("0.25"));
+    QCOMPARE(f.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("A. Roux"));
+    QCOMPARE(f.InSheet<QLabel>("Lbl_Scales")->text(), QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 250"));
+    QVERIFY(!f.InSheet<QPushButton>("Btn_RetakeScales")->isEnabled());
+    QCOMPARE(f.Text("A"), mainScaleA);
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+}
+
+void TestSheetRecords::eachCommittedChangeIsInTheFile_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("as-found reading")
+        << "before"
+        << "SELECT reading_text FROM calibration_points WHERE phase = 'as_found' AND set_point_percent = 50"
+        << "126.0";
+    QTest::newRow("as-left reading")
+        << "after"
+        << "SELECT reading_text FROM calibration_points WHERE phase = 'as_left' AND set_point_percent = 50"
+        << "124.90";
+    QTest::newRow("applied input")
+        << "applied"
+        << "SELECT applied_input_text FROM record_points WHERE set_point_percent = 50"
+        << "12.01";
+    QTest::newRow("tolerance") << "tolerance"
+                               << "SELECT tolerance_text FROM calibration_records"
+                               << "0.75";
+    QTest::newRow("technician") << "technician"
+                                << "SELECT technician FROM calibration_records"
+                                << "B. Caron";
+    QTest::newRow("without adjustment") << "without"
+                                        << "SELECT without_adjustment FROM calibration_records"
+                                        << "1";
+}
+
+void TestSheetRecords::eachCommittedChangeIsInTheFile() {
+    QFETCH(QString, change);
+    QFETCH(QString, sql);
+    QFETCH(QString, stored);
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    if (change == QStringLiteral("before")) {
+        f.TypeCell(2, kBefore, stored);
+    } else if (change == QStringLiteral("after")) {
+        f.TypeCell(2, kAfter, stored);
+    } else if (change == QStringLiteral("applied")) {
+        f.TypeCell(2, kApplied, stored);
+    } else if (change == QStringLiteral("tolerance")) {
+        f.TypeLine("Ed_Tolerance", stored);
+    } else if (change == QStringLiteral("technician")) {
+        f.TypeLine("Ed_Technician", stored);
+    } else {
+        QTest::mouseClick(f.InSheet<QCheckBox>("CB_WithoutAdjustment"), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QCOMPARE(Query(records, sql), stored);
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+}
+
+// Registered from the sheet's own loop once a reading is typed, not when the tag is.
+void TestSheetRecords::aNewTagIsRegisteredWithTheFirstReading() {
+    TempRecords records;
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("FT-7"));
+    f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT count(*) FROM instruments")), QStringLiteral("0"));
+    f.TypeCell(4, kBefore, QStringLiteral("100.2"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT tag, technician, set_point_percent, reading_text FROM "
+                                           "calibration_points WHERE reading_text <> ''")),
+             QStringLiteral("FT-7|A. Roux|100.0|100.2"));
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+}
+
+void TestSheetRecords::anUnavailableFileLeavesTheSheetWithoutRecords_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not SQLite") << QByteArray("Repère;Désignation\nPT-101;Pression\n").repeated(200)
+                                << QStringLiteral("n'est pas une base de données SQLite");
+    QTest::newRow("damaged") << QByteArray("SQLite format 3").append(QByteArray(4096, '\x7f'))
+                             << QStringLiteral("Registre indisponible");
+}
+
+void TestSheetRecords::anUnavailableFileLeavesTheSheetWithoutRecords() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QByteArray before = Checksum(path);
+    SheetRecordsForm f(path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    f.TypeCell(0, kBefore, QStringLiteral("0.3"));
+    f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QVERIFY2(f.errors.Shown().front().text.contains(path), qPrintable(f.errors.Shown().front().text));
+    QVERIFY2(f.errors.Shown().front().text.contains(reason), qPrintable(f.errors.Shown().front().text));
+    auto* line = f.InSheet<QLabel>("Lbl_Records");
+    QVERIFY(line->isVisible());
+    QVERIFY(line->text().startsWith(QStringLiteral("Registre indisponible : ")));
+    QCOMPARE(f.Cell(0, kBefore), QStringLiteral("0.3"));
+    QCOMPARE(f.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("A. Roux"));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+    QCOMPARE(Checksum(path), before);
+}
+
+void TestSheetRecords::aConflictKeepsTheTypedText() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    // Another program saves into the same draft.
+    mirelon::RecordKey elsewhere = mirelon::DraftRecords(*records.db).OpenDraft(instrument.id).key;
+    mirelon::DraftRecords(*records.db).Save(elsewhere, mirelon::TechnicianChange{QStringLiteral("B. Caron")});
+    f.TypeCell(1, kBefore, QStringLiteral("62.5"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QVERIFY2(f.errors.Shown().front().text.contains(QStringLiteral("PT-101")),
+             qPrintable(f.errors.Shown().front().text));
+    QCOMPARE(f.Cell(1, kBefore), QStringLiteral("62.5"));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+}
+
+// The file refuses writes for a while, as a full disk or a file made read-only would.
+void TestSheetRecords::aFailedSaveIsRetriedWithTheNextEdit() {
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    QSqlQuery refuse(f.form->Records().Connection());
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = ON")));
+    f.TypeCell(0, kBefore, QStringLiteral("0.3"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QVERIFY2(f.errors.Shown().front().text.contains(records.path), qPrintable(f.errors.Shown().front().text));
+    QCOMPARE(f.Cell(0, kBefore), QStringLiteral("0.3"));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = OFF")));
+    f.TypeCell(1, kBefore, QStringLiteral("62"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+                                           "'as_found' AND set_point_percent <= 25")),
+             QStringLiteral("0.3\n62"));
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+}
+
+void TestSheetRecords::closingAnIncompleteCheckNamesWhatIsMissing() {
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    for (int row = 0; row < 5; ++row) {
+        f.TypeCell(row, kBefore, kAsFound[row]);
+    }
+    f.TypeCell(0, kAfter, kAsLeft[0]);
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(f.errors.Shown().front().text,
+             QStringLiteral("Pour clore la vérification, il manque : les relevés après à 25 %, 50 %, 75 %, "
+                            "100 % ; le nom du technicien."));
+    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
+             QStringLiteral("draft"));
+}
+
+void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    FillCheck(f);
+    f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(f.errors.Shown().front().text,
+             QStringLiteral("Clore la vérification de PT-101 ? Le relevé ne pourra plus être modifié."));
+    const QString number = Query(records, QStringLiteral("SELECT report_number FROM calibration_records"));
+    QVERIFY(!number.isEmpty());
+    QVERIFY(f.InSheet<QLabel>("Lbl_Report")->text().contains(number));
+    QVERIFY(!(f.Cells()->flags(f.Cells()->index(0, kBefore)) & Qt::ItemIsEditable));
+    QVERIFY(!f.InSheet<QLineEdit>("Ed_Technician")->isEnabled());
+    QVERIFY(!f.InSheet<QPushButton>("Btn_CloseCheck")->isEnabled());
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_NewCheck"), Qt::LeftButton);
+    QCOMPARE(f.Cell(0, kBefore), QString());
+    QVERIFY(f.Cells()->flags(f.Cells()->index(0, kBefore)) & Qt::ItemIsEditable);
+    // The drift from the check just closed: this as-found error minus its as-left error.
+    f.TypeCell(4, kBefore, QStringLiteral("251.5"));
+    f.TypeCell(0, kBefore, QStringLiteral("0.1"));
+    QCOMPARE(f.Cell(4, kDrift), QStringLiteral("+0.52"));
+    QCOMPARE(f.Cell(0, kDrift), QStringLiteral("0.00"));
+    QCOMPARE(f.Cell(1, kDrift), QString());
+    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records ORDER BY id")),
+             QStringLiteral("closed\ndraft"));
+}
+
+// The main window's entry points for the register: a closed record, then the instrument's next check.
+void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    QTemporaryDir out;
+    const QString atClosing = out.filePath(QStringLiteral("closing.pdf"));
+    {
+        SheetRecordsForm f(records.path);
+        f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+        FillCheck(f);
+        f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+        QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+        QVERIFY(f.sheet->ExportPdf(atClosing));
+    }
+    const qint64 recordId = Query(records, QStringLiteral("SELECT id FROM calibration_records")).toLongLong();
+    SheetRecordsForm g(records.path);
+    g.form->ShowRecord(recordId);
+    QCOMPARE(g.Cell(4, kAfter), kAsLeft[4]);
+    QCOMPARE(g.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("A. Roux"));
+    QVERIFY(!(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable));
+    QVERIFY(g.InSheet<QLabel>("Lbl_Report")->isVisible());
+    const QString later = out.filePath(QStringLiteral("later.pdf"));
+    QVERIFY(g.sheet->ExportPdf(later));
+    QCOMPARE(Checksum(later), Checksum(atClosing));
+    g.form->CheckInstrument(instrument.id);
+    QCOMPARE(g.Cell(4, kAfter), QString());
+    QVERIFY(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable);
+    QVERIFY(!g.InSheet<QLabel>("Lbl_Report")->isVisible());
+}
+
+MIRELON_TEST_MAIN(TestSheetRecords)
+#include "tst_sheet_records.moc"

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "calibration/SheetRecordTexts.h"
+
+#include "number/MeasurementText.h"
+
+#include <algorithm>
+
+namespace mirelon {
+
+namespace {
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+bool SamePoint(const SetPoint& a, const SetPoint& b) {
+    return a.percent == b.percent && a.descending == b.descending;
+}
+
+bool IsNumber(const std::u16string& text) {
+    return MeasurementValue(text).has_value();
+}
+
+// As typed, or the instrument's tolerance while the record keeps none of its own.
+QString ToleranceTextOf(const CalibrationSheet& sheet, const Record& record) {
+    return record.toleranceText.value_or(Q(sheet.NumberTextOf(record.tolerance.value_or(0.0))));
+}
+
+} // namespace
+
+std::optional<DraftChange> CellChange(const CalibrationSheet& sheet, std::size_t row, SheetColumn column) {
+    const SetPoint& point = sheet.Point(row);
+    switch (column) {
+    case SheetColumn::Applied: {
+        const std::optional<std::u16string>& typed = sheet.TypedApplied(row);
+        return AppliedInputChange{point, typed ? std::optional(Q(*typed)) : std::nullopt};
+    }
+    case SheetColumn::ReadingBefore:
+        return ReadingChange{point, Phase::Before, Q(sheet.Reading(row, Phase::Before))};
+    case SheetColumn::ReadingAfter:
+        return ReadingChange{point, Phase::After, Q(sheet.Reading(row, Phase::After))};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<DraftChange> SheetChanges(const CalibrationSheet& sheet, const QString& technician) {
+    std::vector<DraftChange> changes{ToleranceChange{Q(sheet.ToleranceText())},
+                                     AdjustmentChange{sheet.WithoutAdjustment()}};
+    if (!technician.isEmpty()) {
+        changes.push_back(TechnicianChange{technician});
+    }
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        if (sheet.TypedApplied(row)) {
+            changes.push_back(*CellChange(sheet, row, SheetColumn::Applied));
+        }
+        for (Phase phase : {Phase::Before, Phase::After}) {
+            const bool asLeftTyped = phase == Phase::Before || !sheet.WithoutAdjustment();
+            if (asLeftTyped && !sheet.Reading(row, phase).empty()) {
+                changes.push_back(ReadingChange{sheet.Point(row), phase, Q(sheet.Reading(row, phase))});
+            }
+        }
+    }
+    return changes;
+}
+
+void PutRecordTexts(CalibrationSheet& sheet, const Record& record) {
+    sheet.SetScales(record.loop.scales);
+    sheet.ClearTexts();
+    sheet.SetWithoutAdjustment(false);
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        const auto found =
+            std::find_if(record.points.begin(), record.points.end(),
+                         [&](const RecordPoint& p) { return SamePoint(p.point, sheet.Point(row)); });
+        if (found == record.points.end()) {
+            continue;
+        }
+        if (found->appliedText) {
+            sheet.SetCellText(row, SheetColumn::Applied, found->appliedText->toStdU16String());
+        }
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, found->asFoundText.toStdU16String());
+        if (!record.withoutAdjustment) {
+            sheet.SetCellText(row, SheetColumn::ReadingAfter, found->asLeftText.toStdU16String());
+        }
+    }
+    sheet.SetWithoutAdjustment(record.withoutAdjustment);
+    sheet.SetToleranceText(ToleranceTextOf(sheet, record).toStdU16String());
+}
+
+InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag) {
+    InstrumentFields fields;
+    fields.loop.tag = tag;
+    fields.loop.scales = sheet.Scales();
+    fields.loop.points = sheet.Points();
+    fields.loop.roundTrip = sheet.RoundTrip();
+    // A tolerance typed as no number stays the record's text; the instrument keeps the default.
+    fields.tolerancePercentSpan = sheet.Tolerance().value_or(fields.tolerancePercentSpan);
+    return fields;
+}
+
+ClosingInputs SheetClosingInputs(const CalibrationSheet& sheet, const QString& technician) {
+    ClosingInputs inputs;
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        const std::optional<std::u16string>& applied = sheet.TypedApplied(row);
+        inputs.points.push_back({sheet.Point(row), IsNumber(sheet.Reading(row, Phase::Before)),
+                                 IsNumber(sheet.Reading(row, Phase::After)), !applied || IsNumber(*applied)});
+    }
+    inputs.withoutAdjustment = sheet.WithoutAdjustment();
+    inputs.toleranceValid = sheet.Tolerance().has_value();
+    inputs.outputSpanPositive = sheet.Scales().y > sheet.Scales().x;
+    inputs.technician = technician.toStdU16String();
+    inputs.tagKnown = !sheet.Tag().empty();
+    return inputs;
+}
+
+} // namespace mirelon
