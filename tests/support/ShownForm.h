@@ -14,9 +14,11 @@
 
 struct ShownForm {
     ErrorBoxCatcher errors;
-    std::unique_ptr<TMain> form = std::make_unique<TMain>();
+    std::unique_ptr<TMain> form;
 
-    ShownForm() {
+    // The records file is opened only by what needs it; a test of the records passes a file of its own.
+    explicit ShownForm(const QString& recordsPath = mirelon::RecordsDatabase::DefaultPath())
+        : form(std::make_unique<TMain>(recordsPath)) {
         form->show();
         Activate();
     }

@@ -8,6 +8,8 @@
 #include "form/FormAccessibility.h"
 #include "form/FormSkins.h"
 #include "menu/WindowMenu.h"
+#include "register/HistoryWindow.h"
+#include "register/RegisterWindow.h"
 #include "sensors/SensorWindow.h"
 #include "skins/TsLabel.h"
 #include "ui_fMain.h"
@@ -52,7 +54,7 @@ TMain::TMain(const QString& recordsPath, QWidget* parent)
     new mirelon::FieldTooltips(*ui_, this);
     new mirelon::WindowMenu( // owned by the form
         *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
-        [this] { ShowSensorWindow(); });
+        [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); });
 }
 
 TMain::~TMain() = default;
@@ -115,6 +117,36 @@ void TMain::ShowSensorWindow() {
     sensorWindow_->show();
     sensorWindow_->raise();
     sensorWindow_->activateWindow();
+}
+
+void TMain::ShowRegisterWindow() {
+    if (registerWindow_ == nullptr) {
+        registerWindow_ = new mirelon::RegisterWindow(records_, this);
+        registerWindow_->SetOnCheck([this](qint64 instrumentId) { CheckInstrument(instrumentId); });
+        registerWindow_->SetOnHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
+    }
+    registerWindow_->show();
+    registerWindow_->raise();
+    registerWindow_->activateWindow();
+}
+
+void TMain::ShowHistory(qint64 instrumentId) {
+    if (historyWindow_ == nullptr) {
+        historyWindow_ = new mirelon::HistoryWindow(records_, this);
+        historyWindow_->SetOnOpenRecord([this](qint64 recordId) { ShowRecord(recordId); });
+    }
+    historyWindow_->ShowInstrument(instrumentId);
+    historyWindow_->show();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
+}
+
+void TMain::CheckInstrument([[maybe_unused]] qint64 instrumentId) {
+    ShowCalibrationSheet();
+}
+
+void TMain::ShowRecord([[maybe_unused]] qint64 recordId) {
+    ShowCalibrationSheet();
 }
 
 void TMain::showEvent(QShowEvent* event) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// How a field of the sensor window says what is wrong with its value: marked as the calibration
-// sheet marks an invalid cell, the reason in its tooltip and accessible description and in a label
-// beneath it, never in an error box.
+// How a field of a window (the sensor window, the instrument dialog) says what is wrong with its
+// value: marked as the calibration sheet marks an invalid cell, the reason in its tooltip and
+// accessible description and in a label beneath it, never in an error box.
 #pragma once
 
 #include <QString>

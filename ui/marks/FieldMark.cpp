@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sensors/FieldMark.h"
+#include "marks/FieldMark.h"
 
 #include "calibration/SheetMarks.h"
 #include "skins/TsLabel.h"
