@@ -35,6 +35,13 @@ void ActivateWindow(QWidget* window) {
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
 }
 
+// Types text as the keyboard does, accented letters included (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // The main window on a register of its own, with the register window opened by its shortcut.
 struct RegisterForm : records_test::TempRecords, ShownForm {
     mirelon::RegisterWindow* window = nullptr;
@@ -91,7 +98,7 @@ struct RegisterForm : records_test::TempRecords, ShownForm {
         if (text.isEmpty()) {
             QTest::keyClick(field, Qt::Key_Delete);
         }
-        QTest::keyClicks(field, text);
+        TypeText(field, text);
     }
     void PressEnterInDialog() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
@@ -123,9 +130,9 @@ private slots:
         f.Press("Btn_New");
         QVERIFY(f.Dialog() != nullptr);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ed_Tag"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  TT-101 "));
+        TypeText(QApplication::focusWidget(), QStringLiteral("  TT-101 "));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Température four"));
+        TypeText(QApplication::focusWidget(), QStringLiteral("Température four"));
         f.Type("Ed_InputMin", QStringLiteral("4"));
         f.Type("Ed_InputMax", QStringLiteral("20"));
         f.Type("Ed_InputUnit", QStringLiteral("mA"));
@@ -260,7 +267,7 @@ private slots:
         auto* search = f.In<QLineEdit>(f.window, "Ed_Search");
         QCOMPARE(QApplication::focusWidget(), search);
         QCOMPARE(search->accessibleName(), QStringLiteral("Rechercher"));
-        QTest::keyClicks(search, typed);
+        TypeText(search, typed);
         QCOMPARE(f.Column(InstrumentListModel::Tag), tags);
         search->clear();
         QCOMPARE(f.Column(InstrumentListModel::Tag).size(), 3);
@@ -349,7 +356,7 @@ private slots:
         auto* fault = window.findChild<QLabel*>(QStringLiteral("Lbl_Fault"));
         QTRY_VERIFY(fault->isVisible());
         QVERIFY2(fault->text().startsWith(QStringLiteral("Registre indisponible")), qPrintable(fault->text()));
-        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("Ed_Search")), QStringLiteral("abc"));
+        TypeText(window.findChild<QLineEdit*>(QStringLiteral("Ed_Search")), QStringLiteral("abc"));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Ed_Search"))->text(), QStringLiteral("abc"));
         QVERIFY(fault->isVisible());
         QTRY_COMPARE(errors.Shown().size(), std::size_t{1});

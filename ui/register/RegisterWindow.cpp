@@ -68,7 +68,6 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSortIndicator(InstrumentListModel::Tag, Qt::AscendingOrder);
-    table_->setSortingEnabled(true); // sorts, and so reads the first rows
     connect(table_, &QTableView::activated, this, &RegisterWindow::EditSelected);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RegisterWindow::SelectionChanged);
@@ -80,6 +79,8 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     fault_->hide();
     layout->addWidget(fault_);
     layout->addWidget(BuildButtons());
+    // Sorting reads the first rows, so it comes once the fault line and the buttons exist.
+    table_->setSortingEnabled(true);
     SelectionChanged();
     search_->setFocus();
     resize(900, 480);
