@@ -344,7 +344,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
         }
         QCOMPARE(f.OpenMenu()->activeAction()->text(), kSwap);
