@@ -144,8 +144,10 @@ private slots:
         QVERIFY(f.Dialog() == nullptr);
 
         QCOMPARE(f.Column(InstrumentListModel::Tag), QStringList{QStringLiteral("TT-101")});
-        QCOMPARE(f.Cell(QStringLiteral("TT-101"), InstrumentListModel::State), QStringLiteral("Jamais vérifié"));
-        QCOMPARE(f.window->SelectedId(), mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("TT-101"))->id);
+        QCOMPARE(f.Cell(QStringLiteral("TT-101"), InstrumentListModel::State),
+                 QStringLiteral("Jamais vérifié"));
+        QCOMPARE(f.window->SelectedId(),
+                 mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("TT-101"))->id);
         const mirelon::InstrumentFields saved =
             mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("TT-101"))->fields;
         QCOMPARE(saved.loop.description, QStringLiteral("Température four"));
@@ -178,13 +180,20 @@ private slots:
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("two separators") << QByteArray("Ed_InputMax") << "1,2.5" << "plus d'un séparateur décimal";
-        QTest::newRow("percent sign") << QByteArray("Ed_Tolerance") << "0.5%" << "« % » non admis";
-        QTest::newRow("multiplier") << QByteArray("Ed_OutputMax") << "2k" << "lettre de multiple non admise";
-        QTest::newRow("lone sign") << QByteArray("Ed_OutputMin") << "-" << "signe sans chiffres";
-        QTest::newRow("empty") << QByteArray("Ed_InputMin") << "" << "Nombre requis.";
-        QTest::newRow("part of a month") << QByteArray("Ed_Interval") << "1.5" << "Nombre entier de mois";
-        QTest::newRow("negative months") << QByteArray("Ed_Interval") << "-1" << "Nombre entier de mois";
+        QTest::newRow("two separators") << QByteArray("Ed_InputMax") << "1,2.5"
+                                        << "plus d'un séparateur décimal";
+        QTest::newRow("percent sign") << QByteArray("Ed_Tolerance") << "0.5%"
+                                      << "« % » non admis";
+        QTest::newRow("multiplier") << QByteArray("Ed_OutputMax") << "2k"
+                                    << "lettre de multiple non admise";
+        QTest::newRow("lone sign") << QByteArray("Ed_OutputMin") << "-"
+                                   << "signe sans chiffres";
+        QTest::newRow("empty") << QByteArray("Ed_InputMin") << ""
+                               << "Nombre requis.";
+        QTest::newRow("part of a month") << QByteArray("Ed_Interval") << "1.5"
+                                         << "Nombre entier de mois";
+        QTest::newRow("negative months") << QByteArray("Ed_Interval") << "-1"
+                                         << "Nombre entier de mois";
     }
     void invalidNumberMarksItsField() {
         QFETCH(QByteArray, field);
@@ -222,7 +231,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("taken") << " PT-202" << QByteArray("Lbl_Refusal") << "déjà celui d'un autre instrument";
+        QTest::newRow("taken") << " PT-202" << QByteArray("Lbl_Refusal")
+                               << "déjà celui d'un autre instrument";
         QTest::newRow("blank") << "   " << QByteArray("Lbl_TagReason") << "Le repère est obligatoire.";
     }
     void tagRefusedWithItsReason() {
@@ -355,7 +365,8 @@ private slots:
         ActivateWindow(&window);
         auto* fault = window.findChild<QLabel*>(QStringLiteral("Lbl_Fault"));
         QTRY_VERIFY(fault->isVisible());
-        QVERIFY2(fault->text().startsWith(QStringLiteral("Registre indisponible")), qPrintable(fault->text()));
+        QVERIFY2(fault->text().startsWith(QStringLiteral("Registre indisponible")),
+                 qPrintable(fault->text()));
         TypeText(window.findChild<QLineEdit*>(QStringLiteral("Ed_Search")), QStringLiteral("abc"));
         QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Ed_Search"))->text(), QStringLiteral("abc"));
         QVERIFY(fault->isVisible());
@@ -378,9 +389,10 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 2);
         const QTreeWidgetItem* newest = list->topLevelItem(0);
         QCOMPARE(newest->text(2), QStringLiteral("A. Roux"));
-        QVERIFY2(newest->text(3).startsWith(QStringLiteral("Non conforme (+0.60 %)")), qPrintable(newest->text(3)));
+        QVERIFY2(newest->text(3).startsWith(QStringLiteral("Non conforme (+0.60 %)")),
+                 qPrintable(newest->text(3)));
         QVERIFY2(newest->text(4).startsWith(QStringLiteral("Conforme")), qPrintable(newest->text(4)));
-        QVERIFY(!newest->text(5).isEmpty());    // drift from the first check
+        QVERIFY(!newest->text(5).isEmpty());               // drift from the first check
         QVERIFY(list->topLevelItem(1)->text(5).isEmpty()); // the first check has none
         QTest::keyClick(list, Qt::Key_Return);
         QTest::keyClick(list, Qt::Key_Down);

@@ -236,8 +236,8 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
     f.OpenByRightClick();
     QCOMPARE(Captions(f.OpenMenu()),
-             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, kRegister, QString(),
-                          kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, kRegister,
+                          QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));

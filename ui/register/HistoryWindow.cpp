@@ -26,9 +26,9 @@ QString ErrorText(double error) {
 
 // "Conforme (+0,60 %)": the word carries the verdict, never a colour alone.
 QString VerdictText(const Verdict& verdict) {
-    return QStringLiteral("%1 (%2 %)").arg(
-        verdict.conforming ? QStringLiteral("Conforme") : QStringLiteral("Non conforme"),
-        ErrorText(verdict.largestError));
+    return QStringLiteral("%1 (%2 %)")
+        .arg(verdict.conforming ? QStringLiteral("Conforme") : QStringLiteral("Non conforme"),
+             ErrorText(verdict.largestError));
 }
 
 QString ReportText(const HistoryEntry& entry) {
@@ -57,9 +57,9 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     list_->setAccessibleName(QStringLiteral("Vérifications"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("N° de rapport"), QStringLiteral("Technicien"),
-                            QStringLiteral("Avant réglage"), QStringLiteral("Après réglage"),
-                            QStringLiteral("Dérive max (%)")});
+    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("N° de rapport"),
+                            QStringLiteral("Technicien"), QStringLiteral("Avant réglage"),
+                            QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (onOpenRecord_) {
@@ -84,10 +84,14 @@ void HistoryWindow::ShowInstrument(qint64 instrumentId) {
                               : instrument.fields.loop.tag + QStringLiteral(" — ") +
                                     instrument.fields.loop.description);
         const QLocale locale;
-        for (const HistoryEntry& entry : RecordHistory(db_).Of(instrumentId)) {
+        const std::vector<HistoryEntry> history = RecordHistory(db_).Of(instrumentId);
+        if (history.empty()) {
+            caption_->setText(caption_->text() + QStringLiteral(" : aucune vérification close"));
+        }
+        for (const HistoryEntry& entry : history) {
             auto* item = new QTreeWidgetItem(
-                list_, {locale.toString(entry.closedAt, QLocale::ShortFormat), ReportText(entry), entry.technician,
-                        VerdictText(entry.asFound), VerdictText(entry.asLeft),
+                list_, {locale.toString(entry.closedAt, QLocale::ShortFormat), ReportText(entry),
+                        entry.technician, VerdictText(entry.asFound), VerdictText(entry.asLeft),
                         entry.largestDrift ? ErrorText(*entry.largestDrift) : QString()});
             item->setData(0, kRecordIdRole, entry.recordId);
         }

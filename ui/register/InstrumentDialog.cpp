@@ -21,7 +21,16 @@ namespace mirelon {
 
 namespace {
 constexpr int kReasonColumnSpan = 2;
+constexpr int kFieldChars = 30;
+
+QLabel* NewReasonLine(QWidget* parent, const char* name) {
+    QLabel* line = NewReasonLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setWordWrap(false);
+    line->hide();
+    return line;
 }
+} // namespace
 
 InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, const InstrumentFields& shown,
                                    QWidget* parent)
@@ -31,6 +40,8 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
                            : QStringLiteral("Modifier l'instrument - Mirelon"));
     TsSkinManager::ApplyToForm(this);
     auto* layout = new QVBoxLayout(this);
+    // The dialog grows to show a reason in full, on one line, as it appears.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     const InstrumentLoop& loop = shown.loop;
@@ -70,9 +81,7 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
     location_ = AddTextField(*grid, QStringLiteral("Emplacement"), "Ed_Location", loop.location);
     grid->setColumnStretch(1, 1);
 
-    refusal_ = NewReasonLabel(this);
-    refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
-    refusal_->hide();
+    refusal_ = NewReasonLine(this, "Lbl_Refusal");
     layout->addWidget(refusal_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -88,6 +97,7 @@ QLineEdit* InstrumentDialog::AddTextField(QGridLayout& grid, const QString& capt
     auto* label = new TsLabel(caption, this);
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kFieldChars);
     edit->setAccessibleName(caption);
     label->setBuddy(edit);
     const int row = grid.rowCount();
@@ -104,9 +114,7 @@ void InstrumentDialog::AddNumberField(QGridLayout& grid, Number number, const QS
 
 // The line beneath the field just added, hidden while there is no reason to show.
 QLabel* InstrumentDialog::AddReasonLine(QGridLayout& grid, const char* name) {
-    QLabel* reason = NewReasonLabel(this);
-    reason->setObjectName(QString::fromLatin1(name));
-    reason->hide();
+    QLabel* reason = NewReasonLine(this, name);
     grid.addWidget(reason, grid.rowCount(), 1, 1, kReasonColumnSpan);
     return reason;
 }

@@ -44,7 +44,8 @@ private:
     };
 
     QLineEdit* AddTextField(QGridLayout& grid, const QString& caption, const char* name, const QString& text);
-    void AddNumberField(QGridLayout& grid, Number number, const QString& caption, const char* name, double value);
+    void AddNumberField(QGridLayout& grid, Number number, const QString& caption, const char* name,
+                        double value);
     QLabel* AddReasonLine(QGridLayout& grid, const char* name);
     // Marks every number field that cannot be read; none when one is marked.
     std::optional<InstrumentFields> Read();

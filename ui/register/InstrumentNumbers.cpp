@@ -21,9 +21,8 @@ FieldNumber ReadNumberField(const QString& text) {
     if (why.empty()) {
         return {std::nullopt, QStringLiteral("Pas un nombre.")};
     }
-    return {std::nullopt,
-            QStringLiteral("Pas un nombre : %1.")
-                .arg(QString::fromUtf16(why.data(), static_cast<qsizetype>(why.size())))};
+    return {std::nullopt, QStringLiteral("Pas un nombre : %1.")
+                              .arg(QString::fromUtf16(why.data(), static_cast<qsizetype>(why.size())))};
 }
 
 FieldNumber ReadMonthsField(const QString& text) {

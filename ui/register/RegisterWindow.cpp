@@ -81,6 +81,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     layout->addWidget(BuildButtons());
     // Sorting reads the first rows, so it comes once the fault line and the buttons exist.
     table_->setSortingEnabled(true);
+    table_->resizeColumnsToContents();
     SelectionChanged();
     search_->setFocus();
     resize(900, 480);
@@ -142,8 +143,8 @@ void RegisterWindow::Select(qint64 id, Among among) {
         }
         const QModelIndex index = model_.index(row, 0);
         if (index.data(InstrumentListModel::IdRole).toLongLong() == id) {
-            table_->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
             table_->scrollTo(index);
             return;
         }
