@@ -60,7 +60,7 @@ void BM_RegisterWindowKeystroke(benchmark::State& state) {
         } else {
             QTest::keyClicks(search, text);
         }
-        window.repaint();
+        QCoreApplication::processEvents(); // delivers the repaint the keystroke scheduled
     }
 }
 BENCHMARK(BM_RegisterWindowKeystroke)->Unit(benchmark::kMillisecond);
