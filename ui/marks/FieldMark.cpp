@@ -30,6 +30,16 @@ QLabel* NewReasonLabel(QWidget* parent) {
     return label;
 }
 
+QLabel* NewReasonBand(QWidget* parent) {
+    QLabel* label = NewReasonLabel(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, *MarkBackground(CellMark::Invalid));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
+    return label;
+}
+
 QString Capitalised(const QString& reason) {
     return reason.isEmpty() ? reason : reason.front().toUpper() + reason.mid(1);
 }

@@ -16,6 +16,9 @@ namespace mirelon {
 void MarkField(QLineEdit& field, const QString& reason);
 // The label a reason is written in beneath its field: in the colour of a marked text, wrapped.
 QLabel* NewReasonLabel(QWidget* parent);
+// The same on the background of a marked field, for a window whose background is the skin's own
+// and may be too dark for the reason's colour.
+QLabel* NewReasonBand(QWidget* parent);
 // A core message or name as it starts a line: "température hors…" as "Température hors…".
 QString Capitalised(const QString& reason);
 

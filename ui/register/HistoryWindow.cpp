@@ -67,7 +67,7 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
         }
     });
     layout->addWidget(list_, 1);
-    fault_ = NewReasonLabel(this);
+    fault_ = NewReasonBand(this);
     fault_->setObjectName(QStringLiteral("Lbl_Fault"));
     fault_->hide();
     layout->addWidget(fault_);

@@ -24,7 +24,7 @@ constexpr int kReasonColumnSpan = 2;
 constexpr int kFieldChars = 30;
 
 QLabel* NewReasonLine(QWidget* parent, const char* name) {
-    QLabel* line = NewReasonLabel(parent);
+    QLabel* line = NewReasonBand(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setWordWrap(false);
     line->hide();

@@ -74,7 +74,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     connect(&model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::SelectionChanged);
     layout->addWidget(table_, 1);
 
-    fault_ = NewReasonLabel(this);
+    fault_ = NewReasonBand(this);
     fault_->setObjectName(QStringLiteral("Lbl_Fault"));
     fault_->hide();
     layout->addWidget(fault_);
