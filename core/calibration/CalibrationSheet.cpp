@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/CalibrationSheet.h"
 
+#include "calibration/ShownErrorText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace mirelon {
 
 namespace {
 constexpr DisplayFormat kFieldFormat{0, 4}; // "#0.####", as the main window's fields show numbers
-constexpr DisplayFormat kErrorFormat{2, 2};
 constexpr double kDefaultTolerance = 0.5;
 
 std::size_t PhaseIndex(Phase phase) {
@@ -204,11 +205,7 @@ bool CalibrationSheet::HoldsTypedTexts() const {
 }
 
 std::u16string CalibrationSheet::ErrorText(double shownError) const {
-    const std::u16string digits = FormatNumber(std::fabs(shownError), kErrorFormat, separators_);
-    if (shownError == 0.0) {
-        return digits;
-    }
-    return (shownError < 0 ? u"-" : u"+") + digits;
+    return ShownErrorText(shownError, separators_);
 }
 
 std::u16string CalibrationSheet::NumberTextOf(double value) const {

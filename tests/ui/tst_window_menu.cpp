@@ -145,6 +145,7 @@ const QString kElevenPoints = QStringLiteral("Copier la table d'étalonnage (11 
 const QString kFormula = QStringLiteral("Copier la formule (texte structuré)");
 const QString kSheet = QStringLiteral("Feuille d'étalonnage…");
 const QString kSensors = QStringLiteral("Capteurs de température…");
+const QString kRegister = QStringLiteral("Instruments…");
 const QString kInput = QStringLiteral("Échelle d'entrée");
 const QString kOutput = QStringLiteral("Échelle de sortie");
 const QString kRecent = QStringLiteral("Récentes");
@@ -235,8 +236,8 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
     f.OpenByRightClick();
     QCOMPARE(Captions(f.OpenMenu()),
-             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, QString(),
-                          kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, kRegister,
+                          QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
@@ -254,6 +255,9 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         }
         if (action->text() == kSensors) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+        }
+        if (action->text() == kRegister) {
+            QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
         }
         if (action->text() == kSwap) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -340,7 +344,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
         }
         QCOMPARE(f.OpenMenu()->activeAction()->text(), kSwap);

@@ -8,6 +8,8 @@
 #include "form/FormAccessibility.h"
 #include "form/FormSkins.h"
 #include "menu/WindowMenu.h"
+#include "register/HistoryWindow.h"
+#include "register/RegisterWindow.h"
 #include "sensors/SensorWindow.h"
 #include "skins/TsLabel.h"
 #include "ui_fMain.h"
@@ -34,6 +36,13 @@ Ui::TMain* LoadedForm(TMain* form) {
     return ui;
 }
 
+// Shows one of the form's own windows, or brings it to the front.
+void BringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 TMain::TMain(const QString& recordsPath, QWidget* parent)
@@ -52,7 +61,7 @@ TMain::TMain(const QString& recordsPath, QWidget* parent)
     new mirelon::FieldTooltips(*ui_, this);
     new mirelon::WindowMenu( // owned by the form
         *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
-        [this] { ShowSensorWindow(); });
+        [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); });
 }
 
 TMain::~TMain() = default;
@@ -102,10 +111,9 @@ void TMain::ShowCalibrationSheet() {
                                        ui_->X->Model().Value(), ui_->Y->Model().Value()};
             },
             records_, this);
+        calibrationSheet_->SetOnShowHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
     }
-    calibrationSheet_->show();
-    calibrationSheet_->raise();
-    calibrationSheet_->activateWindow();
+    BringForward(*calibrationSheet_);
 }
 
 void TMain::CheckInstrument(qint64 instrumentId) {
@@ -122,9 +130,25 @@ void TMain::ShowSensorWindow() {
     if (sensorWindow_ == nullptr) {
         sensorWindow_ = new mirelon::SensorWindow(this);
     }
-    sensorWindow_->show();
-    sensorWindow_->raise();
-    sensorWindow_->activateWindow();
+    BringForward(*sensorWindow_);
+}
+
+void TMain::ShowRegisterWindow() {
+    if (registerWindow_ == nullptr) {
+        registerWindow_ = new mirelon::RegisterWindow(records_, this);
+        registerWindow_->SetOnCheck([this](qint64 instrumentId) { CheckInstrument(instrumentId); });
+        registerWindow_->SetOnHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
+    }
+    BringForward(*registerWindow_);
+}
+
+void TMain::ShowHistory(qint64 instrumentId) {
+    if (historyWindow_ == nullptr) {
+        historyWindow_ = new mirelon::HistoryWindow(records_, this);
+        historyWindow_->SetOnOpenRecord([this](qint64 recordId) { ShowRecord(recordId); });
+    }
+    historyWindow_->ShowInstrument(instrumentId);
+    BringForward(*historyWindow_);
 }
 
 void TMain::showEvent(QShowEvent* event) {

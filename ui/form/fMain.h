@@ -13,6 +13,8 @@
 
 namespace mirelon {
 class CalibrationSheetWindow;
+class HistoryWindow;
+class RegisterWindow;
 class SensorWindow;
 } // namespace mirelon
 
@@ -40,6 +42,10 @@ public:
     void ShowRecord(qint64 recordId);
     // Opens the temperature sensor window, or brings the open one to the front.
     void ShowSensorWindow();
+    // Opens the register window, or brings the open one to the front.
+    void ShowRegisterWindow();
+    // Shows the closed records of the instrument in the history window, opened or brought to the front.
+    void ShowHistory(qint64 instrumentId);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,4 +65,6 @@ private:
     bool shownBefore_ = false;
     mirelon::CalibrationSheetWindow* calibrationSheet_ = nullptr; // a child window: it closes with the form
     mirelon::SensorWindow* sensorWindow_ = nullptr;               // the same
+    mirelon::RegisterWindow* registerWindow_ = nullptr;           // the same
+    mirelon::HistoryWindow* historyWindow_ = nullptr;             // the same
 };

@@ -24,9 +24,11 @@
 namespace mirelon {
 
 WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
-                       std::function<void()> openSheet, std::function<void()> openSensors)
+                       std::function<void()> openSheet, std::function<void()> openSensors,
+                       std::function<void()> openRegister)
     : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
-      openSensors_(std::move(openSensors)), style_(new SteadyPaletteStyle) {
+      openSensors_(std::move(openSensors)), openRegister_(std::move(openRegister)),
+      style_(new SteadyPaletteStyle) {
     style_->setParent(this);
     copyConversion_ =
         AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
@@ -39,6 +41,8 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
     openSensorsAction_ =
         AddShortcutAction(QStringLiteral("Capteurs de température…"), Qt::CTRL | Qt::SHIFT | Qt::Key_T);
     connect(openSensorsAction_, &QAction::triggered, this, [this] { openSensors_(); });
+    openRegisterAction_ = AddShortcutAction(QStringLiteral("Instruments…"), Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    connect(openRegisterAction_, &QAction::triggered, this, [this] { openRegister_(); });
     swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
     connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(swap_); });
 
@@ -70,6 +74,7 @@ QMenu* WindowMenu::Popup(const QPoint& globalPosition) {
     AddCopyEntries(*menu);
     menu->addAction(openSheetAction_);
     menu->addAction(openSensorsAction_);
+    menu->addAction(openRegisterAction_);
     menu->addSeparator();
     AddPresetMenu(*menu, QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
     AddPresetMenu(*menu, QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);

@@ -34,10 +34,10 @@ class WindowMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `swap` runs what a click on the switch runs; `openSheet` and `openSensors` open or raise the
-    // calibration sheet and the temperature sensor window.
+    // `swap` runs what a click on the switch runs; `openSheet`, `openSensors` and `openRegister` open
+    // or raise the calibration sheet, the temperature sensor window and the register window.
     WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet,
-               std::function<void()> openSensors);
+               std::function<void()> openSensors, std::function<void()> openRegister);
     ~WindowMenu() override;
 
     // Opens a new menu, deleted once it closes.
@@ -66,9 +66,11 @@ private:
     std::function<void()> swap_;
     std::function<void()> openSheet_;
     std::function<void()> openSensors_;
+    std::function<void()> openRegister_;
     QAction* copyConversion_;
     QAction* openSheetAction_;
     QAction* openSensorsAction_;
+    QAction* openRegisterAction_;
     QAction* swapAction_;
     QStyle* style_; // one for every opening, so that its palettes stay the same
     QList<QPointer<QMenu>> menus_;

@@ -2,7 +2,7 @@
 #include "sensors/SensorWindow.h"
 
 #include "common/LocaleSeparators.h"
-#include "sensors/FieldMark.h"
+#include "marks/FieldMark.h"
 #include "sensors/SensorNumbers.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"

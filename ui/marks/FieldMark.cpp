@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sensors/FieldMark.h"
+#include "marks/FieldMark.h"
 
 #include "calibration/SheetMarks.h"
 #include "skins/TsLabel.h"
@@ -27,6 +27,16 @@ QLabel* NewReasonLabel(QWidget* parent) {
     label->setPalette(palette);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* NewReasonBand(QWidget* parent) {
+    QLabel* label = NewReasonLabel(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, *MarkBackground(CellMark::Invalid));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
     return label;
 }
 

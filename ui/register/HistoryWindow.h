@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// "Historique": the closed records of one instrument, newest first, with the date, the report
+// number, the technician, the verdicts before and after adjustment with their largest errors, and
+// the drift since the check before. Enter or a double-click on a record opens it.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTreeWidget;
+
+namespace mirelon {
+
+class RecordsDatabase;
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HistoryWindow(RecordsDatabase& db, QWidget* parent = nullptr);
+
+    void SetOnOpenRecord(std::function<void(qint64 recordId)> onOpenRecord) {
+        onOpenRecord_ = std::move(onOpenRecord);
+    }
+
+    // Lists the instrument's records; a fault of the records is written in the window instead.
+    void ShowInstrument(qint64 instrumentId);
+
+private:
+    RecordsDatabase& db_;
+    std::function<void(qint64 recordId)> onOpenRecord_;
+    QLabel* caption_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    QLabel* fault_ = nullptr;
+};
+
+} // namespace mirelon
