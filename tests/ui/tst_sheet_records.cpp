@@ -78,6 +78,8 @@ void TestSheetRecords::aTagBringsItsDraftBackExactly() {
     QCOMPARE(f.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("A. Roux"));
     QCOMPARE(f.InSheet<QLabel>("Lbl_Scales")->text(), QStringLiteral("Entrée : 4 à 20    Sortie : 0 à 250"));
     QVERIFY(!f.InSheet<QPushButton>("Btn_RetakeScales")->isEnabled());
+    // The instrument keeps its own scales: the main window's are no concern of its sheet.
+    QVERIFY(!f.InSheet<QLabel>("Lbl_ScalesDiffer")->isVisible());
     QCOMPARE(f.Text("A"), mainScaleA);
     QVERIFY(!f.sheet->HoldsUnsavedTypedText());
 }

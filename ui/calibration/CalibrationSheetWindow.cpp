@@ -364,7 +364,8 @@ void CalibrationSheetWindow::ShowScales() {
 // A sheet keeps the scales it was checked on; where the main window's differ, it says so beside them.
 void CalibrationSheetWindow::CompareScales() {
     const Scales window = readScales_();
-    const bool differ = window != sheet_.Scales();
+    // A registered instrument's scales are its own, edited in the register.
+    const bool differ = !draft_->HasRecord() && window != sheet_.Scales();
     if (differ) {
         scalesDiffer_->setText(QStringLiteral("Échelles de la fenêtre principale : ") +
                                ToQString(ScalesCaption(ScaleTextOf(sheet_, window.a, window.b),
@@ -618,6 +619,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     model_->SetReadOnly(closed);
     newCheck_->setEnabled(closed);
     history_->setEnabled(registered && onShowHistory_ != nullptr);
+    CompareScales();
 }
 
 } // namespace mirelon
