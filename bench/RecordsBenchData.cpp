@@ -6,6 +6,7 @@
 #include "database/Sql.h"
 
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 using namespace mirelon;
 
@@ -103,4 +104,15 @@ const QString& BenchRegisterPath() {
     static QTemporaryDir folder;
     static const QString path = Generate(folder.filePath(QStringLiteral("registre.sqlite")));
     return path;
+}
+
+int RunRecordsBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    BenchRegisterPath();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

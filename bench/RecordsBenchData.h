@@ -8,5 +8,9 @@
 // The file, generated on the first call.
 const QString& BenchRegisterPath();
 
+// What a records benchmark's main does once its application object exists: the register generated
+// before any benchmark runs, so no measure counts its writing.
+int RunRecordsBenchmarks(int argc, char** argv);
+
 inline constexpr int kBenchInstruments = 10000;
 inline constexpr int kBenchChecksPerInstrument = 10;
