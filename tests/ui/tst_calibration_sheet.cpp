@@ -2,6 +2,7 @@
 // The calibration sheet as a technician uses it: opened from the main window's shortcut on its
 // scales, filled from the keyboard alone, judged, and handed over as CSV and PDF, with clear error
 // boxes for files that cannot be written.
+#include "PdfText.h"
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
@@ -93,18 +94,6 @@ void Type(const QString& keys) {
 void Press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
     QApplication::processEvents();
-}
-
-// The text of a PDF file as pdftotext lays it out; none where poppler-utils is not installed.
-std::optional<QString> PdfText(const QString& path) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        return std::nullopt;
-    }
-    QProcess extract;
-    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    extract.waitForFinished(30000);
-    return QString::fromUtf8(extract.readAllStandardOutput());
 }
 
 // Whether the text has a line of these words in this order, whatever the spaces between them.

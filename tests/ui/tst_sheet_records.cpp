@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calibration sheet on a records file: a tag loads its instrument and draft, each committed
 // change is in the file at once, faults keep what is typed, and a complete check is closed.
+#include "PdfText.h"
 #include "QtTestMain.h"
 #include "SheetRecordsForm.h"
 
@@ -298,7 +299,10 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     QVERIFY(g.InSheet<QLabel>("Lbl_Report")->isVisible());
     const QString later = out.filePath(QStringLiteral("later.pdf"));
     QVERIFY(g.sheet->ExportPdf(later));
-    QCOMPARE(Checksum(later), Checksum(atClosing));
+    // The same record whenever it is printed; only the file's own creation time may differ.
+    const std::optional<QString> closingText = PdfText(atClosing);
+    QVERIFY(closingText && closingText->contains(QStringLiteral("PT-101")));
+    QCOMPARE(PdfText(later), closingText);
     g.form->CheckInstrument(instrument.id);
     QCOMPARE(g.Cell(4, kAfter), QString());
     QVERIFY(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable);

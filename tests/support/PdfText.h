@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The text of a PDF file as pdftotext lays it out; none where poppler-utils is not installed.
+#pragma once
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include <optional>
+
+inline std::optional<QString> PdfText(const QString& path) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return std::nullopt;
+    }
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    extract.waitForFinished(30000);
+    return QString::fromUtf8(extract.readAllStandardOutput());
+}
