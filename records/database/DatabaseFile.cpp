@@ -63,6 +63,11 @@ void CreateIfMissing(const QString& path) {
 }
 
 void InspectReadOnly(const QString& path, int newestVersion) {
+    // SQLite would wait on a named pipe until something writes into it, and read a device as a file.
+    if (!QFileInfo(path).isFile()) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("%1 n'est pas un fichier ordinaire").arg(Quoted(path)));
+    }
     const ReadOnlyConnection connection(path);
     QSqlDatabase db = connection.Db();
     if (!db.isValid()) {

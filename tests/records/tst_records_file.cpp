@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mirelon;
@@ -194,6 +195,17 @@ private slots:
         }
         QCOMPARE(Checksum(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    }
+
+    void aNamedPipeIsRefusedWithoutWaitingOnIt() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        RecordsDatabase db(path);
+        const QString message = FaultText([&db] { db.Connection(); });
+        QCOMPARE(message,
+                 QStringLiteral("Registre indisponible : « %1 » n'est pas un fichier ordinaire").arg(path));
+        QVERIFY(!QFileInfo(path).isFile());
     }
 
     void unwritableFolderIsAFaultTriedAgain_data() {
