@@ -46,6 +46,8 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
         return u"%";
     case SheetColumn::Applied:
         return u"Entrée appliquée";
+    case SheetColumn::Signal:
+        return u"Signal à injecter";
     case SheetColumn::Expected:
         return u"Sortie attendue";
     case SheetColumn::ReadingBefore:
@@ -60,6 +62,17 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
         return u"Écart après (%)";
     }
     return u"";
+}
+
+std::vector<SheetColumn> CalibrationSheet::Columns() const {
+    std::vector<SheetColumn> columns;
+    for (int i = 0; i < kSheetColumns; ++i) {
+        const auto column = static_cast<SheetColumn>(i);
+        if (column != SheetColumn::Signal || transfer_.kind == TransferKind::Sensor) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
 }
 
 bool CalibrationSheet::IsEditableAt(SheetColumn column) const {
@@ -162,6 +175,8 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
         return {NumberTextOf(r.point.percent) + (r.point.descending ? u" ↓" : u""), CellMark::None};
     case SheetColumn::Applied:
         return TypedCell(AppliedText(r));
+    case SheetColumn::Signal:
+        return SignalCell(r);
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
         return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
@@ -217,7 +232,21 @@ std::optional<double> CalibrationSheet::Expected(const Row& row) const {
     if (!applied.IsNumber()) {
         return std::nullopt;
     }
-    return ExpectedOutput(scales_, applied.value);
+    return ExpectedOutput(scales_, applied.value, transfer_);
+}
+
+// Blank off a sensor input or where the applied input is no number; marked, never extrapolated,
+// outside the sensor's range.
+SheetCell CalibrationSheet::SignalCell(const Row& row) const {
+    const MeasurementReading applied = ReadMeasurement(AppliedText(row));
+    if (transfer_.kind != TransferKind::Sensor || !applied.IsNumber()) {
+        return {};
+    }
+    const SensorTraits& sensor = TraitsOf(transfer_.sensor);
+    if (!(applied.value >= sensor.lowest && applied.value <= sensor.highest)) {
+        return {u"hors plage", CellMark::Invalid, u"hors de la plage du capteur"};
+    }
+    return {NumberTextOf(*SignalToInject(transfer_, applied.value)), CellMark::None};
 }
 
 std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {

@@ -27,6 +27,7 @@ inline constexpr int kCellTextMaximum = 100;
 enum class SheetColumn {
     Percent,
     Applied,
+    Signal, // the ohms or millivolts to inject, shown for a sensor input only
     Expected,
     ReadingBefore,
     ErrorBefore,
@@ -34,7 +35,7 @@ enum class SheetColumn {
     ReadingAfter,
     ErrorAfter
 };
-inline constexpr int kSheetColumns = 8;
+inline constexpr int kSheetColumns = 9;
 
 // Before adjustment ("as found") and after it ("as left").
 enum class Phase { Before, After };
@@ -62,6 +63,13 @@ public:
     bool HasTypedInputs() const;
     const mirelon::Scales& Scales() const { return scales_; }
     NumberSeparators Separators() const { return separators_; }
+
+    // Linear until set: the expected outputs follow it, and a sensor input shows its signal.
+    void SetTransfer(const TransferFunction& transfer) { transfer_ = transfer; }
+    const TransferFunction& Transfer() const { return transfer_; }
+    // The columns shown, in order: every column but the signal, which a sensor input adds after
+    // the applied input.
+    std::vector<SheetColumn> Columns() const;
 
     // Rebuilds the rows; a point keeps its typed texts, also across a change and back.
     void SetPoints(CheckPoints points, bool roundTrip);
@@ -121,6 +129,7 @@ private:
     // The shown error, or none when a reading, the applied input or the span is missing or invalid.
     std::optional<double> RowError(const Row& row, Phase phase) const;
     SheetCell ErrorCell(const Row& row, Phase phase) const;
+    SheetCell SignalCell(const Row& row) const;
     SheetCell TypedCell(const std::u16string& text) const;
     std::u16string SetPointText(double percent) const;
     std::u16string AppliedText(const Row& row) const;
@@ -136,6 +145,7 @@ private:
     std::vector<Row> setAside_;
     bool withoutAdjustment_ = false;
     std::optional<CheckErrors> driftReference_;
+    TransferFunction transfer_;
     std::u16string inputUnit_;
     std::u16string outputUnit_;
 };

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/SheetOutput.h"
 
-#include <array>
-
 namespace mirelon {
 
 namespace {
-
-constexpr std::array<SheetColumn, kSheetColumns> kColumns{
-    SheetColumn::Percent,     SheetColumn::Applied, SheetColumn::Expected,     SheetColumn::ReadingBefore,
-    SheetColumn::ErrorBefore, SheetColumn::Drift,   SheetColumn::ReadingAfter, SheetColumn::ErrorAfter};
 
 PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
     const bool before = phase == Phase::Before;
@@ -57,12 +51,13 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .points = {},
                        .before = VerdictText(sheet, Phase::Before),
                        .after = VerdictText(sheet, Phase::After)};
-    for (SheetColumn column : kColumns) {
+    const std::vector<SheetColumn> columns = sheet.Columns();
+    for (SheetColumn column : columns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});
     }
     for (std::size_t r = 0; r < sheet.RowCount(); ++r) {
         SheetRow& row = output.points.emplace_back();
-        for (SheetColumn column : kColumns) {
+        for (SheetColumn column : columns) {
             row.push_back(sheet.Cell(r, column));
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/CalibrationSheet.h"
+#include "calibration/SheetOutput.h"
 
 #include "CaseName.h"
 
@@ -306,3 +307,31 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+// A Pt100 temperature transmitter, 0 to 150 °C to 4 to 20 mA: the calibrator sources the
+// resistance of each set point (IEC 60751, worked by hand), the output stays linear in temperature.
+TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
+    CalibrationSheet sheet({0, 150, 4, 20}, kDot);
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    sheet.SetTransfer({TransferKind::Sensor, 0, SensorType::Pt100});
+    const std::vector<SheetColumn> columns = sheet.Columns();
+    ASSERT_EQ(columns.size(), std::size_t{kSheetColumns});
+    EXPECT_EQ(columns[2], SheetColumn::Signal);
+    EXPECT_EQ(std::u16string(CalibrationSheet::Header(SheetColumn::Signal)), u"Signal à injecter");
+    EXPECT_EQ(Column(sheet, SheetColumn::Signal),
+              (std::vector<std::u16string>{u"100", u"114.5749", u"128.9874", u"143.2375", u"157.3251"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::Expected),
+              (std::vector<std::u16string>{u"4", u"8", u"12", u"16", u"20"}));
+    sheet.SetCellText(4, SheetColumn::Applied, u"900");
+    EXPECT_EQ(sheet.Cell(4, SheetColumn::Signal).mark, CellMark::Invalid);
+}
+
+// A flow transmitter, 0 to 250 mbar to 4 to 20 mA: 4 + 16 √(v ÷ 250), and no signal column.
+TEST(CalibrationSheetTest, ASquareRootInstrumentExpectsTheSquareRoot) {
+    CalibrationSheet sheet({0, 250, 4, 20}, kDot);
+    sheet.SetTransfer({TransferKind::SquareRoot});
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(Column(sheet, SheetColumn::Expected),
+              (std::vector<std::u16string>{u"4", u"12", u"15.3137", u"17.8564", u"20"}));
+    EXPECT_EQ(SheetOutputOf(sheet).header.size(), std::size_t{kSheetColumns - 1});
+}
