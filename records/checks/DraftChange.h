@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One committed edit of a draft, as the sheet saves it: a reading, an applied input, the tolerance,
-// the technician or "Sans réglage". Each names its cell by set point and direction, never by row.
+// the technician, "Sans réglage" or the day's reference junction temperature. Each names its cell by set
+// point and direction, never by row.
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
@@ -35,7 +36,12 @@ struct AdjustmentChange {
     bool withoutAdjustment = false;
 };
 
-using DraftChange =
-    std::variant<ReadingChange, AppliedInputChange, ToleranceChange, TechnicianChange, AdjustmentChange>;
+// A thermocouple input's reference junction on the day of the check; the instrument keeps its own.
+struct ColdJunctionChange {
+    double celsius = 0.0;
+};
+
+using DraftChange = std::variant<ReadingChange, AppliedInputChange, ToleranceChange, TechnicianChange,
+                                 AdjustmentChange, ColdJunctionChange>;
 
 } // namespace mirelon

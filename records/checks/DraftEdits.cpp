@@ -119,6 +119,13 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AdjustmentChange& chan
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
 }
+
+void Apply(const QSqlDatabase& db, qint64 recordId, const ColdJunctionChange& change) {
+    Sql(db, QStringLiteral("UPDATE calibration_records SET cold_junction_celsius = :celsius WHERE id = :id"))
+        .Bind(QStringLiteral(":celsius"), change.celsius)
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
 } // namespace
 
 void ApplyChange(const QSqlDatabase& db, qint64 recordId, const DraftChange& change) {

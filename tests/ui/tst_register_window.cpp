@@ -16,6 +16,7 @@
 #include "register/StateColours.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,52 @@ private slots:
         f.PressEnterInDialog();
         QVERIFY(f.Dialog() == nullptr);
         QVERIFY(mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("FT-303")));
+    }
+
+    // The function's own number is read as the scales are: a wrong one keeps the dialog open on it.
+    void transferFunctionChosenFromTheKeyboard_data() {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("square root") << 1 << QByteArray("Ed_Cutoff") << "150"
+                                     << "La coupure attend un pourcentage de 0 à 100."
+                                     << "square_root";
+        QTest::newRow("thermocouple K") << 7 << QByteArray("Ed_ColdJunction") << "1500"
+                                        << "hors de la plage du thermocouple K"
+                                        << "k";
+    }
+    void transferFunctionChosenFromTheKeyboard() {
+        QFETCH(int, steps);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, wrong);
+        QFETCH(QString, reason);
+        QFETCH(QString, key);
+        RegisterForm f;
+        f.Open();
+        f.Press("Btn_New");
+        f.Type("Ed_Tag", QStringLiteral("TT-404"));
+        auto* choice = f.In<QComboBox>(f.Dialog(), "CB_Transfer");
+        choice->setFocus();
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(choice, Qt::Key_Down);
+        }
+        f.Type(field.constData(), wrong);
+        f.PressEnterInDialog();
+        mirelon::InstrumentDialog* dialog = f.Dialog();
+        QVERIFY(dialog != nullptr);
+        auto* line = f.In<QLabel>(dialog, "Lbl_TransferReason");
+        QVERIFY2(line->isVisible() && line->text().contains(reason), qPrintable(line->text()));
+        QCOMPARE(QApplication::focusWidget(), f.In<QLineEdit>(dialog, field.constData()));
+
+        f.Type(field.constData(), QStringLiteral("20"));
+        f.PressEnterInDialog();
+        QVERIFY(f.Dialog() == nullptr);
+        const mirelon::TransferFunction saved =
+            mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("TT-404"))->fields.loop.transfer;
+        QCOMPARE(QString::fromStdString(mirelon::TransferKey(saved)), key);
+        QCOMPARE(field == "Ed_Cutoff" ? saved.cutoffPercent : saved.coldJunction, 20.0);
     }
 
     void tagRefusedWithItsReason_data() {

@@ -15,9 +15,11 @@
 #include "common/LocaleSeparators.h"
 #include "common/QtText.h"
 #include "database/RecordsFault.h"
+#include "marks/CommittedText.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"
 #include "skins/TsSkinManager.h"
+#include "transfer/TransferChoice.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -71,16 +73,6 @@ QString NowIso8601() {
     return Iso8601(QDateTime::currentDateTime());
 }
 
-// A line edit's text is committed when the user leaves it or presses Enter after changing it.
-void OnCommitted(QLineEdit* field, QObject* context, const std::function<void()>& commit) {
-    QObject::connect(field, &QLineEdit::editingFinished, context, [field, commit] {
-        if (field->isModified()) {
-            field->setModified(false);
-            commit();
-        }
-    });
-}
-
 } // namespace
 
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
@@ -118,7 +110,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
 
 // The fields lose their focus while the window is taken down, after the draft has gone.
 CalibrationSheetWindow::~CalibrationSheetWindow() {
-    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+    for (QObject* field : std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_}) {
         disconnect(field, nullptr, this, nullptr);
     }
 }
@@ -182,6 +174,8 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         }
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
+    transfer_ = Named(new TransferChoice(panel), "Transfer", QStringLiteral("Fonction de transfert"));
+    connect(transfer_, &TransferChoice::transferChosen, this, &CalibrationSheetWindow::TransferChosen);
 
     technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));
     OnCommitted(technician_, this, [this] { Commit(TechnicianChange{technician_->text()}); });
@@ -215,11 +209,12 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
     grid->addLayout(pointRow, 3, 0, 1, 4);
-    grid->addWidget(technicianCaption, 4, 0);
-    grid->addWidget(technician_, 4, 1);
-    grid->addWidget(withoutAdjustment_, 4, 2, 1, 2);
-    grid->addWidget(recordsLine_, 5, 0, 1, 4);
-    grid->addWidget(notice_, 6, 0, 1, 4);
+    grid->addWidget(transfer_, 4, 0, 1, 4);
+    grid->addWidget(technicianCaption, 5, 0);
+    grid->addWidget(technician_, 5, 1);
+    grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
+    grid->addWidget(recordsLine_, 6, 0, 1, 4);
+    grid->addWidget(notice_, 7, 0, 1, 4);
     return panel;
 }
 
@@ -288,7 +283,7 @@ bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
     // A field still being typed into is committed first, as leaving it would.
-    for (QLineEdit* field : {tag_, tolerance_, technician_}) {
+    for (QLineEdit* field : {tag_, tolerance_, technician_, &transfer_->ColdJunctionField()}) {
         if (field->isModified()) {
             emit field->editingFinished();
         }
@@ -353,6 +348,19 @@ void CalibrationSheetWindow::PointsChosen() {
     model_->SetPoints(elevenPoints_->isChecked() ? CheckPoints::Eleven : CheckPoints::Five,
                       roundTrip_->isChecked());
     ShowVerdicts();
+}
+
+// A registered instrument's function is its own: only the day's reference junction reaches its draft.
+void CalibrationSheetWindow::TransferChosen() {
+    const std::optional<TransferFunction> transfer = transfer_->Read();
+    if (!transfer || *transfer == sheet_.Transfer()) {
+        return;
+    }
+    model_->SetTransfer(*transfer);
+    ShowVerdicts();
+    if (draft_->HasRecord()) {
+        Commit(ColdJunctionChange{transfer->coldJunction});
+    }
 }
 
 void CalibrationSheetWindow::ShowScales() {
@@ -512,9 +520,8 @@ void CalibrationSheetWindow::TagCommitted() {
     ShowRecordState();
 }
 
-void CalibrationSheetWindow::CellCommitted(int row, int column) {
-    if (const std::optional<DraftChange> change =
-            CellChange(sheet_, static_cast<std::size_t>(row), static_cast<SheetColumn>(column))) {
+void CalibrationSheetWindow::CellCommitted(int row, SheetColumn column) {
+    if (const std::optional<DraftChange> change = CellChange(sheet_, static_cast<std::size_t>(row), column)) {
         Commit(*change);
     }
 }
@@ -571,6 +578,8 @@ void CalibrationSheetWindow::Present(const Record& record) {
     (record.loop.points == CheckPoints::Eleven ? elevenPoints_ : fivePoints_)->setChecked(true);
     roundTrip_->setChecked(record.loop.roundTrip);
     model_->SetPoints(record.loop.points, record.loop.roundTrip);
+    model_->SetTransfer(record.loop.transfer);
+    transfer_->Show(record.loop.transfer);
     PutRecordTexts(sheet_, record);
     sheet_.SetDriftReference(draft_->DriftReference(), record.loop.inputUnit.toStdU16String(),
                              record.loop.outputUnit.toStdU16String());
@@ -612,8 +621,9 @@ void CalibrationSheetWindow::ShowRecordState() {
     for (QWidget* loop : std::initializer_list<QWidget*>{retake_, fivePoints_, elevenPoints_, roundTrip_}) {
         loop->setEnabled(!registered);
     }
+    transfer_->SetInstrumentEditable(!registered);
     for (QWidget* entry :
-         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, close_}) {
+         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, transfer_, close_}) {
         entry->setEnabled(!closed);
     }
     model_->SetReadOnly(closed);

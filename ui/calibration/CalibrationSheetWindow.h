@@ -28,6 +28,7 @@ class RecordsDatabase;
 class SheetDraft;
 class SheetTableModel;
 class SheetTableView;
+class TransferChoice;
 struct Record;
 
 class CalibrationSheetWindow : public QWidget {
@@ -78,6 +79,7 @@ private:
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
     void PointsChosen();
+    void TransferChosen();
     void ShowScales();
     void CompareScales();
     // An empty text hides the notice.
@@ -89,7 +91,7 @@ private:
     bool Write(const QString& path, const QByteArray& bytes);
 
     void TagCommitted();
-    void CellCommitted(int row, int column);
+    void CellCommitted(int row, SheetColumn column);
     // Saves the change, or keeps it in the sheet while no instrument can take it.
     void Commit(const DraftChange& change);
     void RegisterTag();
@@ -130,6 +132,7 @@ private:
     QRadioButton* fivePoints_ = nullptr;
     QRadioButton* elevenPoints_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;
+    TransferChoice* transfer_ = nullptr;
     SheetTableView* table_ = nullptr;
     QLabel* verdictBefore_ = nullptr;
     QLabel* verdictAfter_ = nullptr;

@@ -93,6 +93,7 @@ InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QStrin
     fields.loop.scales = sheet.Scales();
     fields.loop.points = sheet.Points();
     fields.loop.roundTrip = sheet.RoundTrip();
+    fields.loop.transfer = sheet.Transfer();
     // A tolerance typed as no number stays the record's text; the instrument keeps the default.
     fields.tolerancePercentSpan = sheet.Tolerance().value_or(fields.tolerancePercentSpan);
     return fields;

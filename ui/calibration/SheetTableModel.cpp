@@ -16,22 +16,21 @@ QVariant Optional(const std::optional<QColor>& colour) {
 } // namespace
 
 SheetTableModel::SheetTableModel(CalibrationSheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet) {}
+    : QAbstractTableModel(parent), sheet_(sheet), columns_(sheet.Columns()) {}
 
 int SheetTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(sheet_.RowCount());
 }
 
 int SheetTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kSheetColumns;
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const auto column = static_cast<SheetColumn>(index.column());
-    const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
+    const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), ColumnAt(index.column()));
     const QString meaning = CellMeaning(cell);
     switch (role) {
     case Qt::DisplayRole:
@@ -56,16 +55,16 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kSheetColumns ||
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() ||
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromUtf16(CalibrationSheet::Header(static_cast<SheetColumn>(section)));
+    return QString::fromUtf16(CalibrationSheet::Header(ColumnAt(section)));
 }
 
 Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
     const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    if (index.isValid() && !readOnly_ && sheet_.IsEditableAt(static_cast<SheetColumn>(index.column()))) {
+    if (index.isValid() && !readOnly_ && sheet_.IsEditableAt(ColumnAt(index.column()))) {
         return base | Qt::ItemIsEditable;
     }
     return base;
@@ -75,18 +74,25 @@ bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
-    sheet_.SetCellText(static_cast<std::size_t>(index.row()), static_cast<SheetColumn>(index.column()),
-                       value.toString().toStdU16String());
+    const SheetColumn column = ColumnAt(index.column());
+    sheet_.SetCellText(static_cast<std::size_t>(index.row()), column, value.toString().toStdU16String());
     // The applied input moves the expected output, and with it both errors of the row.
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kSheetColumns - 1));
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     emit sheetEdited();
-    emit cellCommitted(index.row(), index.column());
+    emit cellCommitted(index.row(), column);
     return true;
 }
 
 void SheetTableModel::SetPoints(CheckPoints points, bool roundTrip) {
     beginResetModel();
     sheet_.SetPoints(points, roundTrip);
+    endResetModel();
+}
+
+void SheetTableModel::SetTransfer(const TransferFunction& transfer) {
+    beginResetModel();
+    sheet_.SetTransfer(transfer);
+    columns_ = sheet_.Columns();
     endResetModel();
 }
 

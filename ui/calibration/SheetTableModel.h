@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 
+#include <vector>
+
 namespace mirelon {
 
 class SheetTableModel : public QAbstractTableModel {
@@ -24,6 +26,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void SetPoints(CheckPoints points, bool roundTrip);
+    // A sensor input brings its signal column, the others take it away.
+    void SetTransfer(const TransferFunction& transfer);
+    SheetColumn ColumnAt(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
     // After the scales or the tolerance change: every derived cell may differ.
     void CellsChanged();
     // A closed record takes no text.
@@ -32,10 +37,12 @@ public:
 signals:
     void sheetEdited();
     // A typed text committed to a cell, once the sheet holds it.
-    void cellCommitted(int row, int column);
+    void cellCommitted(int row, mirelon::SheetColumn column);
 
 private:
     CalibrationSheet& sheet_;
+    // The sheet's columns as shown, each model column's place.
+    std::vector<SheetColumn> columns_;
     bool readOnly_ = false;
 };
 

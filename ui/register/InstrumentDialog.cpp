@@ -4,9 +4,10 @@
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "marks/FieldMark.h"
-#include "register/InstrumentNumbers.h"
+#include "marks/FieldNumbers.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
+#include "transfer/TransferChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,10 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
     const int pointsRow = grid->rowCount();
     grid->addWidget(pointsCaption, pointsRow, 0);
     grid->addLayout(pointsLine, pointsRow, 1, 1, kReasonColumnSpan);
+    transfer_ = new TransferChoice(this);
+    transfer_->setObjectName(QStringLiteral("Transfer"));
+    transfer_->Show(loop.transfer);
+    grid->addWidget(transfer_, grid->rowCount(), 0, 1, 1 + kReasonColumnSpan);
 
     AddNumberField(*grid, Interval, QStringLiteral("Intervalle (mois)"), "Ed_Interval", shown.intervalMonths);
     location_ = AddTextField(*grid, QStringLiteral("Emplacement"), "Ed_Location", loop.location);
@@ -145,8 +150,13 @@ std::optional<InstrumentFields> InstrumentDialog::Read() {
     if (tag.isEmpty()) {
         firstMarked = tag_;
     }
+    const std::optional<TransferFunction> transfer = transfer_->Read();
     if (firstMarked != nullptr) {
         firstMarked->setFocus();
+        return std::nullopt;
+    }
+    if (!transfer) {
+        transfer_->FocusMarkedField();
         return std::nullopt;
     }
     InstrumentFields fields;
@@ -158,6 +168,7 @@ std::optional<InstrumentFields> InstrumentDialog::Read() {
     fields.loop.outputUnit = outputUnit_->text().trimmed();
     fields.loop.points = PointsOfCount(points_->currentData().toInt());
     fields.loop.roundTrip = roundTrip_->isChecked();
+    fields.loop.transfer = *transfer;
     fields.tolerancePercentSpan = values[Tolerance];
     fields.intervalMonths = static_cast<int>(values[Interval]);
     return fields;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The dialog "Nouveau…" and "Modifier…" open on an instrument of the register: its tag, designation,
-// scales, tolerance, check points, interval and location. OK saves through InstrumentRegister; a
-// number that cannot be read marks its own field with the reason, a refusal of the register (a
-// taken tag) or a fault of the file is written in the dialog, and the dialog stays open with
+// scales and transfer function, tolerance, check points, interval and location. OK saves through
+// InstrumentRegister; a number that cannot be read marks its own field with the reason, a refusal of the
+// register (a taken tag) or a fault of the file is written in the dialog, and the dialog stays open with
 // everything typed.
 #pragma once
 
@@ -22,6 +22,7 @@ class QLineEdit;
 namespace mirelon {
 
 class InstrumentRegister;
+class TransferChoice;
 
 class InstrumentDialog : public QDialog {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     QLineEdit* outputUnit_ = nullptr;
     QComboBox* points_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;
+    TransferChoice* transfer_ = nullptr;
     QLineEdit* location_ = nullptr;
     std::array<NumberField, NumberCount> numbers_{};
     QLabel* refusal_ = nullptr;

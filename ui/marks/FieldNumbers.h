@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// How the instrument dialog reads and writes its numbers: the records' strict measurement syntax, a
-// reason for each text that is not such a number, and values written back so they read the same.
+// How the instrument dialog and the transfer choice read and write their numbers: the records' strict
+// measurement syntax, a reason for each text that is not such a number, and values written back so they read
+// the same.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "register/InstrumentNumbers.h"
+#include "marks/FieldNumbers.h"
 
 #include "common/LocaleSeparators.h"
 #include "number/MeasurementText.h"
