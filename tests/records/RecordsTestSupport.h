@@ -120,4 +120,9 @@ inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringL
             QString::fromUtf8(client.readAllStandardError())};
 }
 
+// What the client prints for `sql`, without the last line end.
+inline QString Query(const TempRecords& records, const QString& sql) {
+    return Sqlite3(records.path, sql).out.trimmed();
+}
+
 } // namespace records_test

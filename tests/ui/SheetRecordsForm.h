@@ -28,6 +28,16 @@ struct SheetRecordsForm : ShownForm {
     QString Cell(int row, int column) const {
         return Cells()->index(row, column).data(Qt::EditRole).toString();
     }
+    QStringList Column(int column) const {
+        QStringList texts;
+        for (int row = 0; row < Cells()->rowCount(); ++row) {
+            texts << Cell(row, column);
+        }
+        return texts;
+    }
+    QString Header(int column) const {
+        return Cells()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
 
     // Types the whole text of a line field and leaves it with Tab, which commits it.
     void TypeLine(const char* name, const QString& text) const {

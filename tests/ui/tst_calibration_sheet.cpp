@@ -146,11 +146,11 @@ void TypeAllReadings() {
     Press(Qt::Key_Return);
 }
 
-// The tag, then the Tabs over the tolerance, the point choice, the round trip, the technician and
-// "Sans réglage" into the table, then every reading.
+// The tag, then the Tabs over the tolerance, the point choice, the round trip, the transfer function,
+// the technician and "Sans réglage" into the table, then every reading.
 void FillTheCheck() {
     Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Press(Qt::Key_Tab);
     }
     TypeAllReadings();
@@ -404,6 +404,7 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     Press(Qt::Key_Tab); // the tolerance
     Press(Qt::Key_Tab); // the point choice
     Press(Qt::Key_Tab); // round trip
+    Press(Qt::Key_Tab); // the transfer function
     Press(Qt::Key_Tab); // the technician
     Press(Qt::Key_Tab); // "Sans réglage"
     Press(Qt::Key_Tab);
@@ -510,7 +511,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 15);
+    QCOMPARE(controls, 16);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }

@@ -32,10 +32,6 @@ void FillCheck(const SheetRecordsForm& f) {
     f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
 }
 
-QString Query(const TempRecords& records, const QString& sql) {
-    return Sqlite3(records.path, sql).out.trimmed();
-}
-
 } // namespace
 
 class TestSheetRecords : public QObject {

@@ -7,9 +7,12 @@
 
 #include "RecordsTestSupport.h"
 
+#include "calibration/SheetTableView.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace records_test;
 
@@ -25,22 +28,6 @@ mirelon::Instrument AddTemperatureTransmitter(TempRecords& records, const QStrin
     fields.loop.outputUnit = QStringLiteral("mA");
     fields.loop.transfer = {.kind = mirelon::TransferKind::Sensor, .sensor = sensor};
     return mirelon::InstrumentRegister(*records.db).Create(fields);
-}
-
-QStringList Column(const SheetRecordsForm& f, int column) {
-    QStringList texts;
-    for (int row = 0; row < f.Cells()->rowCount(); ++row) {
-        texts << f.Cell(row, column);
-    }
-    return texts;
-}
-
-QString Header(const SheetRecordsForm& f, int column) {
-    return f.Cells()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-}
-
-QString Query(const TempRecords& records, const QString& sql) {
-    return Sqlite3(records.path, sql).out.trimmed();
 }
 
 // Moves the choice down `steps` items from the keyboard, as a user does on a closed combo box.
@@ -69,14 +56,20 @@ void TestSheetTransfer::aSensorInstrumentShowsTheSignalToInject() {
     TempRecords records;
     AddTemperatureTransmitter(records, QStringLiteral("TT-1"), mirelon::SensorType::Pt100, 150);
     SheetRecordsForm f(records.path);
-    QCOMPARE(Header(f, kSignal), QStringLiteral("Sortie attendue"));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Sortie attendue"));
     f.TypeLine("Ed_Tag", QStringLiteral("TT-1"));
-    QCOMPARE(Header(f, kSignal), QStringLiteral("Signal à injecter"));
-    QCOMPARE(Column(f, kSignal), (QStringList{QStringLiteral("100"), QStringLiteral("114.5749"),
-                                              QStringLiteral("128.9874"), QStringLiteral("143.2375"),
-                                              QStringLiteral("157.3251")}));
-    QCOMPARE(Column(f, kSignal + 1), (QStringList{QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("12"),
-                                                  QStringLiteral("16"), QStringLiteral("20")}));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Signal à injecter"));
+    QCOMPARE(f.Column(kSignal),
+             (QStringList{QStringLiteral("100"), QStringLiteral("114.5749"), QStringLiteral("128.9874"),
+                          QStringLiteral("143.2375"), QStringLiteral("157.3251")}));
+    QCOMPARE(f.Column(kSignal + 1),
+             (QStringList{QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("12"),
+                          QStringLiteral("16"), QStringLiteral("20")}));
+    // The window widens for the new column, as far as its screen allows, so no header is cut.
+    const auto* table = f.InSheet<mirelon::SheetTableView>("Table");
+    if (f.sheet->screen()->availableGeometry().width() >= f.sheet->width() + table->MissingWidth()) {
+        QCOMPARE(table->MissingWidth(), 0);
+    }
     // The instrument's function is edited in the register, and an RTD has no reference junction.
     auto* choice = f.InSheet<QComboBox>("CB_Transfer");
     QCOMPARE(choice->currentText(), QStringLiteral("Pt100"));
@@ -100,9 +93,9 @@ void TestSheetTransfer::aThermocoupleTakesTheDaysColdJunction() {
     QVERIFY(junction->isVisible());
     QVERIFY(junction->isEnabled());
     f.TypeLine("Ed_ColdJunction", QStringLiteral("25"));
-    QCOMPARE(Column(f, kSignal), (QStringList{QStringLiteral("-1.0002"), QStringLiteral("1.0228"),
-                                              QStringLiteral("3.096"), QStringLiteral("5.1381"),
-                                              QStringLiteral("7.1382")}));
+    QCOMPARE(f.Column(kSignal),
+             (QStringList{QStringLiteral("-1.0002"), QStringLiteral("1.0228"), QStringLiteral("3.096"),
+                          QStringLiteral("5.1381"), QStringLiteral("7.1382")}));
     QCOMPARE(Query(records, QStringLiteral("SELECT cold_junction_celsius FROM calibration_records")),
              QStringLiteral("25.0"));
     // The day's junction is the check's; the instrument keeps its own.
@@ -154,9 +147,10 @@ void TestSheetTransfer::aSquareRootChosenForANewTagIsRegisteredWithIt() {
     f.sheet->RetakeScales();
     ChooseDown(f.InSheet<QComboBox>("CB_Transfer"), 1);
     QCOMPARE(f.InSheet<QComboBox>("CB_Transfer")->currentText(), QStringLiteral("Racine carrée"));
-    QCOMPARE(Header(f, kSignal), QStringLiteral("Sortie attendue"));
-    QCOMPARE(Column(f, kSignal), (QStringList{QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("15.3137"),
-                                              QStringLiteral("17.8564"), QStringLiteral("20")}));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Sortie attendue"));
+    QCOMPARE(f.Column(kSignal),
+             (QStringList{QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("15.3137"),
+                          QStringLiteral("17.8564"), QStringLiteral("20")}));
     f.TypeLine("Ed_Cutoff", QStringLiteral("10"));
     f.TypeLine("Ed_Tag", QStringLiteral("FT-7"));
     f.TypeCell(1, kSignal + 1, QStringLiteral("12.1"));

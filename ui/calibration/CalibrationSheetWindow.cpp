@@ -34,8 +34,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mirelon {
 
@@ -320,6 +323,7 @@ void CalibrationSheetWindow::RetakeScales() {
 
 void CalibrationSheetWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitColumns();
     CompareScales();
     scalesWatch_->start();
 }
@@ -357,9 +361,19 @@ void CalibrationSheetWindow::TransferChosen() {
         return;
     }
     model_->SetTransfer(*transfer);
+    FitColumns();
     ShowVerdicts();
     if (draft_->HasRecord()) {
         Commit(ColdJunctionChange{transfer->coldJunction});
+    }
+}
+
+// A hidden window's table has no width of its own yet: it is fitted when shown.
+void CalibrationSheetWindow::FitColumns() {
+    const int missing = isVisible() ? table_->MissingWidth() : 0;
+    if (missing > 0) {
+        const int room = screen() != nullptr ? screen()->availableGeometry().width() : width() + missing;
+        resize(std::min(width() + missing, room), height());
     }
 }
 
@@ -580,6 +594,7 @@ void CalibrationSheetWindow::Present(const Record& record) {
     model_->SetPoints(record.loop.points, record.loop.roundTrip);
     model_->SetTransfer(record.loop.transfer);
     transfer_->Show(record.loop.transfer);
+    FitColumns();
     PutRecordTexts(sheet_, record);
     sheet_.SetDriftReference(draft_->DriftReference(), record.loop.inputUnit.toStdU16String(),
                              record.loop.outputUnit.toStdU16String());

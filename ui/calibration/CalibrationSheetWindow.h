@@ -80,6 +80,8 @@ private:
     QWidget* BuildOutputPanel();
     void PointsChosen();
     void TransferChosen();
+    // Widens the window, within its screen, until every column's header shows in full.
+    void FitColumns();
     void ShowScales();
     void CompareScales();
     // An empty text hides the notice.

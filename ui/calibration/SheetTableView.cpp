@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace mirelon {
 
 SheetTableView::SheetTableView(QWidget* parent) : QTableView(parent) {
@@ -16,6 +18,16 @@ SheetTableView::SheetTableView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+// The columns share the width equally, so each needs the room of the widest.
+int SheetTableView::MissingWidth() const {
+    const QHeaderView* header = horizontalHeader();
+    int widest = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        widest = std::max({widest, header->sectionSizeHint(column), sizeHintForColumn(column)});
+    }
+    return std::max(0, widest * header->count() - viewport()->width());
 }
 
 QModelIndex SheetTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {

@@ -15,6 +15,10 @@ class SheetTableView : public QTableView {
 public:
     explicit SheetTableView(QWidget* parent = nullptr);
 
+    // How much wider than its viewport the view must be for every column to show its header and
+    // cells in full; zero when they fit.
+    int MissingWidth() const;
+
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -22,6 +22,9 @@ QString Q(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
+// Room for a temperature or a percentage such as "-12.5" with some to spare.
+constexpr int kNumberChars = 10;
+
 QString KeyOf(const TransferFunction& transfer) {
     return QString::fromStdString(TransferKey(transfer));
 }
@@ -47,7 +50,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, QLabel* caption) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(caption->text());
-    edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 10);
+    edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * kNumberChars);
     caption->setBuddy(edit);
     return edit;
 }
@@ -74,7 +77,9 @@ TransferChoice::TransferChoice(QWidget* parent) : QWidget(parent) {
     cutoff_ = NumberEdit(this, "Ed_Cutoff", cutoffCaption_);
     coldJunctionCaption_ = new TsLabel(QStringLiteral("Soudure froide (°C)"), this);
     coldJunction_ = NumberEdit(this, "Ed_ColdJunction", coldJunctionCaption_);
-    reason_ = NewReasonLabel(this);
+    reason_ = NewReasonBand(this);
+    // On one line: the window grows to show it whole, as the instrument dialog does for its reasons.
+    reason_->setWordWrap(false);
     reason_->setObjectName(QStringLiteral("Lbl_TransferReason"));
     reason_->hide();
 
@@ -124,8 +129,9 @@ std::optional<TransferFunction> TransferChoice::Read() {
         transfer.cutoffPercent = *cutoff;
     }
     if (transfer.kind == TransferKind::Sensor && IsThermocouple(transfer.sensor)) {
-        const std::optional<double> junction = TakeNumber(
-            *coldJunction_, [&transfer](double celsius) { return ColdJunctionReason(transfer.sensor, celsius); });
+        const std::optional<double> junction = TakeNumber(*coldJunction_, [&transfer](double celsius) {
+            return ColdJunctionReason(transfer.sensor, celsius);
+        });
         if (!junction) {
             return std::nullopt;
         }
