@@ -21,6 +21,23 @@ PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
     return text;
 }
 
+std::u16string TransferText(const CalibrationSheet& sheet) {
+    const TransferFunction& transfer = sheet.Transfer();
+    switch (transfer.kind) {
+    case TransferKind::Linear:
+        return {};
+    case TransferKind::SquareRoot:
+        return TransferName(transfer) + u" (coupure " + sheet.NumberTextOf(transfer.cutoffPercent) + u" %)";
+    case TransferKind::Sensor:
+        break;
+    }
+    if (!IsThermocouple(transfer.sensor)) {
+        return TransferName(transfer);
+    }
+    return TransferName(transfer) + u" (soudure froide " + sheet.NumberTextOf(transfer.coldJunction) +
+           u" °C)";
+}
+
 } // namespace
 
 ScaleText ScaleTextOf(const CalibrationSheet& sheet, double lower, double upper) {
@@ -47,6 +64,7 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .input = ScaleTextOf(sheet, scales.a, scales.b),
                        .output = ScaleTextOf(sheet, scales.x, scales.y),
                        .tolerance = sheet.Tolerance() ? sheet.ToleranceText() : u"Tolérance invalide",
+                       .transfer = TransferText(sheet),
                        .header = {},
                        .points = {},
                        .before = VerdictText(sheet, Phase::Before),

@@ -15,6 +15,7 @@ using SheetRow = std::vector<SheetCell>;
 
 inline constexpr std::u16string_view kTagCaption = u"Repère";
 inline constexpr std::u16string_view kToleranceCaption = u"Tolérance (% de l'étendue)";
+inline constexpr std::u16string_view kTransferCaption = u"Fonction de transfert";
 inline constexpr std::u16string_view kInputScaleCaption = u"Échelle d'entrée";
 inline constexpr std::u16string_view kOutputScaleCaption = u"Échelle de sortie";
 
@@ -44,6 +45,9 @@ struct SheetOutput {
     ScaleText input;
     ScaleText output;
     std::u16string tolerance; // as typed, or "Tolérance invalide": never a text that gives no tolerance
+    // "Racine carrée (coupure 10 %)", "Pt100", "thermocouple K (soudure froide 20 °C)"; empty for
+    // the straight line, which needs no saying.
+    std::u16string transfer;
     SheetRow header;
     std::vector<SheetRow> points;
     PhaseVerdictText before;

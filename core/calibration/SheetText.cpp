@@ -98,8 +98,11 @@ std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime)
         TextRow({kInputScaleCaption, output.input.lower, output.input.upper}),
         TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}),
         TextRow({kToleranceCaption, output.tolerance}),
-        SheetRow{},
     };
+    if (!output.transfer.empty()) {
+        rows.push_back(TextRow({kTransferCaption, output.transfer}));
+    }
+    rows.emplace_back();
     AppendTable(rows, output, VerdictGap::EmptyRow);
     std::u16string text;
     for (const SheetRow& row : rows) {

@@ -2,6 +2,7 @@
 // An instrument's transfer function in the calibration sheet: a temperature sensor input shows the
 // signal a calibrator sources at each set point, a thermocouple takes the day's reference junction,
 // a square-root instrument expects the square root, chosen from the keyboard and kept in the records.
+#include "PdfText.h"
 #include "QtTestMain.h"
 #include "SheetRecordsForm.h"
 
@@ -105,6 +106,16 @@ void TestSheetTransfer::aThermocoupleTakesTheDaysColdJunction() {
     f.TypeLine("Ed_Tag", QStringLiteral("TT-2"));
     QCOMPARE(junction->text(), QStringLiteral("25"));
     QCOMPARE(f.Cell(0, kSignal), QStringLiteral("-1.0002"));
+    // The record says which function and junction its signals were formed for.
+    const QString pdf = records.folder.filePath(QStringLiteral("TT-2.pdf"));
+    QVERIFY(f.sheet->ExportPdf(pdf));
+    if (const std::optional<QString> text = PdfText(pdf)) {
+        QVERIFY2(
+            text->contains(QStringLiteral("Fonction de transfert : thermocouple K (soudure froide 25 °C)")),
+            qPrintable(*text));
+        QVERIFY2(text->contains(QStringLiteral("injecter")) && text->contains(QStringLiteral("7.1382")),
+                 qPrintable(*text));
+    }
 }
 
 void TestSheetTransfer::aColdJunctionThatCannotBeTakenMarksItsField_data() {

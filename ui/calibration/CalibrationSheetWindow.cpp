@@ -177,7 +177,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         }
     });
     connect(roundTrip_, &QCheckBox::toggled, this, &CalibrationSheetWindow::PointsChosen);
-    transfer_ = Named(new TransferChoice(panel), "Transfer", QStringLiteral("Fonction de transfert"));
+    transfer_ = Named(new TransferChoice(panel), "Transfer", ToQString(kTransferCaption));
     connect(transfer_, &TransferChoice::transferChosen, this, &CalibrationSheetWindow::TransferChosen);
 
     technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));

@@ -43,6 +43,9 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
         page.Text(captioned(kInputScaleCaption, output.input.range));
         page.Text(captioned(kOutputScaleCaption, output.output.range));
         page.Text(captioned(kToleranceCaption, output.tolerance));
+        if (!output.transfer.empty()) {
+            page.Text(captioned(kTransferCaption, output.transfer));
+        }
         page.Gap(10);
         page.Table(output.header, output.points);
         page.Gap(12);

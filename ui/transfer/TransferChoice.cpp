@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "transfer/TransferChoice.h"
 
+#include "calibration/SheetOutput.h"
+#include "common/QtText.h"
 #include "marks/CommittedText.h"
 #include "marks/FieldMark.h"
 #include "marks/FieldNumbers.h"
@@ -60,7 +62,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, QLabel* caption) {
 TransferChoice::TransferChoice(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* kindCaption = new TsLabel(QStringLiteral("Fonction de transfert"), this);
+    auto* kindCaption = new TsLabel(ToQString(kTransferCaption), this);
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("CB_Transfer"));
     kind_->setAccessibleName(kindCaption->text());

@@ -65,6 +65,23 @@ TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
               std::string::npos);
 }
 
+// The straight line goes without saying; any other function is named after the tolerance.
+TEST(SheetTextTest, CsvNamesATransferFunctionOtherThanTheLine) {
+    CalibrationSheet sheet = FilledSheet({u'.', u','}, u"TT-2");
+    sheet.SetTransfer({.kind = TransferKind::Sensor, .sensor = SensorType::K, .coldJunction = 22.5});
+    std::string csv = CsvBytes(SheetOutputOf(sheet), u"2026-12-16T06:30:00");
+    EXPECT_NE(
+        csv.find("(% de l'\xC3\xA9tendue),0.5\r\nFonction de transfert,thermocouple K (soudure froide 22.5 "
+                 "\xC2\xB0"
+                 "C)\r\n\r\n"),
+        std::string::npos);
+    sheet.SetTransfer({.kind = TransferKind::SquareRoot, .cutoffPercent = 10});
+    csv = CsvBytes(SheetOutputOf(sheet), u"2026-12-16T06:30:00");
+    EXPECT_NE(csv.find("\r\nFonction de transfert,Racine carr\xC3\xA9"
+                       "e (coupure 10 %)\r\n"),
+              std::string::npos);
+}
+
 // A tolerance that holds no number is never written as if it held, and nothing is judged.
 TEST(SheetTextTest, CsvOfAnInvalidToleranceSaysSoAndGivesNoVerdict) {
     CalibrationSheet sheet = FilledSheet({u'.', u','}, u"PT-101");
