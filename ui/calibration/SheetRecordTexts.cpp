@@ -106,6 +106,8 @@ ClosingInputs SheetClosingInputs(const CalibrationSheet& sheet, const QString& t
                                  IsNumber(sheet.Reading(row, Phase::After)), !applied || IsNumber(*applied)});
     }
     inputs.withoutAdjustment = sheet.WithoutAdjustment();
+    const std::optional<Verdict> asFound = sheet.PhaseVerdict(Phase::Before);
+    inputs.asFoundConforming = !asFound || asFound->conforming;
     inputs.toleranceValid = sheet.Tolerance().has_value();
     inputs.outputSpanPositive = sheet.Scales().y > sheet.Scales().x;
     inputs.technician = technician.toStdU16String();
