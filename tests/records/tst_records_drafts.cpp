@@ -229,7 +229,8 @@ private slots:
         });
         QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
         QCOMPARE(refused.Text(), QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
-                                                "chargement ; rouvrez-le avant de le modifier."));
+                                                "chargement ; ses changements sont repris, retapez la valeur pour "
+                                                "l'enregistrer."));
         const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
         QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
         mine = reopened.key;

@@ -282,7 +282,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
 
 bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
     const bool typed = sheet_.HoldsTypedTexts() || !technician_->text().isEmpty();
-    return typed && (!draft_->HasRecord() || draft_->Pending());
+    return typed && (!draft_->HasRecord() || draft_->Unsaved());
 }
 
 // The sheet comes to the front, so that the question names what the user sees.
@@ -556,14 +556,36 @@ bool CalibrationSheetWindow::WithRecords(const std::function<void()>& work) {
         if (!draft_->Opened() && fault.FaultKind() == RecordsFault::Kind::Unavailable) {
             unavailable_ = fault.Text();
         }
+        if (fault.FaultKind() == RecordsFault::Kind::Conflict) {
+            TakeNewerDraft();
+        }
         ShowRecordState();
         ShowError(fault);
         return false;
     }
 }
 
+// The draft changed elsewhere: the sheet shows it as the file now has it, with the refused texts
+// still in their places, marked, until each is committed again.
+void CalibrationSheetWindow::TakeNewerDraft() {
+    try {
+        if (const std::optional<Record> newer = draft_->TakeNewerDraft()) {
+            Present(WithChanges(*newer, draft_->Refused()));
+        }
+    } catch (const RecordsFault&) {
+        // The file failed again: the sheet stays as it was, and the next save says why.
+    }
+}
+
 bool CalibrationSheetWindow::MayLeaveRecord() {
-    return !draft_->Pending() || WithRecords([this] { draft_->Save(); });
+    if (draft_->Pending() && !WithRecords([this] { draft_->Save(); })) {
+        return false;
+    }
+    return draft_->Refused().empty() ||
+           QMessageBox::question(this, QStringLiteral("Relevé"),
+                                 QStringLiteral("Des valeurs refusées par le registre ne sont pas "
+                                                "enregistrées. Quitter ce relevé sans les enregistrer ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop.
@@ -617,6 +639,13 @@ void CalibrationSheetWindow::ShowRecordState() {
         entry->setEnabled(!closed);
     }
     model_->SetReadOnly(closed);
+    std::set<std::pair<int, int>> unsaved;
+    for (const DraftChange& refused : draft_->Refused()) {
+        if (const auto cell = ChangedCell(sheet_, refused)) {
+            unsaved.emplace(static_cast<int>(cell->first), static_cast<int>(cell->second));
+        }
+    }
+    model_->SetUnsavedCells(std::move(unsaved));
     newCheck_->setEnabled(closed);
     history_->setEnabled(registered && onShowHistory_ != nullptr);
     CompareScales();

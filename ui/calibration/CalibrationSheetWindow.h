@@ -99,6 +99,7 @@ private:
     bool WithRecords(const std::function<void()>& work);
     // Saves what is pending before the sheet shows another record; false when it stays pending.
     bool MayLeaveRecord();
+    void TakeNewerDraft();
     void Present(const Record& record);
     void ClearEntries();
     void ShowRecordState();

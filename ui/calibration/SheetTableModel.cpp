@@ -5,6 +5,8 @@
 #include "calibration/SheetOutput.h"
 #include "common/QtText.h"
 
+#include <QFont>
+
 namespace mirelon {
 
 namespace {
@@ -32,7 +34,11 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     }
     const auto column = static_cast<SheetColumn>(index.column());
     const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), column);
-    const QString meaning = CellMeaning(cell);
+    const bool unsaved = unsaved_.contains({index.row(), index.column()});
+    QString meaning = CellMeaning(cell);
+    if (unsaved) {
+        meaning += (meaning.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("non enregistré");
+    }
     switch (role) {
     case Qt::DisplayRole:
         return ToQString(MarkedText(cell));
@@ -47,6 +53,14 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: {
         const QString text = ToQString(cell.text);
         return meaning.isEmpty() ? text : text + QStringLiteral(", ") + meaning;
+    }
+    case Qt::FontRole: {
+        if (!unsaved) {
+            return {};
+        }
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -92,6 +106,11 @@ void SheetTableModel::SetPoints(CheckPoints points, bool roundTrip) {
 
 void SheetTableModel::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
+    CellsChanged();
+}
+
+void SheetTableModel::SetUnsavedCells(std::set<std::pair<int, int>> cells) {
+    unsaved_ = std::move(cells);
     CellsChanged();
 }
 

@@ -8,6 +8,9 @@
 
 #include <QAbstractTableModel>
 
+#include <set>
+#include <utility>
+
 namespace mirelon {
 
 class SheetTableModel : public QAbstractTableModel {
@@ -28,6 +31,8 @@ public:
     void CellsChanged();
     // A closed record takes no text.
     void SetReadOnly(bool readOnly);
+    // Cells, by row and column, whose text the records refused: shown in italics, said not saved.
+    void SetUnsavedCells(std::set<std::pair<int, int>> cells);
 
 signals:
     void sheetEdited();
@@ -37,6 +42,7 @@ signals:
 private:
     CalibrationSheet& sheet_;
     bool readOnly_ = false;
+    std::set<std::pair<int, int>> unsaved_;
 };
 
 } // namespace mirelon
