@@ -56,7 +56,9 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .header = {},
                        .points = {},
                        .before = VerdictText(sheet, Phase::Before),
-                       .after = VerdictText(sheet, Phase::After)};
+                       .after = VerdictText(sheet, Phase::After),
+                       .technician = {},
+                       .reportNumber = {}};
     for (SheetColumn column : kColumns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});
     }

@@ -355,7 +355,16 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     QVERIFY(g.sheet->ExportPdf(later));
     // The same record whenever it is printed; only the file's own creation time may differ.
     const std::optional<QString> closingText = PdfText(atClosing);
-    QVERIFY(closingText && closingText->contains(QStringLiteral("PT-101")));
+    if (!closingText) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString closedAt = Query(records, QStringLiteral("SELECT closed_at FROM calibration_records"));
+    for (const QString& expected :
+         {QStringLiteral("Repère : PT-101"), QStringLiteral("Technicien : A. Roux"),
+          QStringLiteral("Rapport n° %1").arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
+          QStringLiteral("Date : ") + closedAt}) {
+        QVERIFY2(closingText->contains(expected), qPrintable(expected + QStringLiteral("\n") + *closingText));
+    }
     QCOMPARE(PdfText(later), closingText);
     g.form->CheckInstrument(instrument.id);
     QCOMPARE(g.Cell(4, kAfter), QString());

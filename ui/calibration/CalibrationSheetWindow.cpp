@@ -14,6 +14,7 @@
 #include "cascade/CascadeGuard.h"
 #include "common/LocaleSeparators.h"
 #include "common/QtText.h"
+#include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "skins/TsLabel.h"
 #include "skins/TsPanel.h"
@@ -339,14 +340,27 @@ void CalibrationSheetWindow::CopyToClipboard() const {
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
-    const std::string bytes = CsvBytes(SheetOutputOf(sheet_), clock_().toStdU16String());
+    const std::string bytes = CsvBytes(ExportedOutput(), ExportTime().toStdU16String());
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
-// A closed record prints as it was closed: its closing time stands for the printing time.
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    const QString when = draft_->Closed() ? Iso8601(draft_->ClosedAt()) : clock_();
-    return Write(path, SheetPdf(SheetOutputOf(sheet_), when));
+    return Write(path, SheetPdf(ExportedOutput(), ExportTime()));
+}
+
+SheetOutput CalibrationSheetWindow::ExportedOutput() const {
+    SheetOutput output = SheetOutputOf(sheet_);
+    output.technician = technician_->text().trimmed().toStdU16String();
+    if (draft_->Closed()) {
+        output.reportNumber = draft_->ReportNumber().toStdU16String();
+    }
+    return output;
+}
+
+// A closed record is exported as it was closed: its closing time, as the file keeps it, stands for
+// the export's.
+QString CalibrationSheetWindow::ExportTime() const {
+    return draft_->Closed() ? IsoText(draft_->ClosedAt()) : clock_();
 }
 
 void CalibrationSheetWindow::PointsChosen() {

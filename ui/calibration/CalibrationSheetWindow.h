@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "calibration/SheetOutput.h"
 #include "checks/DraftChange.h"
 
 #include <QWidget>
@@ -75,6 +76,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The sheet's output with the record's technician and report number; the time it is dated.
+    SheetOutput ExportedOutput() const;
+    QString ExportTime() const;
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
     void PointsChosen();
