@@ -102,8 +102,9 @@ bool InspectReadOnly(const QString& path, int newestVersion) {
     if (version > newestVersion) {
         throw NewerSchemaFault(path, version, newestVersion);
     }
-    const bool opensUnchanged = version == newestVersion &&
-                                FirstValue(db, QStringLiteral("PRAGMA journal_mode")) == QStringLiteral("wal");
+    const bool opensUnchanged =
+        version == newestVersion &&
+        FirstValue(db, QStringLiteral("PRAGMA journal_mode")) == QStringLiteral("wal");
     if (opensUnchanged) {
         return false;
     }

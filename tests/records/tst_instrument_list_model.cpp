@@ -181,9 +181,9 @@ private slots:
         QCOMPARE(Column(model, InstrumentListModel::State), (QStringList{"Jamais vérifié", "Hors service"}));
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(InstrumentListModel::State, order);
-            QCOMPARE(Column(model, InstrumentListModel::Tag),
-                     order == Qt::AscendingOrder ? (QStringList{"PT-101", "PT-102"})
-                                                 : (QStringList{"PT-102", "PT-101"}));
+            QCOMPARE(Column(model, InstrumentListModel::Tag), order == Qt::AscendingOrder
+                                                                  ? (QStringList{"PT-101", "PT-102"})
+                                                                  : (QStringList{"PT-102", "PT-101"}));
         }
     }
 

@@ -93,10 +93,10 @@ void WriteLargeRegister(TempRecords& records) {
 
 // One page in the middle of the instruments' table overwritten.
 void DamageInstrumentsPage(const QString& path) {
-    const ClientRun page = Sqlite3(
-        path, QStringLiteral("SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat "
-                             "WHERE name = 'register_instruments' AND pagetype = 'leaf' "
-                             "ORDER BY pageno LIMIT 1 OFFSET 10"));
+    const ClientRun page =
+        Sqlite3(path, QStringLiteral("SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat "
+                                     "WHERE name = 'register_instruments' AND pagetype = 'leaf' "
+                                     "ORDER BY pageno LIMIT 1 OFFSET 10"));
     const QStringList numbers = page.out.trimmed().split(QLatin1Char('|'));
     QCOMPARE(numbers.size(), 2);
     const qint64 pageSize = numbers[1].toLongLong();
@@ -243,7 +243,8 @@ private slots:
         TempRecords records;
         WriteLargeRegister(records);
         records.db = records.Open();
-        const QString damaged = QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);
+        const QString damaged =
+            QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);
         if (damagedWhileOpen) {
             records.db->Connection();
             DamageInstrumentsPage(records.path);

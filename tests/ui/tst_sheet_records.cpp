@@ -218,9 +218,10 @@ void TestSheetRecords::afterAConflictTheSheetSavesOverTheNewerDraft() {
     f.TypeCell(0, kBefore, QStringLiteral("0.3"));
     mirelon::RecordKey elsewhere = mirelon::DraftRecords(*records.db).OpenDraft(instrument.id).key;
     mirelon::DraftRecords(*records.db)
-        .Save(elsewhere, std::vector<mirelon::DraftChange>{
-                             mirelon::TechnicianChange{QStringLiteral("B. Caron")},
-                             mirelon::ReadingChange{{75, false}, mirelon::Phase::Before, QStringLiteral("187.4")}});
+        .Save(elsewhere,
+              std::vector<mirelon::DraftChange>{
+                  mirelon::TechnicianChange{QStringLiteral("B. Caron")},
+                  mirelon::ReadingChange{{75, false}, mirelon::Phase::Before, QStringLiteral("187.4")}});
     f.TypeCell(1, kBefore, QStringLiteral("62.5"));
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
     QCOMPARE(f.errors.Shown().front().text,
@@ -361,7 +362,8 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     const QString closedAt = Query(records, QStringLiteral("SELECT closed_at FROM calibration_records"));
     for (const QString& expected :
          {QStringLiteral("Repère : PT-101"), QStringLiteral("Technicien : A. Roux"),
-          QStringLiteral("Rapport n° %1").arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
+          QStringLiteral("Rapport n° %1")
+              .arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
           QStringLiteral("Date : ") + closedAt}) {
         QVERIFY2(closingText->contains(expected), qPrintable(expected + QStringLiteral("\n") + *closingText));
     }

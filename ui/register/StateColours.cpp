@@ -38,9 +38,9 @@ void RetiredRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     const QColor base = option->palette.color(QPalette::Base);
     constexpr double kToBase = 1.0 / 3.0;
     const auto mixed = [](int from, int to) { return static_cast<int>(from + (to - from) * kToBase); };
-    option->palette.setColor(QPalette::Text, QColor(mixed(text.red(), base.red()),
-                                                    mixed(text.green(), base.green()),
-                                                    mixed(text.blue(), base.blue())));
+    option->palette.setColor(QPalette::Text,
+                             QColor(mixed(text.red(), base.red()), mixed(text.green(), base.green()),
+                                    mixed(text.blue(), base.blue())));
 }
 
 void StateCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
