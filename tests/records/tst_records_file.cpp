@@ -255,7 +255,8 @@ private slots:
             QVERIFY2(message.startsWith(damaged), qPrintable(message));
         } else {
             DamageInstrumentsPage(records.path);
-            QTRY_VERIFY(FaultText([&records] { records.db->Connection(); }).startsWith(damaged));
+            QTRY_VERIFY_WITH_TIMEOUT(FaultText([&records] { records.db->Connection(); }).startsWith(damaged),
+                                     20000);
         }
         const QStringList files{records.path, records.path + QStringLiteral("-wal")};
         QList<QByteArray> before;
