@@ -4,11 +4,14 @@
 #include "RecordsBenchData.h"
 
 #include "checks/DraftRecords.h"
+#include "database/DatabaseFile.h"
 #include "database/RecordsDatabase.h"
 #include "instruments/InstrumentListModel.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 using namespace mirelon;
 
@@ -38,16 +41,29 @@ void BM_RegisterFirstRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterFirstRows)->Unit(benchmark::kMillisecond);
 
-// The first need of the session: the file checked read-only, opened, then the list.
+// The first need of the session: the file inspected read-only, opened, then the list. Its pages are
+// checked on a thread of their own, whose end the closing awaits outside the measure.
 void BM_RegisterFirstRowsWithFileCheck(benchmark::State& state) {
     for (auto _ : state) {
-        RecordsDatabase db(BenchRegisterPath());
-        InstrumentListModel model(db);
-        model.Refresh();
-        benchmark::DoNotOptimize(model.rowCount());
+        std::optional<RecordsDatabase> db(std::in_place, BenchRegisterPath());
+        std::optional<InstrumentListModel> model(std::in_place, *db);
+        model->Refresh();
+        benchmark::DoNotOptimize(model->rowCount());
+        state.PauseTiming();
+        model.reset();
+        db.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RegisterFirstRowsWithFileCheck)->Unit(benchmark::kMillisecond);
+
+// Every page read, as the thread started by the open does it, off the user's path.
+void BM_CheckEveryPage(benchmark::State& state) {
+    for (auto _ : state) {
+        CheckEveryPage(BenchRegisterPath());
+    }
+}
+BENCHMARK(BM_CheckEveryPage)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the search typed one character further, on tags and on designations, then erased.
 void BM_FilterKeystroke(benchmark::State& state) {

@@ -68,7 +68,9 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .header = {},
                        .points = {},
                        .before = VerdictText(sheet, Phase::Before),
-                       .after = VerdictText(sheet, Phase::After)};
+                       .after = VerdictText(sheet, Phase::After),
+                       .technician = {},
+                       .reportNumber = {}};
     const std::vector<SheetColumn> columns = sheet.Columns();
     for (SheetColumn column : columns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calibration sheet as every output shows it, built once from the sheet: the tag, the scales,
-// the tolerance, the table's header and point rows, and the verdict of each phase. The window, the
+// the tolerance, the table's header and point rows, and the verdict of each phase; the record's
+// technician and report number, which the sheet does not hold, are the window's to add. The window, the
 // clipboard, the CSV file and the PDF record all read it and build none of these texts themselves.
 #pragma once
 
@@ -18,6 +19,8 @@ inline constexpr std::u16string_view kToleranceCaption = u"Tolérance (% de l'é
 inline constexpr std::u16string_view kTransferCaption = u"Fonction de transfert";
 inline constexpr std::u16string_view kInputScaleCaption = u"Échelle d'entrée";
 inline constexpr std::u16string_view kOutputScaleCaption = u"Échelle de sortie";
+inline constexpr std::u16string_view kTechnicianCaption = u"Technicien";
+inline constexpr std::u16string_view kReportCaption = u"Rapport n°";
 
 // One scale's bounds as the sheet shows numbers, and "4 à 20".
 struct ScaleText {
@@ -52,6 +55,8 @@ struct SheetOutput {
     std::vector<SheetRow> points;
     PhaseVerdictText before;
     PhaseVerdictText after;
+    std::u16string technician;   // empty while nobody is named
+    std::u16string reportNumber; // a closed record's, else empty
 };
 
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet);

@@ -95,14 +95,20 @@ std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime)
     std::vector<SheetRow> rows{
         TextRow({kTagCaption, output.tag}),
         TextRow({u"Date", isoDateTime}),
-        TextRow({kInputScaleCaption, output.input.lower, output.input.upper}),
-        TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}),
-        TextRow({kToleranceCaption, output.tolerance}),
     };
+    if (!output.technician.empty()) {
+        rows.push_back(TextRow({kTechnicianCaption, output.technician}));
+    }
+    if (!output.reportNumber.empty()) {
+        rows.push_back(TextRow({kReportCaption, output.reportNumber}));
+    }
+    rows.push_back(TextRow({kInputScaleCaption, output.input.lower, output.input.upper}));
+    rows.push_back(TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}));
+    rows.push_back(TextRow({kToleranceCaption, output.tolerance}));
     if (!output.transfer.empty()) {
         rows.push_back(TextRow({kTransferCaption, output.transfer}));
     }
-    rows.emplace_back();
+    rows.push_back(SheetRow{});
     AppendTable(rows, output, VerdictGap::EmptyRow);
     std::u16string text;
     for (const SheetRow& row : rows) {

@@ -16,8 +16,8 @@ namespace mirelon {
 std::u16string TabSeparatedText(const SheetOutput& output);
 
 // UTF-8 with a byte-order mark, CRLF line ends, ";" between cells when numbers use a decimal comma,
-// else ",". A first block names the tag, the date and time, the scales and the tolerance; the
-// verdicts follow the table after an empty line.
+// else ",". A first block names the tag, the date and time, the technician and the report number
+// when there are, the scales and the tolerance; the verdicts follow the table after an empty line.
 std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime);
 
 // The longest file name, in bytes, that the usual file systems take.

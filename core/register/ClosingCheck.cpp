@@ -59,7 +59,13 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
             text += (text.empty() ? u"Pour clore la vérification, il manque : " : u" ; ") + item;
         }
     }
-    return text.empty() ? text : text + u".";
+    text += text.empty() ? u"" : u".";
+    if (inputs.withoutAdjustment && !inputs.asFoundConforming) {
+        text += (text.empty() ? u"" : u" ") +
+                std::u16string(u"Sans réglage n'est possible que si les relevés avant réglage sont dans la "
+                               u"tolérance.");
+    }
+    return text;
 }
 
 } // namespace mirelon

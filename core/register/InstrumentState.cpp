@@ -39,6 +39,8 @@ const char16_t* StateText(InstrumentState state) {
         return u"Échéance proche";
     case InstrumentState::UpToDate:
         return u"À jour";
+    case InstrumentState::Retired:
+        return u"Hors service";
     }
     return u"";
 }

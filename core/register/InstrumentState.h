@@ -9,8 +9,9 @@
 namespace mirelon {
 
 // In order of precedence when several hold: an instrument never checked, then one whose latest
-// check left it out of tolerance, then one without a due date, then by its due date.
-enum class InstrumentState { NeverChecked, NonConforming, NoDueDate, Overdue, DueSoon, UpToDate };
+// check left it out of tolerance, then one without a due date, then by its due date. An instrument
+// taken out of service is Retired whatever its checks say, and sorts last.
+enum class InstrumentState { NeverChecked, NonConforming, NoDueDate, Overdue, DueSoon, UpToDate, Retired };
 
 // A due date this many days away or fewer (today included) is near.
 inline constexpr int kDueSoonDays = 30;

@@ -26,7 +26,7 @@ qint64 ClaimDraftVersion(const QSqlDatabase& db, const RecordKey& key) {
     }
     throw RecordsFault(RecordsFault::Kind::Conflict,
                        QStringLiteral("Le relevé de %1 a été modifié ailleurs depuis son chargement ; "
-                                      "rouvrez-le avant de le modifier.")
+                                      "ses changements sont repris, retapez la valeur pour l'enregistrer.")
                            .arg(tag));
 }
 

@@ -15,6 +15,18 @@
 namespace mirelon {
 
 namespace {
+// None while a reading is missing or no tolerance applies.
+std::optional<Verdict> Judged(const Record& record, std::optional<double> RecordPoint::*error) {
+    if (!record.tolerance) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<double>> errors;
+    for (const RecordPoint& p : record.points) {
+        errors.push_back(p.*error);
+    }
+    return Judge(errors, *record.tolerance);
+}
+
 void RequireComplete(const Record& record) {
     ClosingInputs inputs;
     for (const RecordPoint& p : record.points) {
@@ -24,6 +36,7 @@ void RequireComplete(const Record& record) {
              !p.appliedText || MeasurementValue(p.appliedText->toStdU16String()).has_value()});
     }
     inputs.withoutAdjustment = record.withoutAdjustment;
+    inputs.asFoundConforming = Judged(record, &RecordPoint::asFoundError).value_or(Verdict{}).conforming;
     inputs.toleranceValid = record.tolerance.has_value();
     inputs.outputSpanPositive = record.loop.scales.y > record.loop.scales.x;
     inputs.technician = record.technician.toStdU16String();
@@ -31,14 +44,6 @@ void RequireComplete(const Record& record) {
     if (!missing.empty()) {
         throw RecordsFault::Refused(QString::fromStdU16String(missing));
     }
-}
-
-Verdict Judged(const Record& record, std::optional<double> RecordPoint::*error) {
-    std::vector<std::optional<double>> errors;
-    for (const RecordPoint& p : record.points) {
-        errors.push_back(p.*error);
-    }
-    return *Judge(errors, *record.tolerance);
 }
 } // namespace
 
@@ -48,8 +53,8 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const qint64 version = ClaimDraftVersion(connection, key);
     const Record record = LoadRecord(connection, key.id);
     RequireComplete(record);
-    const Verdict asFound = Judged(record, &RecordPoint::asFoundError);
-    const Verdict asLeft = Judged(record, &RecordPoint::asLeftError);
+    const Verdict asFound = *Judged(record, &RecordPoint::asFoundError);
+    const Verdict asLeft = *Judged(record, &RecordPoint::asLeftError);
     if (record.withoutAdjustment) {
         // Stored as such: the as-left readings of a record left as found are its as-found ones.
         Sql(connection,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "database/DatabaseFile.h"
 
+#include "database/FileDamage.h"
 #include "database/Migrations.h"
 #include "database/SqlFault.h"
 
@@ -10,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <optional>
 
 namespace mirelon {
 
@@ -38,8 +41,31 @@ private:
     QString name_;
 };
 
-RecordsFault Damaged(const QString& path, const QString& detail) {
-    return RecordsFault::Unavailable(QStringLiteral("%1 est endommagé (%2)").arg(Quoted(path), detail));
+QString FirstValue(const QSqlDatabase& db, const QString& statement) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+        throw SqlFault(query.lastError(), db.databaseName());
+    }
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+// SQLite's quick_check lists every problem it finds, or the one line "ok"; the first says enough.
+std::optional<QString> PageDamage(const QSqlDatabase& db) {
+    const QString first = FirstValue(db, QStringLiteral("PRAGMA quick_check"));
+    return first == QStringLiteral("ok") ? std::nullopt : std::optional(first);
+}
+
+QSqlDatabase Opened(const ReadOnlyConnection& connection, const QString& path) {
+    QSqlDatabase db = connection.Db();
+    if (!db.isValid()) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("le pilote SQLite de Qt est absent (paquet libqt6sql6-sqlite), %1 ne peut être lu")
+                .arg(Quoted(path)));
+    }
+    if (!db.open()) {
+        throw SqlFault(db.lastError(), path);
+    }
+    return db;
 }
 } // namespace
 
@@ -62,34 +88,36 @@ void CreateIfMissing(const QString& path) {
     }
 }
 
-void InspectReadOnly(const QString& path, int newestVersion) {
+bool InspectReadOnly(const QString& path, int newestVersion) {
     // SQLite would wait on a named pipe until something writes into it, and read a device as a file.
     if (!QFileInfo(path).isFile()) {
         throw RecordsFault::Unavailable(
             QStringLiteral("%1 n'est pas un fichier ordinaire").arg(Quoted(path)));
     }
     const ReadOnlyConnection connection(path);
-    QSqlDatabase db = connection.Db();
-    if (!db.isValid()) {
-        throw RecordsFault::Unavailable(
-            QStringLiteral("le pilote SQLite de Qt est absent (paquet libqt6sql6-sqlite), %1 ne peut être lu")
-                .arg(Quoted(path)));
-    }
-    if (!db.open()) {
-        throw SqlFault(db.lastError(), path);
-    }
-    QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
-        throw SqlFault(check.lastError(), path);
-    }
-    // The check lists every problem it finds, or the one line "ok"; the first says enough.
-    const QString first = check.next() ? check.value(0).toString() : QString();
-    if (first != QStringLiteral("ok")) {
-        throw Damaged(path, first);
-    }
+    const QSqlDatabase db = Opened(connection, path);
+    // The header and the schema's pages: a file that is not SQLite fails here.
     const int version = SchemaVersion(db);
+    FirstValue(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
     if (version > newestVersion) {
         throw NewerSchemaFault(path, version, newestVersion);
+    }
+    const bool opensUnchanged =
+        version == newestVersion &&
+        FirstValue(db, QStringLiteral("PRAGMA journal_mode")) == QStringLiteral("wal");
+    if (opensUnchanged) {
+        return false;
+    }
+    if (const std::optional<QString> damage = PageDamage(db)) {
+        throw DamagedFault(path, *damage);
+    }
+    return true;
+}
+
+void CheckEveryPage(const QString& path) {
+    const ReadOnlyConnection connection(path);
+    if (const std::optional<QString> damage = PageDamage(Opened(connection, path))) {
+        NoteDamage(path, *damage);
     }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "database/RecordsDatabase.h"
 
+#include "database/BackgroundPageCheck.h"
 #include "database/DatabaseFile.h"
+#include "database/FileDamage.h"
 #include "database/Sql.h"
 #include "database/SqlFault.h"
 #include "database/SqliteSchema.h"
@@ -32,6 +34,7 @@ QString RecordsDatabase::DefaultPath() {
 }
 
 QSqlDatabase RecordsDatabase::Connection() {
+    RefuseIfDamaged(path_);
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
     if (!db.isOpen()) {
         Open();
@@ -53,7 +56,7 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
 
 void RecordsDatabase::Open() {
     CreateIfMissing(path_);
-    InspectReadOnly(path_, CurrentSchemaVersion());
+    const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());
     QSqlDatabase db =
         OpenConnection(writeName_, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
     try {
@@ -66,6 +69,9 @@ void RecordsDatabase::Open() {
     } catch (...) {
         db.close();
         throw;
+    }
+    if (!pagesChecked && !pageCheck_) {
+        pageCheck_ = std::make_unique<BackgroundPageCheck>(path_);
     }
 }
 

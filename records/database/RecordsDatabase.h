@@ -2,7 +2,7 @@
 // The records file and its connections, opened when first needed, never at start-up. The first
 // need inspects the file read-only, then opens it for writing (several programs may share it:
 // write-ahead log, a busy timeout) and brings its schema to the current version. A failure is a
-// RecordsFault; the next need tries again.
+// RecordsFault; the next need tries again, except on a file found damaged, refused from then on.
 #pragma once
 
 #include <QDateTime>
@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace mirelon {
+
+class BackgroundPageCheck;
 
 struct RecordsOptions {
     // How long a write waits for another program's write to end before it fails.
@@ -47,6 +50,7 @@ private:
     RecordsOptions options_;
     QString writeName_;
     QString readName_;
+    std::unique_ptr<BackgroundPageCheck> pageCheck_;
 };
 
 } // namespace mirelon

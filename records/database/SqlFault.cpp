@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "database/SqlFault.h"
 
+#include "database/FileDamage.h"
+
 #include <QSqlError>
 
 namespace mirelon {
@@ -33,7 +35,8 @@ RecordsFault SqlFault(const QSqlError& error, const QString& path) {
     case kIoError:
         return RecordsFault::Unavailable(QStringLiteral("erreur d'écriture ou de lecture sur ") + file);
     case kCorrupt:
-        return RecordsFault::Unavailable(file + QStringLiteral(" est endommagé"));
+        NoteDamage(path, error.databaseText());
+        return DamagedFault(path, error.databaseText());
     case kFull:
         return RecordsFault::Unavailable(QStringLiteral("le disque de ") + file +
                                          QStringLiteral(" est plein"));

@@ -4,6 +4,9 @@
 namespace mirelon {
 
 InstrumentState Instrument::State(QDate today) const {
+    if (retired) {
+        return InstrumentState::Retired;
+    }
     std::optional<LatestCheck> latest;
     if (lastCalibrated.isValid()) {
         latest = LatestCheck{CivilDate(lastCalibrated.date()), lastConforming};

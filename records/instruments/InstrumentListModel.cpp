@@ -31,9 +31,8 @@ const char* const kSortKeys[InstrumentListModel::ColumnCount] = {
     "tolerance_percent_span %1",
     "julianday(last_calibrated) %1",
     "next_due %1",
-    "CASE WHEN last_calibrated IS NULL THEN 0 WHEN last_conforming = 0 THEN 1 WHEN interval_months = 0 THEN "
-    "2 "
-    "ELSE 3 END %1, next_due %1",
+    "CASE WHEN retired = 1 THEN 4 WHEN last_calibrated IS NULL THEN 0 WHEN last_conforming = 0 THEN 1 "
+    "WHEN interval_months = 0 THEN 2 ELSE 3 END %1, next_due %1",
 };
 
 enum QueryColumn {
@@ -154,9 +153,10 @@ InstrumentListModel::Row InstrumentListModel::ReadRow() const {
     instrument.fields.intervalMonths = value(kInterval).toInt();
     instrument.lastCalibrated = FromIsoText(value(kLastCalibrated).toString());
     instrument.lastConforming = value(kConforming).isNull() || value(kConforming).toBool();
+    instrument.retired = value(kRetired).toBool();
     Row row;
     row.id = value(kId).toLongLong();
-    row.retired = value(kRetired).toBool();
+    row.retired = instrument.retired;
     row.state = instrument.State(today_);
     row.texts[Tag] = value(kTag).toString();
     row.texts[Description] = value(kDescription).toString();

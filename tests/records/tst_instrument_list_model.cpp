@@ -177,6 +177,14 @@ private slots:
         model.SetShowRetired(true);
         QCOMPARE(Column(model, InstrumentListModel::Tag), (QStringList{"PT-101", "PT-102"}));
         QVERIFY(model.index(1, 0).data(InstrumentListModel::RetiredRole).toBool());
+        // Told apart in words, whatever its checks say, and sorted after every other state.
+        QCOMPARE(Column(model, InstrumentListModel::State), (QStringList{"Jamais vérifié", "Hors service"}));
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            model.sort(InstrumentListModel::State, order);
+            QCOMPARE(Column(model, InstrumentListModel::Tag), order == Qt::AscendingOrder
+                                                                  ? (QStringList{"PT-101", "PT-102"})
+                                                                  : (QStringList{"PT-102", "PT-101"}));
+        }
     }
 
     void faultIsToldNotThrown() {

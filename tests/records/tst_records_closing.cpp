@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("appliedInputNotANumber")
             << 3 << QStringLiteral("Pour clore la vérification, il manque : les entrées appliquées à 50 %.");
         QTest::newRow("leftAsFoundWithoutAsLeft") << 4 << QString();
+        QTest::newRow("leftAsFoundButFoundOutOfTolerance")
+            << 5
+            << QStringLiteral(
+                   "Sans réglage n'est possible que si les relevés avant réglage sont dans la tolérance.");
     }
 
     void closingNamesWhatIsMissing() {
@@ -72,8 +76,9 @@ private slots:
         const Instrument instrument = records.AddTransmitter();
         DraftRecords drafts(*records.db);
         RecordKey key = drafts.OpenDraft(instrument.id).key;
-        if (typed == 4) {
-            records.Fill(key, kAsFound, QStringList(5));
+        if (typed >= 4) {
+            // kAsFound is beyond the tolerance at 100 %, kExact within it everywhere.
+            records.Fill(key, typed == 4 ? kExact : kAsFound, QStringList(5));
             drafts.Save(key, AdjustmentChange{true});
         } else if (typed > 0) {
             records.Fill(key);

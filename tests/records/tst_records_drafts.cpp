@@ -228,8 +228,10 @@ private slots:
             DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
         });
         QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
-        QCOMPARE(refused.Text(), QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
-                                                "chargement ; rouvrez-le avant de le modifier."));
+        QCOMPARE(refused.Text(),
+                 QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
+                                "chargement ; ses changements sont repris, retapez la valeur pour "
+                                "l'enregistrer."));
         const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
         QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
         mine = reopened.key;

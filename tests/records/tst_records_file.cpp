@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The records file itself: made on first need, owner-only, in write-ahead mode; a file that is not
-// SQLite, is damaged or comes from a newer program refused without a byte written; an unwritable
+// SQLite, is damaged or comes from a newer program refused without a byte written, damage found
+// once the file is open stopping every later write; an unwritable
 // folder refused and tried again; the schema brought up from every earlier version.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
+#include "database/Sql.h"
 #include "database/SqliteSchema.h"
 
 #include <QDir>
@@ -72,6 +74,36 @@ void WriteDamagedDatabase(const QString& path) {
     QVERIFY(file.size() > 8 * 4096);
     file.seek(4 * 4096);
     file.write(QByteArray(4096, '\xA5'));
+}
+
+// A register of the current schema in write-ahead mode, as the program leaves it, with enough
+// instruments for their table to span many pages.
+void WriteLargeRegister(TempRecords& records) {
+    records.db->Connection();
+    records.db.reset();
+    const ClientRun filled = Sqlite3(
+        records.path,
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                       "INSERT INTO register_instruments (tag, description, input_min, input_max, "
+                       "output_min, output_max, tolerance_percent_span, points, round_trip, "
+                       "interval_months) SELECT printf('PT-%05d', i), printf('Pression ligne %d', i), "
+                       "4, 20, 0, 250, 0.5, 5, 0, 12 FROM n"));
+    QCOMPARE(filled.exitCode, 0);
+}
+
+// One page in the middle of the instruments' table overwritten.
+void DamageInstrumentsPage(const QString& path) {
+    const ClientRun page =
+        Sqlite3(path, QStringLiteral("SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat "
+                                     "WHERE name = 'register_instruments' AND pagetype = 'leaf' "
+                                     "ORDER BY pageno LIMIT 1 OFFSET 10"));
+    const QStringList numbers = page.out.trimmed().split(QLatin1Char('|'));
+    QCOMPARE(numbers.size(), 2);
+    const qint64 pageSize = numbers[1].toLongLong();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((numbers[0].toLongLong() - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xA5'));
 }
 
 // A file of each earlier schema version, with a row written as that version's program wrote it;
@@ -195,6 +227,52 @@ private slots:
         }
         QCOMPARE(Checksum(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+    }
+
+    // Damage in a file that opening leaves as it is: found by the page check that follows the open,
+    // or by the first statement that reads the page, whichever comes first; from then on every use
+    // of the file is refused with the same message and nothing more is written into it.
+    void damageFoundAfterOpenStopsEveryWrite_data() {
+        QTest::addColumn<bool>("damagedWhileOpen");
+        QTest::newRow("beforeOpen") << false;
+        QTest::newRow("whileOpen") << true;
+    }
+
+    void damageFoundAfterOpenStopsEveryWrite() {
+        QFETCH(bool, damagedWhileOpen);
+        TempRecords records;
+        WriteLargeRegister(records);
+        records.db = records.Open();
+        const QString damaged =
+            QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);
+        if (damagedWhileOpen) {
+            records.db->Connection();
+            DamageInstrumentsPage(records.path);
+            const QString message = FaultText([&records] {
+                RunStatement(records.db->Connection(),
+                             QStringLiteral("SELECT sum(length(description)) FROM register_instruments"));
+            });
+            QVERIFY2(message.startsWith(damaged), qPrintable(message));
+        } else {
+            DamageInstrumentsPage(records.path);
+            QTRY_VERIFY_WITH_TIMEOUT(FaultText([&records] { records.db->Connection(); }).startsWith(damaged),
+                                     20000);
+        }
+        const QStringList files{records.path, records.path + QStringLiteral("-wal")};
+        QList<QByteArray> before;
+        for (const QString& file : files) {
+            before << Checksum(file);
+        }
+        for (const auto& use : std::vector<std::function<void()>>{
+                 [&records] { records.AddTransmitter(QStringLiteral("PT-999")); },
+                 [&records] { records.Open()->Connection(); },
+                 [&records] { records.db->ReadConnection(); }}) {
+            const QString message = FaultText(use);
+            QVERIFY2(message.startsWith(damaged), qPrintable(message));
+        }
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            QCOMPARE(Checksum(files[i]), before[i]);
+        }
     }
 
     void aNamedPipeIsRefusedWithoutWaitingOnIt() {

@@ -570,6 +570,8 @@ void TestCalibrationSheet::exportsAPdfRecord() {
           "Verdict après réglage : écart max -0.10 % — CONFORME", "Technicien :", "Signature :"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
+    // A sheet outside the records has no report number.
+    QVERIFY(!text.contains(QStringLiteral("Rapport n°")));
     // Every row, its cells in order on one line.
     const QStringList rows{"0 4 0 0.3 +0.12 0.1 +0.04", "25 8 62.5 62 -0.20 62.6 +0.04",
                            "50 12 125 126 +0.40 124.9 -0.04", "75 16 187.5 187.5 0.00 187.25 -0.10",

@@ -351,10 +351,12 @@ private slots:
         showRetired->setFocus();
         QTest::keyClick(showRetired, Qt::Key_Space);
         QCOMPARE(f.Column(InstrumentListModel::Tag), (QStringList{"PT-202", "TT-101"}));
+        QCOMPARE(f.Column(InstrumentListModel::State), (QStringList{"Jamais vérifié", "Hors service"}));
         f.SelectTag(QStringLiteral("TT-101"));
         QCOMPARE(f.Button("Btn_Retire")->text(), QStringLiteral("Remettre en service"));
         f.Press("Btn_Retire");
         QVERIFY(!mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("TT-101"))->retired);
+        QCOMPARE(f.Column(InstrumentListModel::State), (QStringList{"Jamais vérifié", "Jamais vérifié"}));
         QTest::keyClick(showRetired, Qt::Key_Space);
         QCOMPARE(f.Column(InstrumentListModel::Tag), (QStringList{"PT-202", "TT-101"}));
     }
@@ -463,13 +465,14 @@ private slots:
         std::set<QRgb> backgrounds;
         for (const InstrumentState state :
              {InstrumentState::NeverChecked, InstrumentState::NonConforming, InstrumentState::NoDueDate,
-              InstrumentState::Overdue, InstrumentState::DueSoon, InstrumentState::UpToDate}) {
+              InstrumentState::Overdue, InstrumentState::DueSoon, InstrumentState::UpToDate,
+              InstrumentState::Retired}) {
             const mirelon::StateColours colours = mirelon::ColoursOf(state);
             QVERIFY2(Contrast(colours.background, colours.text) >= 7.0,
                      qPrintable(QString::fromUtf16(mirelon::StateText(state))));
             backgrounds.insert(colours.background.rgb());
         }
-        QCOMPARE(backgrounds.size(), std::size_t{6});
+        QCOMPARE(backgrounds.size(), std::size_t{7});
     }
 };
 

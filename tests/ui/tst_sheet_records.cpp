@@ -10,6 +10,7 @@
 #include "checks/RecordHistory.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -45,6 +46,7 @@ private slots:
     void anUnavailableFileLeavesTheSheetWithoutRecords_data();
     void anUnavailableFileLeavesTheSheetWithoutRecords();
     void aConflictKeepsTheTypedText();
+    void afterAConflictTheSheetSavesOverTheNewerDraft();
     void aFailedSaveIsRetriedWithTheNextEdit();
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
@@ -201,6 +203,59 @@ void TestSheetRecords::aConflictKeepsTheTypedText() {
     QVERIFY(f.sheet->HoldsUnsavedTypedText());
 }
 
+// The sheet takes the other program's changes; the refused text stays on show, marked, and is saved
+// only when committed again, while every other commit saves at once.
+void TestSheetRecords::afterAConflictTheSheetSavesOverTheNewerDraft() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    f.TypeCell(0, kBefore, QStringLiteral("0.3"));
+    mirelon::RecordKey elsewhere = mirelon::DraftRecords(*records.db).OpenDraft(instrument.id).key;
+    mirelon::DraftRecords(*records.db)
+        .Save(elsewhere,
+              std::vector<mirelon::DraftChange>{
+                  mirelon::TechnicianChange{QStringLiteral("B. Caron")},
+                  mirelon::ReadingChange{{75, false}, mirelon::Phase::Before, QStringLiteral("187.4")}});
+    f.TypeCell(1, kBefore, QStringLiteral("62.5"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(f.errors.Shown().front().text,
+             QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son chargement ; ses "
+                            "changements sont repris, retapez la valeur pour l'enregistrer."));
+    const auto asFound = [&records] {
+        return Query(records, QStringLiteral("SELECT coalesce(reading_text, '-') FROM calibration_points "
+                                             "WHERE phase = 'as_found' ORDER BY set_point_percent"));
+    };
+    const auto marked = [&f](int row, int column) {
+        const QModelIndex cell = f.Cells()->index(row, column);
+        return cell.data(Qt::FontRole).value<QFont>().italic() &&
+               cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("non enregistré"));
+    };
+    // The other program's changes are in the sheet, the refused text still in its cell.
+    QCOMPARE(f.InSheet<QLineEdit>("Ed_Technician")->text(), QStringLiteral("B. Caron"));
+    QCOMPARE(f.Cell(3, kBefore), QStringLiteral("187.4"));
+    QCOMPARE(f.Cell(0, kBefore), QStringLiteral("0.3"));
+    QCOMPARE(f.Cell(1, kBefore), QStringLiteral("62.5"));
+    QVERIFY(marked(1, kBefore));
+    QVERIFY(!marked(0, kBefore));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+    QCOMPARE(asFound(), QStringLiteral("0.3\n-\n-\n187.4\n-"));
+    // Another cell saves at once, and leaves the refused text as it is.
+    f.TypeCell(2, kBefore, QStringLiteral("126"));
+    QCOMPARE(asFound(), QStringLiteral("0.3\n-\n126\n187.4\n-"));
+    QVERIFY(marked(1, kBefore));
+    QVERIFY(f.sheet->HoldsUnsavedTypedText());
+    // The refused cell committed again is saved.
+    f.TypeCell(1, kBefore, QStringLiteral("62.5"));
+    QCOMPARE(asFound(), QStringLiteral("0.3\n62.5\n126\n187.4\n-"));
+    QVERIFY(!marked(1, kBefore));
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(Query(records, QStringLiteral("SELECT technician FROM calibration_records")),
+             QStringLiteral("B. Caron"));
+}
+
 // The file refuses writes for a while, as a full disk or a file made read-only would.
 void TestSheetRecords::aFailedSaveIsRetriedWithTheNextEdit() {
     TempRecords records;
@@ -297,7 +352,17 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     QVERIFY(g.sheet->ExportPdf(later));
     // The same record whenever it is printed; only the file's own creation time may differ.
     const std::optional<QString> closingText = PdfText(atClosing);
-    QVERIFY(closingText && closingText->contains(QStringLiteral("PT-101")));
+    if (!closingText) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString closedAt = Query(records, QStringLiteral("SELECT closed_at FROM calibration_records"));
+    for (const QString& expected :
+         {QStringLiteral("Repère : PT-101"), QStringLiteral("Technicien : A. Roux"),
+          QStringLiteral("Rapport n° %1")
+              .arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
+          QStringLiteral("Date : ") + closedAt}) {
+        QVERIFY2(closingText->contains(expected), qPrintable(expected + QStringLiteral("\n") + *closingText));
+    }
     QCOMPARE(PdfText(later), closingText);
     g.form->CheckInstrument(instrument.id);
     QCOMPARE(g.Cell(4, kAfter), QString());

@@ -14,6 +14,7 @@
 #include "cascade/CascadeGuard.h"
 #include "common/LocaleSeparators.h"
 #include "common/QtText.h"
+#include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "marks/CommittedText.h"
 #include "skins/TsLabel.h"
@@ -280,7 +281,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
 
 bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
     const bool typed = sheet_.HoldsTypedTexts() || !technician_->text().isEmpty();
-    return typed && (!draft_->HasRecord() || draft_->Pending());
+    return typed && (!draft_->HasRecord() || draft_->Unsaved());
 }
 
 // The sheet comes to the front, so that the question names what the user sees.
@@ -338,14 +339,27 @@ void CalibrationSheetWindow::CopyToClipboard() const {
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
-    const std::string bytes = CsvBytes(SheetOutputOf(sheet_), clock_().toStdU16String());
+    const std::string bytes = CsvBytes(ExportedOutput(), ExportTime().toStdU16String());
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
-// A closed record prints as it was closed: its closing time stands for the printing time.
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    const QString when = draft_->Closed() ? Iso8601(draft_->ClosedAt()) : clock_();
-    return Write(path, SheetPdf(SheetOutputOf(sheet_), when));
+    return Write(path, SheetPdf(ExportedOutput(), ExportTime()));
+}
+
+SheetOutput CalibrationSheetWindow::ExportedOutput() const {
+    SheetOutput output = SheetOutputOf(sheet_);
+    output.technician = technician_->text().trimmed().toStdU16String();
+    if (draft_->Closed()) {
+        output.reportNumber = draft_->ReportNumber().toStdU16String();
+    }
+    return output;
+}
+
+// A closed record is exported as it was closed: its closing time, as the file keeps it, stands for
+// the export's.
+QString CalibrationSheetWindow::ExportTime() const {
+    return draft_->Closed() ? IsoText(draft_->ClosedAt()) : clock_();
 }
 
 void CalibrationSheetWindow::PointsChosen() {
@@ -577,14 +591,36 @@ bool CalibrationSheetWindow::WithRecords(const std::function<void()>& work) {
         if (!draft_->Opened() && fault.FaultKind() == RecordsFault::Kind::Unavailable) {
             unavailable_ = fault.Text();
         }
+        if (fault.FaultKind() == RecordsFault::Kind::Conflict) {
+            TakeNewerDraft();
+        }
         ShowRecordState();
         ShowError(fault);
         return false;
     }
 }
 
+// The draft changed elsewhere: the sheet shows it as the file now has it, with the refused texts
+// still in their places, marked, until each is committed again.
+void CalibrationSheetWindow::TakeNewerDraft() {
+    try {
+        if (const std::optional<Record> newer = draft_->TakeNewerDraft()) {
+            Present(WithChanges(*newer, draft_->Refused()));
+        }
+    } catch (const RecordsFault&) {
+        // The file failed again: the sheet stays as it was, and the next save says why.
+    }
+}
+
 bool CalibrationSheetWindow::MayLeaveRecord() {
-    return !draft_->Pending() || WithRecords([this] { draft_->Save(); });
+    if (draft_->Pending() && !WithRecords([this] { draft_->Save(); })) {
+        return false;
+    }
+    return draft_->Refused().empty() ||
+           QMessageBox::question(this, QStringLiteral("Relevé"),
+                                 QStringLiteral("Des valeurs refusées par le registre ne sont pas "
+                                                "enregistrées. Quitter ce relevé sans les enregistrer ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop.
@@ -642,6 +678,13 @@ void CalibrationSheetWindow::ShowRecordState() {
         entry->setEnabled(!closed);
     }
     model_->SetReadOnly(closed);
+    std::set<SheetTableModel::CellPlace> unsaved;
+    for (const DraftChange& refused : draft_->Refused()) {
+        if (const auto cell = ChangedCell(sheet_, refused)) {
+            unsaved.insert(*cell);
+        }
+    }
+    model_->SetUnsavedCells(std::move(unsaved));
     newCheck_->setEnabled(closed);
     history_->setEnabled(registered && onShowHistory_ != nullptr);
     CompareScales();

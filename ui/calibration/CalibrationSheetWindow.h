@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "calibration/SheetOutput.h"
 #include "checks/DraftChange.h"
 
 #include <QWidget>
@@ -76,6 +77,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The sheet's output with the record's technician and report number; the time it is dated.
+    SheetOutput ExportedOutput() const;
+    QString ExportTime() const;
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
     void PointsChosen();
@@ -103,6 +107,7 @@ private:
     bool WithRecords(const std::function<void()>& work);
     // Saves what is pending before the sheet shows another record; false when it stays pending.
     bool MayLeaveRecord();
+    void TakeNewerDraft();
     void Present(const Record& record);
     void ClearEntries();
     void ShowRecordState();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/SheetDraft.h"
 
+#include "calibration/SheetRecordTexts.h"
 #include "checks/DraftRecords.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
@@ -45,6 +46,30 @@ Record SheetDraft::StartNewCheck() {
 void SheetDraft::Leave() {
     record_.reset();
     pending_.clear();
+    refused_.clear();
+}
+
+void SheetDraft::Add(const DraftChange& change) {
+    ForgetRefused(change);
+    pending_.push_back(change);
+}
+
+void SheetDraft::ForgetRefused(const DraftChange& change) {
+    std::erase_if(refused_, [&change](const DraftChange& refused) { return SamePlace(refused, change); });
+}
+
+std::optional<Record> SheetDraft::TakeNewerDraft() {
+    Record newer = RecordHistory(db_).Load(record_->key.id);
+    if (newer.status != RecordStatus::Draft) {
+        return std::nullopt;
+    }
+    for (const DraftChange& change : pending_) {
+        ForgetRefused(change);
+        refused_.push_back(change);
+    }
+    pending_.clear();
+    record_ = newer;
+    return newer;
 }
 
 const QString& SheetDraft::Tag() const {
@@ -84,6 +109,7 @@ std::optional<CheckErrors> SheetDraft::DriftReference() {
 
 Record SheetDraft::Bind(Record record) {
     pending_.clear();
+    refused_.clear();
     record_ = record;
     return record;
 }

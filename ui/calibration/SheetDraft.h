@@ -3,6 +3,8 @@
 // record) it shows, and the changes committed in the sheet but not yet saved. Each change is saved
 // in its own transaction; one that fails stays pending and is saved first at the next save. Every
 // call that reaches the file may throw RecordsFault, and leaves the changes pending when it does.
+// Changes refused because the draft changed elsewhere are set aside instead (TakeNewerDraft): saved
+// over the other program's, they would undo its changes unseen, so each waits for its own commit.
 #pragma once
 
 #include "checks/DraftChange.h"
@@ -46,11 +48,19 @@ public:
     const QString& ReportNumber() const;
     QDateTime ClosedAt() const;
 
-    void Add(const DraftChange& change) { pending_.push_back(change); }
+    // A change committed again replaces the refused one typed into the same place.
+    void Add(const DraftChange& change);
     void Add(const std::vector<DraftChange>& changes) {
         pending_.insert(pending_.end(), changes.begin(), changes.end());
     }
     bool Pending() const { return !pending_.empty(); }
+    // Pending or refused: typed, not in the file.
+    bool Unsaved() const { return Pending() || !refused_.empty(); }
+    const std::vector<DraftChange>& Refused() const { return refused_; }
+    // After a save refused for a change made elsewhere: the draft as the file now has it, whose
+    // version the next save builds on, the pending changes set aside as refused. None, and nothing
+    // changed, when the record is no longer a draft.
+    std::optional<Record> TakeNewerDraft();
     // Saves the pending changes in order, each in its own transaction.
     void Save();
     ClosedRecord Close();
@@ -60,11 +70,13 @@ public:
 
 private:
     Record Bind(Record record);
+    void ForgetRefused(const DraftChange& change);
 
     RecordsDatabase& db_;
     bool opened_ = false;
     std::optional<Record> record_;
     std::deque<DraftChange> pending_;
+    std::vector<DraftChange> refused_;
 };
 
 } // namespace mirelon

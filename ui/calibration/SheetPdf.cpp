@@ -40,6 +40,13 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
         page.Gap(6);
         page.Text(captioned(kTagCaption, output.tag), 11, true);
         page.Text(QStringLiteral("Date : ") + isoDateTime);
+        if (!output.technician.empty()) {
+            page.Text(captioned(kTechnicianCaption, output.technician));
+        }
+        if (!output.reportNumber.empty()) {
+            page.Text(ToQString(kReportCaption) + QStringLiteral(" ") + ToQString(output.reportNumber), 11,
+                      true);
+        }
         page.Text(captioned(kInputScaleCaption, output.input.range));
         page.Text(captioned(kOutputScaleCaption, output.output.range));
         page.Text(captioned(kToleranceCaption, output.tolerance));
@@ -52,7 +59,10 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
         page.Text(ToQString(output.before.line), 11, true);
         page.Text(ToQString(output.after.line), 11, true);
         page.Gap(24);
-        page.SignatureLine(QStringLiteral("Technicien :"));
+        // A blank line for the name when the sheet names nobody.
+        if (output.technician.empty()) {
+            page.SignatureLine(ToQString(kTechnicianCaption) + QStringLiteral(" :"));
+        }
         page.SignatureLine(QStringLiteral("Signature :"));
     }
     return bytes;

@@ -99,6 +99,69 @@ InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QStrin
     return fields;
 }
 
+Record WithChanges(Record record, const std::vector<DraftChange>& changes) {
+    const auto pointOf = [&record](const SetPoint& point) {
+        return std::find_if(record.points.begin(), record.points.end(),
+                            [&](const RecordPoint& p) { return SamePoint(p.point, point); });
+    };
+    for (const DraftChange& change : changes) {
+        if (const auto* reading = std::get_if<ReadingChange>(&change)) {
+            if (const auto found = pointOf(reading->point); found != record.points.end()) {
+                (reading->phase == Phase::Before ? found->asFoundText : found->asLeftText) = reading->text;
+            }
+        } else if (const auto* applied = std::get_if<AppliedInputChange>(&change)) {
+            if (const auto found = pointOf(applied->point); found != record.points.end()) {
+                found->appliedText = applied->text;
+            }
+        } else if (const auto* tolerance = std::get_if<ToleranceChange>(&change)) {
+            record.toleranceText = tolerance->text;
+        } else if (const auto* technician = std::get_if<TechnicianChange>(&change)) {
+            record.technician = technician->name;
+        } else if (const auto* adjustment = std::get_if<AdjustmentChange>(&change)) {
+            record.withoutAdjustment = adjustment->withoutAdjustment;
+        }
+    }
+    return record;
+}
+
+bool SamePlace(const DraftChange& a, const DraftChange& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const auto* reading = std::get_if<ReadingChange>(&a)) {
+        const auto& other = std::get<ReadingChange>(b);
+        return SamePoint(reading->point, other.point) && reading->phase == other.phase;
+    }
+    if (const auto* applied = std::get_if<AppliedInputChange>(&a)) {
+        return SamePoint(applied->point, std::get<AppliedInputChange>(b).point);
+    }
+    return true;
+}
+
+std::optional<std::pair<std::size_t, SheetColumn>> ChangedCell(const CalibrationSheet& sheet,
+                                                               const DraftChange& change) {
+    const auto rowOf = [&sheet](const SetPoint& point) -> std::optional<std::size_t> {
+        for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+            if (SamePoint(sheet.Point(row), point)) {
+                return row;
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto* reading = std::get_if<ReadingChange>(&change)) {
+        const SheetColumn column =
+            reading->phase == Phase::Before ? SheetColumn::ReadingBefore : SheetColumn::ReadingAfter;
+        if (const std::optional<std::size_t> row = rowOf(reading->point)) {
+            return std::pair(*row, column);
+        }
+    } else if (const auto* applied = std::get_if<AppliedInputChange>(&change)) {
+        if (const std::optional<std::size_t> row = rowOf(applied->point)) {
+            return std::pair(*row, SheetColumn::Applied);
+        }
+    }
+    return std::nullopt;
+}
+
 ClosingInputs SheetClosingInputs(const CalibrationSheet& sheet, const QString& technician) {
     ClosingInputs inputs;
     for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
@@ -107,6 +170,8 @@ ClosingInputs SheetClosingInputs(const CalibrationSheet& sheet, const QString& t
                                  IsNumber(sheet.Reading(row, Phase::After)), !applied || IsNumber(*applied)});
     }
     inputs.withoutAdjustment = sheet.WithoutAdjustment();
+    const std::optional<Verdict> asFound = sheet.PhaseVerdict(Phase::Before);
+    inputs.asFoundConforming = !asFound || asFound->conforming;
     inputs.toleranceValid = sheet.Tolerance().has_value();
     inputs.outputSpanPositive = sheet.Scales().y > sheet.Scales().x;
     inputs.technician = technician.toStdU16String();

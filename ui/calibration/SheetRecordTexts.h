@@ -8,6 +8,8 @@
 #include "checks/Record.h"
 #include "register/ClosingCheck.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace mirelon {
@@ -21,6 +23,13 @@ std::vector<DraftChange> SheetChanges(const CalibrationSheet& sheet, const QStri
 void PutRecordTexts(CalibrationSheet& sheet, const Record& record);
 // A new tag's instrument, from the sheet's scales, tolerance and points.
 InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag);
+// The record with the changes' texts in place of its own.
+Record WithChanges(Record record, const std::vector<DraftChange>& changes);
+// Whether two changes are typed into the same place, the later replacing the earlier.
+bool SamePlace(const DraftChange& a, const DraftChange& b);
+// The sheet's cell a change was typed into; none for a field outside the table.
+std::optional<std::pair<std::size_t, SheetColumn>> ChangedCell(const CalibrationSheet& sheet,
+                                                               const DraftChange& change);
 // What the sheet lacks for closing, as the records judge it.
 ClosingInputs SheetClosingInputs(const CalibrationSheet& sheet, const QString& technician);
 

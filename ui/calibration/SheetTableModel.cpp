@@ -5,6 +5,8 @@
 #include "calibration/SheetOutput.h"
 #include "common/QtText.h"
 
+#include <QFont>
+
 namespace mirelon {
 
 namespace {
@@ -30,8 +32,14 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const SheetCell cell = sheet_.Cell(static_cast<std::size_t>(index.row()), ColumnAt(index.column()));
-    const QString meaning = CellMeaning(cell);
+    const auto row = static_cast<std::size_t>(index.row());
+    const SheetColumn column = ColumnAt(index.column());
+    const SheetCell cell = sheet_.Cell(row, column);
+    const bool unsaved = unsaved_.contains({row, column});
+    QString meaning = CellMeaning(cell);
+    if (unsaved) {
+        meaning += (meaning.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("non enregistré");
+    }
     switch (role) {
     case Qt::DisplayRole:
         return ToQString(MarkedText(cell));
@@ -46,6 +54,14 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: {
         const QString text = ToQString(cell.text);
         return meaning.isEmpty() ? text : text + QStringLiteral(", ") + meaning;
+    }
+    case Qt::FontRole: {
+        if (!unsaved) {
+            return {};
+        }
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -98,6 +114,11 @@ void SheetTableModel::SetTransfer(const TransferFunction& transfer) {
 
 void SheetTableModel::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
+    CellsChanged();
+}
+
+void SheetTableModel::SetUnsavedCells(std::set<CellPlace> cells) {
+    unsaved_ = std::move(cells);
     CellsChanged();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace mirelon {
@@ -33,6 +35,9 @@ public:
     void CellsChanged();
     // A closed record takes no text.
     void SetReadOnly(bool readOnly);
+    // Cells, by row and column, whose text the records refused: shown in italics, said not saved.
+    using CellPlace = std::pair<std::size_t, SheetColumn>;
+    void SetUnsavedCells(std::set<CellPlace> cells);
 
 signals:
     void sheetEdited();
@@ -44,6 +49,7 @@ private:
     // The sheet's columns as shown, each model column's place.
     std::vector<SheetColumn> columns_;
     bool readOnly_ = false;
+    std::set<CellPlace> unsaved_;
 };
 
 } // namespace mirelon

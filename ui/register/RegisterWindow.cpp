@@ -60,6 +60,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     table_->setObjectName(QStringLiteral("TV_Instruments"));
     table_->setAccessibleName(QStringLiteral("Instruments"));
     table_->setModel(&model_);
+    table_->setItemDelegate(new RetiredRowDelegate(table_));
     table_->setItemDelegateForColumn(InstrumentListModel::State, new StateCellDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -20,10 +20,27 @@ StateColours ColoursOf(InstrumentState state) {
         return {QColor(0x84, 0x20, 0x29), QColor(0xff, 0xff, 0xff)};
     case InstrumentState::NoDueDate:
         return {QColor(0xcf, 0xe2, 0xff), QColor(0x05, 0x2c, 0x65)};
+    case InstrumentState::Retired:
+        return {QColor(0xf8, 0xf9, 0xfa), QColor(0x49, 0x50, 0x57)};
     case InstrumentState::NeverChecked:
         break;
     }
     return {QColor(0xe2, 0xe3, 0xe5), QColor(0x2b, 0x2f, 0x32)};
+}
+
+void RetiredRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(InstrumentListModel::RetiredRole).toBool()) {
+        return;
+    }
+    // The text a third of the way to the background: greyed on any skin, light or dark, still read.
+    const QColor text = option->palette.color(QPalette::Text);
+    const QColor base = option->palette.color(QPalette::Base);
+    constexpr double kToBase = 1.0 / 3.0;
+    const auto mixed = [](int from, int to) { return static_cast<int>(from + (to - from) * kToBase); };
+    option->palette.setColor(QPalette::Text,
+                             QColor(mixed(text.red(), base.red()), mixed(text.green(), base.green()),
+                                    mixed(text.blue(), base.blue())));
 }
 
 void StateCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

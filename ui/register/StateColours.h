@@ -17,6 +17,18 @@ struct StateColours {
 
 StateColours ColoursOf(InstrumentState state);
 
+// Greys every cell of a retired instrument's row (read from the model's RetiredRole); its state
+// column reads "Hors service".
+class RetiredRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
 // Paints a cell of the state column in its state's colours (read from the model's StateRole).
 class StateCellDelegate : public QStyledItemDelegate {
     Q_OBJECT

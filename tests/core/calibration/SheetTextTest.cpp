@@ -55,6 +55,22 @@ TEST(SheetTextTest, CsvBytesWithDecimalPoint) {
               expected);
 }
 
+// A record's technician and report number follow the date; a draft has no number to give.
+TEST(SheetTextTest, CsvNamesTheTechnicianAndTheReport) {
+    SheetOutput output = SheetOutputOf(FilledSheet({u'.', u','}, u"PT-101"));
+    output.technician = u"A. Roux";
+    const std::string draft = CsvBytes(output, u"2026-12-16T06:30:00");
+    EXPECT_NE(draft.find("Date,2026-12-16T06:30:00\r\nTechnicien,A. Roux\r\n\xC3\x89"
+                         "chelle d'entr"),
+              std::string::npos)
+        << draft;
+    EXPECT_EQ(draft.find("Rapport"), std::string::npos) << draft;
+    output.reportNumber = u"2026-0001";
+    const std::string closed = CsvBytes(output, u"2026-12-16T06:30:00");
+    EXPECT_NE(closed.find("Technicien,A. Roux\r\nRapport n\xC2\xB0,2026-0001\r\n"), std::string::npos)
+        << closed;
+}
+
 TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
     const std::string csv =
         CsvBytes(SheetOutputOf(FilledSheet({u',', u' '}, u"PT-101")), u"2026-12-16T06:30:00");

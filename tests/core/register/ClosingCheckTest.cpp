@@ -27,6 +27,11 @@ ClosingInputs WithoutAdjustment(ClosingInputs inputs) {
     return inputs;
 }
 
+ClosingInputs FoundOutOfTolerance(ClosingInputs inputs) {
+    inputs.asFoundConforming = false;
+    return inputs;
+}
+
 ClosingInputs WithoutTolerance(ClosingInputs inputs) {
     inputs.toleranceValid = false;
     return inputs;
@@ -70,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClosingCase{"leftAsFound", WithoutAdjustment(Inputs("xxxxxxxxx", "---------")), u""},
         ClosingCase{"leftAsFoundStillNeedsAsFound", WithoutAdjustment(Inputs("xxxx-xxxx", "---------")),
                     u"Pour clore la vérification, il manque : les relevés avant à 100 %."},
+        ClosingCase{"leftAsFoundButFoundOutOfTolerance",
+                    WithoutAdjustment(FoundOutOfTolerance(Inputs("xxxxxxxxx", "---------"))),
+                    u"Sans réglage n'est possible que si les relevés avant réglage sont dans la tolérance."},
+        ClosingCase{"adjustedAfterFoundOutOfTolerance", FoundOutOfTolerance(Inputs("xxxxxxxxx", "xxxxxxxxx")),
+                    u""},
+        ClosingCase{"leftAsFoundOutOfToleranceAndTechnicianBlank",
+                    WithoutAdjustment(FoundOutOfTolerance(Inputs("xxxxxxxxx", "---------", u""))),
+                    u"Pour clore la vérification, il manque : le nom du technicien. Sans réglage n'est "
+                    u"possible que si les relevés avant réglage sont dans la tolérance."},
         ClosingCase{"technicianBlank", Inputs("xxxxxxxxx", "xxxxxxxxx", u"  "),
                     u"Pour clore la vérification, il manque : le nom du technicien."},
         ClosingCase{"everything", WithoutTolerance(Inputs("--xxxxxxx", "xxxxxxxx-", u"")),
