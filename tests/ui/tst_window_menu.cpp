@@ -81,9 +81,10 @@ struct MenuForm : ShownForm {
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, control->mapTo(form.get(), at));
     }
     void RightClick(const char* control, QPoint at = {5, 5}) const { RightClick(Find(control), at); }
+    // A loaded X server may show the popup a few events after the click.
     void OpenByRightClick() const {
         RightClick("sPanel3");
-        QVERIFY(MenuOpen());
+        QTRY_VERIFY(MenuOpen());
     }
 
     // Chooses an entry of the open menu, and of its submenus along the path, with the mouse.
