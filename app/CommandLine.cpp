@@ -90,6 +90,7 @@ QString CommandLineHelp() {
             QStringLiteral("  %1%2\n").arg(names.leftJustified(20), QString::fromUtf8(option.description));
     }
     text += QString::fromUtf8(ConversionHelp());
+    text += VerificationHelp();
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
     return text;
 }

@@ -38,4 +38,13 @@ int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* me
     return check.faults.empty() ? 0 : 1;
 }
 
+QString VerificationHelp() {
+    return QStringLiteral(
+        "\nVérification des relevés clos, sans fenêtre ni affichage :\n"
+        "  mirelon --verify-records [--database FICHIER]\n"
+        "Ouvre le registre en lecture seule, recalcule l'empreinte de chaque relevé clos et la chaîne\n"
+        "qui les lie, écrit une ligne par relevé qui ne correspond pas, puis la dernière empreinte.\n"
+        "Rend 0 quand tout correspond, 1 sinon ou quand le registre ne peut être lu.\n");
+}
+
 } // namespace mirelon

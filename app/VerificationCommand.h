@@ -14,4 +14,7 @@ namespace mirelon {
 // matches, 1 otherwise.
 int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* messages);
 
+// The lines of the help that describe the check.
+QString VerificationHelp();
+
 } // namespace mirelon
