@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The digests of closed records: the canonical text of a known record, line for line; typed line ends
-// that cannot pass for lines; the chain kept in closing order when two programs close in turn.
+// that cannot pass for lines; one chain when two programs close at the same time.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
 #include "checks/ChainVerification.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace mirelon;
 using namespace records_test;
@@ -160,29 +163,35 @@ private slots:
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
-    // Each closing reads the last digest under the write lock, from the file, never from a cache.
-    void twoProgramsClosingInTurnKeepOneChain() {
+    // Two programs closing at the same time: each closing reads the last digest under the write lock,
+    // from the file, so that no two records ever chain to the same one.
+    void twoProgramsClosingAtOnceKeepOneChain() {
         TempRecords records;
-        const std::unique_ptr<RecordsDatabase> other = records.Open();
-        std::vector<qint64> closed;
-        for (int i = 0; i < 4; ++i) {
-            RecordsDatabase& program = i % 2 == 0 ? *records.db : *other;
-            const Instrument instrument =
-                InstrumentRegister(program).Create(Transmitter(QStringLiteral("PT-10%1").arg(i)));
-            RecordKey key = DraftRecords(program).OpenDraft(instrument.id).key;
-            records.Fill(key);
-            CloseRecord(program, key);
-            closed.push_back(key.id);
-        }
-        QString previous = kChainStart;
-        for (const qint64 id : closed) {
-            const QStringList link = StoredLink(records.path, id);
-            QCOMPARE(link.value(1), previous);
-            previous = link.value(0);
-        }
-        const ChainCheck check = CheckChain(other->Connection());
+        const Instrument first = records.AddTransmitter(QStringLiteral("PT-101"));
+        const Instrument second = records.AddTransmitter(QStringLiteral("PT-102"));
+        constexpr int kClosings = 40;
+        std::atomic<int> closed = 0;
+        const auto closeMany = [&records, &closed](qint64 instrumentId) {
+            const std::unique_ptr<RecordsDatabase> program = records.Open();
+            for (int i = 0; i < kClosings; ++i) {
+                RecordKey key = DraftRecords(*program).OpenDraft(instrumentId).key;
+                TempRecords::FillDraft(*program, key);
+                CloseRecord(*program, key);
+                ++closed;
+            }
+        };
+        std::thread one(closeMany, first.id);
+        std::thread other(closeMany, second.id);
+        one.join();
+        other.join();
+        QCOMPARE(closed.load(), 2 * kClosings);
+        const ClientRun links = Sqlite3(
+            records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
+                                         "calibration_records WHERE status = 'closed'"));
+        QCOMPARE(links.out, QStringLiteral("%1|%1\n").arg(2 * kClosings));
+        const ChainCheck check = CheckChain(records.db->Connection());
         QVERIFY(check.faults.empty());
-        QCOMPARE(check.lastDigest, previous);
+        QCOMPARE(check.lastDigest, LastDigest(records.db->Connection()));
     }
 };
 
