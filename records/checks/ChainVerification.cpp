@@ -20,7 +20,8 @@ ChainCheck CheckChain(const QSqlDatabase& db) {
     for (const ChainLink& link : ClosedChain(db)) {
         ChainFault fault{link.reportNumber, false, false};
         fault.contentChanged =
-            link.digest.isEmpty() || TextDigest(CanonicalRecordText(db, link.id, link.previousDigest)) != link.digest;
+            link.digest.isEmpty() ||
+            TextDigest(CanonicalRecordText(db, link.id, link.previousDigest)) != link.digest;
         fault.chainBroken = link.previousDigest != check.lastDigest;
         if (fault.contentChanged || fault.chainBroken) {
             check.faults.push_back(fault);

@@ -4,18 +4,33 @@
 #include "checks/RecordDigest.h"
 #include "database/Sql.h"
 
+#include <QStringList>
+
 namespace mirelon {
 
 namespace {
-// The chain's order, each key followed by the direction %1. The counter behind report numbers only
-// goes up, so within a year they follow the closings even when the clock steps back; the row id
-// only settles numbers a hand edit made alike.
+// The chain's order. The counter behind report numbers only goes up, so within a year they follow
+// the closings even when the clock steps back; the row id only settles numbers a hand edit made alike.
+const QStringList kChainKeys{
+    QStringLiteral("CAST(substr(report_number, 1, instr(report_number, '-') - 1) AS INTEGER)"),
+    QStringLiteral("CAST(substr(report_number, instr(report_number, '-') + 1) AS INTEGER)"),
+    QStringLiteral("id"),
+};
+
 QString ChainOrder(const QString& direction) {
-    return QStringLiteral("CAST(substr(report_number, 1, instr(report_number, '-') - 1) AS INTEGER) %1, "
-                          "CAST(substr(report_number, instr(report_number, '-') + 1) AS INTEGER) %1, id %1")
-        .arg(direction);
+    QStringList keys;
+    for (const QString& key : kChainKeys) {
+        keys << key + QLatin1Char(' ') + direction;
+    }
+    return keys.join(QStringLiteral(", "));
 }
 } // namespace
+
+void IndexChainOrder(const QSqlDatabase& db) {
+    RunStatement(db, QStringLiteral("CREATE INDEX calibration_records_chain ON calibration_records (%1) "
+                                    "WHERE status = 'closed'")
+                         .arg(kChainKeys.join(QStringLiteral(", "))));
+}
 
 std::vector<ChainLink> ClosedChain(const QSqlDatabase& db) {
     Sql rows(db, QStringLiteral("SELECT id, report_number, digest, previous_digest FROM calibration_records "

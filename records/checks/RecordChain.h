@@ -31,6 +31,10 @@ QString LastDigest(const QSqlDatabase& db);
 // gives that digest. Within the caller's write transaction.
 QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
 
+// The index that finds the chain's last record at once, however many are closed: a step of the
+// schema. Every query of the chain's order is written so that it uses it.
+void IndexChainOrder(const QSqlDatabase& db);
+
 // Seals the records closed before digests existed, in the chain's order: a step of the schema.
 void ChainClosedRecords(const QSqlDatabase& db);
 

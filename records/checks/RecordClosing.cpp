@@ -66,11 +66,10 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const QDateTime now = FromIsoText(IsoText(db.Now()));
     const ClosedRecord closed{NextReportNumber(connection, now.date().year()), now};
     // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored.
-    Sql(connection,
-        QStringLiteral("UPDATE calibration_records SET report_number = :number, "
-                       "closed_at = :closedAt, as_found_conforming = :foundConforming, "
-                       "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
-                       "largest_as_left = :leftLargest WHERE id = :id"))
+    Sql(connection, QStringLiteral("UPDATE calibration_records SET report_number = :number, "
+                                   "closed_at = :closedAt, as_found_conforming = :foundConforming, "
+                                   "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
+                                   "largest_as_left = :leftLargest WHERE id = :id"))
         .Bind(QStringLiteral(":number"), closed.reportNumber)
         .Bind(QStringLiteral(":closedAt"), IsoText(now))
         .Bind(QStringLiteral(":foundConforming"), asFound.conforming)

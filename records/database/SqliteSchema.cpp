@@ -184,11 +184,13 @@ const SchemaStep kVersion2{
 };
 
 // Version 3: each closed record's digest, chained to the digest of the record closed before it
-// (checks/RecordChain.h). The records closed before this version are chained here, in the step's own
-// transaction, with the guard on closed records lifted for that time alone.
+// (checks/RecordChain.h), and the index of the chain's order. The records closed before this version
+// are chained here, in the step's own transaction, with the guard on closed records lifted for that
+// time alone.
 const SchemaStep kVersion3{
     "ALTER TABLE calibration_records ADD COLUMN digest TEXT",
     "ALTER TABLE calibration_records ADD COLUMN previous_digest TEXT",
+    &IndexChainOrder,
     "DROP TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     kClosedRecordUpdateGuard,

@@ -327,10 +327,11 @@ void TestCommandLine::verifyRecordsFindsEachAlteration_data() {
                           "DELETE FROM calibration_records WHERE report_number = '2026-0002'")
         << QStringList{QStringLiteral("2026-0003 : ") + kBroken};
     QTest::newRow("reordered pair")
-        << QStringLiteral("UPDATE calibration_records SET report_number = 'x' WHERE report_number = '2026-0002'; "
-                          "UPDATE calibration_records SET report_number = '2026-0002' "
-                          "WHERE report_number = '2026-0003'; "
-                          "UPDATE calibration_records SET report_number = '2026-0003' WHERE report_number = 'x'")
+        << QStringLiteral(
+               "UPDATE calibration_records SET report_number = 'x' WHERE report_number = '2026-0002'; "
+               "UPDATE calibration_records SET report_number = '2026-0002' "
+               "WHERE report_number = '2026-0003'; "
+               "UPDATE calibration_records SET report_number = '2026-0003' WHERE report_number = 'x'")
         << QStringList{QStringLiteral("2026-0002 : contenu modifié ; ") + kBroken,
                        QStringLiteral("2026-0003 : contenu modifié ; ") + kBroken,
                        QStringLiteral("2026-0004 : ") + kBroken};
@@ -356,8 +357,8 @@ void TestCommandLine::verifyRecordsFindsEachAlteration() {
         QVERIFY2(altered.exitCode == 0, qPrintable(altered.err));
     }
     const QByteArray before = records_test::Checksum(records.path);
-    const Run run = RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database"), records.path},
-                               false);
+    const Run run =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database"), records.path}, false);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              QStringList(faults) << QStringLiteral("Dernière empreinte : ") + last);
@@ -389,7 +390,8 @@ void TestCommandLine::verifyRecordsRefusesWhatItCannotRead() {
         QCOMPARE(records_test::Sqlite3(path, content).exitCode, 0);
     }
     const QByteArray before = records_test::Checksum(path);
-    const Run run = RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database=") + path}, false);
+    const Run run =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database=") + path}, false);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));

@@ -136,23 +136,24 @@ const std::vector<EarlierVersion>& EarlierVersions() {
              // Row ids in another order than the report numbers, and a count past four digits.
              const char* numbers[] = {"2025-10000", "2024-0003", "2025-9999"};
              for (int id = 1; id <= 3; ++id) {
-                 statements << QStringLiteral(
-                                   "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
-                                   "tag, description, location, input_min, input_max, input_unit, output_min, "
-                                   "output_max, output_unit, points, round_trip, tolerance_percent_span, "
-                                   "transfer_function, sqrt_cutoff_percent) VALUES (%1, 1, "
-                                   "'2025-03-01T08:00:00+01:00', 'A. Roux', 'FT-201', '', '', 4, 20, 'mA', 0, "
-                                   "80, 'm³/h', 5, 0, 1, 'square_root', 5)")
-                                   .arg(id)
-                            << QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, "
-                                              "descending, position, as_found_text, as_found) VALUES "
-                                              "(%1, 50, 0, 2, '56.5', 56.5)")
-                                   .arg(id)
-                            << QStringLiteral("UPDATE calibration_records SET status = 'closed', "
-                                              "report_number = '%1', closed_at = '2025-03-01T09:00:00+01:00' "
-                                              "WHERE id = %2")
-                                   .arg(QString::fromLatin1(numbers[id - 1]))
-                                   .arg(id);
+                 statements
+                     << QStringLiteral(
+                            "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
+                            "tag, description, location, input_min, input_max, input_unit, output_min, "
+                            "output_max, output_unit, points, round_trip, tolerance_percent_span, "
+                            "transfer_function, sqrt_cutoff_percent) VALUES (%1, 1, "
+                            "'2025-03-01T08:00:00+01:00', 'A. Roux', 'FT-201', '', '', 4, 20, 'mA', 0, "
+                            "80, 'm³/h', 5, 0, 1, 'square_root', 5)")
+                            .arg(id)
+                     << QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, "
+                                       "descending, position, as_found_text, as_found) VALUES "
+                                       "(%1, 50, 0, 2, '56.5', 56.5)")
+                            .arg(id)
+                     << QStringLiteral("UPDATE calibration_records SET status = 'closed', "
+                                       "report_number = '%1', closed_at = '2025-03-01T09:00:00+01:00' "
+                                       "WHERE id = %2")
+                            .arg(QString::fromLatin1(numbers[id - 1]))
+                            .arg(id);
              }
              RunAll(db, statements);
          },
