@@ -3,8 +3,11 @@
 #include "version/MirelonVersion.h"
 
 #include "ConversionCommand.h"
+#include "VerificationCommand.h"
+#include "database/RecordsDatabase.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -24,10 +27,11 @@ struct ProgramOption {
 
 // One table for both the parser and the help text, whose words must be French whatever Qt's
 // translations say.
-constexpr std::array<ProgramOption, 3> kOptions{{
+constexpr std::array<ProgramOption, 4> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
     {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER."},
+    {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
 }};
 
 QStringList OptionNames(const ProgramOption& option) {
@@ -86,6 +90,7 @@ QString CommandLineHelp() {
             QStringLiteral("  %1%2\n").arg(names.leftJustified(20), QString::fromUtf8(option.description));
     }
     text += QString::fromUtf8(ConversionHelp());
+    text += VerificationHelp();
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
     return text;
 }
@@ -106,6 +111,25 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     const QString text = request == CommandLineRequest::Help ? CommandLineHelp() : CommandLineVersion();
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;
+}
+
+std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    const bool valid = Parse(parser, arguments);
+    if (!parser.isSet(QStringLiteral("verify-records"))) {
+        return std::nullopt;
+    }
+    if (!valid) {
+        return RejectUnknownArguments(arguments);
+    }
+    // Qt's SQL driver is a plugin, found through the application object.
+    const QCoreApplication application(argc, argv);
+    return RunRecordsVerification(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
+                                  stdout, stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program's own command line: --help, --version and the conversions, answered before any window
-// or display is needed. Qt's own options (-platform, -style...) belong to the application object,
-// which removes them from the arguments it keeps.
+// The program's own command line: --help, --version, the conversions and the check of the records,
+// answered before any window or display is needed. Qt's own options (-platform, -style...) belong to
+// the application object, which removes them from the arguments it keeps.
 #pragma once
 
 #include <QString>
@@ -29,6 +29,10 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv);
 // ask for (--scale, --sensor) and gives its exit code; a wrong option prints an error and the help
 // on stderr and gives 2.
 std::optional<int> AnswerConversionRequest(int argc, char** argv);
+// After the conversions, before the application object: checks the chain of closed records when
+// --verify-records asks for it and gives the exit code; an argument besides --database prints an
+// error and the help on stderr and gives 2.
+std::optional<int> AnswerVerificationRequest(int argc, char** argv);
 // Once the application object has taken Qt's options out: prints an error and the help on stderr
 // and gives the exit code when an argument is left that nobody knows.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);

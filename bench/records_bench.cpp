@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
-// typed reading, the register's list up to its first rows, and filtering it as the user types.
+// typed reading, the register's list up to its first rows, filtering it as the user types, and
+// closing a check.
 #include "RecordsBenchData.h"
 
 #include "checks/DraftRecords.h"
+#include "checks/RecordClosing.h"
 #include "database/DatabaseFile.h"
 #include "database/RecordsDatabase.h"
 #include "instruments/InstrumentListModel.h"
@@ -85,6 +87,28 @@ void BM_FilterKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+// Closing a filled check at the end of the register's closed ones: the chain's last digest found,
+// the record's canonical text read back and sealed. Filling the draft is not measured.
+void BM_CloseRecord(benchmark::State& state) {
+    RecordsDatabase db(BenchRegisterPath());
+    DraftRecords drafts(db);
+    qint64 instrument = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Record draft = drafts.OpenDraft(++instrument % kBenchInstruments + 1);
+        RecordKey key = draft.key;
+        std::vector<DraftChange> changes{TechnicianChange{QStringLiteral("A. Roux")}};
+        for (const RecordPoint& p : draft.points) {
+            changes.push_back(ReadingChange{p.point, Phase::Before, QStringLiteral("1")});
+            changes.push_back(ReadingChange{p.point, Phase::After, QStringLiteral("1")});
+        }
+        drafts.Save(key, changes);
+        state.ResumeTiming();
+        CloseRecord(db, key);
+    }
+}
+BENCHMARK(BM_CloseRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "checks/RecordClosing.h"
 
 #include "checks/DraftVersion.h"
+#include "checks/RecordChain.h"
 #include "checks/RecordLoader.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
@@ -69,11 +70,11 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     // To the second, as the file keeps it.
     const QDateTime now = FromIsoText(IsoText(db.Now()));
     const ClosedRecord closed{NextReportNumber(connection, now.date().year()), now};
-    Sql(connection,
-        QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = :number, "
-                       "closed_at = :closedAt, as_found_conforming = :foundConforming, "
-                       "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
-                       "largest_as_left = :leftLargest WHERE id = :id"))
+    // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored.
+    Sql(connection, QStringLiteral("UPDATE calibration_records SET report_number = :number, "
+                                   "closed_at = :closedAt, as_found_conforming = :foundConforming, "
+                                   "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
+                                   "largest_as_left = :leftLargest WHERE id = :id"))
         .Bind(QStringLiteral(":number"), closed.reportNumber)
         .Bind(QStringLiteral(":closedAt"), IsoText(now))
         .Bind(QStringLiteral(":foundConforming"), asFound.conforming)
@@ -82,6 +83,8 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
         .Bind(QStringLiteral(":leftLargest"), asLeft.largestError)
         .Bind(QStringLiteral(":id"), key.id)
         .Run();
+    // The write lock taken above keeps any other closing from reading the same last digest.
+    SealRecord(connection, key.id, LastDigest(connection));
     RefreshSummary(connection, record.instrumentId);
     transaction.Commit();
     key.version = version;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Closing a draft ("Clore la vérification"): once every as-found reading, every as-left reading (or
-// "Sans réglage"), a tolerance and the technician are there, the record is judged, numbered, dated
-// and from then on refused any change by the database itself.
+// "Sans réglage"), a tolerance and the technician are there, the record is judged, numbered, dated,
+// sealed with its digest in the chain of closed records, and from then on refused any change by the
+// database itself.
 #pragma once
 
 #include "checks/Record.h"

@@ -3,6 +3,7 @@
 
 #include "database/FileDamage.h"
 #include "database/Migrations.h"
+#include "database/ReadOnlyConnection.h"
 #include "database/SqlFault.h"
 
 #include <QDir>
@@ -10,37 +11,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <optional>
 
 namespace mirelon {
 
 namespace {
-const QString kDriver = QStringLiteral("QSQLITE");
-
-// Checks the file on a connection of its own that is gone when the check ends.
-class ReadOnlyConnection {
-public:
-    explicit ReadOnlyConnection(const QString& path)
-        : name_(QStringLiteral("mirelon-records-inspect-") + QUuid::createUuid().toString()) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    }
-    ~ReadOnlyConnection() {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    ReadOnlyConnection(const ReadOnlyConnection&) = delete;
-    ReadOnlyConnection& operator=(const ReadOnlyConnection&) = delete;
-
-    QSqlDatabase Db() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-};
-
 QString FirstValue(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     if (!query.exec(statement)) {

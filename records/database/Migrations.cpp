@@ -32,8 +32,12 @@ void Migrate(const QSqlDatabase& db, std::span<const SchemaStep> steps, int targ
         if (version >= target) {
             return;
         }
-        for (const char* statement : steps[static_cast<std::size_t>(version)]) {
-            RunStatement(db, QString::fromUtf8(statement));
+        for (const SchemaAction& action : steps[static_cast<std::size_t>(version)]) {
+            if (const auto* statement = std::get_if<const char*>(&action)) {
+                RunStatement(db, QString::fromUtf8(*statement));
+            } else {
+                std::get<void (*)(const QSqlDatabase&)>(action)(db);
+            }
         }
         // A pragma takes no bound value; the number comes from the step count, never from outside.
         RunStatement(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1));

@@ -9,12 +9,16 @@
 #include <QSqlDatabase>
 
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace mirelon {
 
-// The statements of one step, run in order.
-using SchemaStep = std::vector<const char*>;
+// One action of a step: a statement, or code that works on the rows the step's statements left,
+// run in the step's transaction.
+using SchemaAction = std::variant<const char*, void (*)(const QSqlDatabase&)>;
+// The actions of one step, run in order.
+using SchemaStep = std::vector<SchemaAction>;
 
 int SchemaVersion(const QSqlDatabase& db);
 

@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "database/SqliteSchema.h"
 
+#include "checks/RecordChain.h"
+
 namespace mirelon {
 
 namespace {
+
+// A closed record is never changed, nor is another record given one of its keys.
+const char* const kClosedRecordUpdateGuard =
+    R"(CREATE TRIGGER calibration_records_closed_update BEFORE UPDATE ON calibration_records
+        WHEN OLD.status = 'closed'
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed' AND c.id <> OLD.id
+                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)";
 
 // Version 1: instruments, records with their points, the public views and the closed-record guards.
 const SchemaStep kVersion1{
@@ -121,11 +131,7 @@ const SchemaStep kVersion1{
           OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed'
                      AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
         BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
-    R"(CREATE TRIGGER calibration_records_closed_update BEFORE UPDATE ON calibration_records
-        WHEN OLD.status = 'closed'
-          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed' AND c.id <> OLD.id
-                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
-        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    kClosedRecordUpdateGuard,
     R"(CREATE TRIGGER calibration_records_closed_delete BEFORE DELETE ON calibration_records
         WHEN OLD.status = 'closed'
         BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
@@ -177,7 +183,20 @@ const SchemaStep kVersion2{
         FROM register_instruments)",
 };
 
-const SchemaStep kSteps[] = {kVersion1, kVersion2};
+// Version 3: each closed record's digest, chained to the digest of the record closed before it
+// (checks/RecordChain.h), and the index of the chain's order. The records closed before this version
+// are chained here, in the step's own transaction, with the guard on closed records lifted for that
+// time alone.
+const SchemaStep kVersion3{
+    "ALTER TABLE calibration_records ADD COLUMN digest TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN previous_digest TEXT",
+    &IndexChainOrder,
+    "DROP TRIGGER calibration_records_closed_update",
+    &ChainClosedRecords,
+    kClosedRecordUpdateGuard,
+};
+
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3};
 
 } // namespace
 

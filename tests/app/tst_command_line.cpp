@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The command line: what each argument list asks for, and the real program's output and exit code,
-// with and without a display; the conversions, which never need one.
+// with and without a display; the conversions and the check of the records, which never need one.
 #include "CommandLine.h"
 #include "QtTestMain.h"
+#include "RecordsTestSupport.h"
 #include "conversion/ScaleMath.h"
 #include "number/RoundTripText.h"
 #include "version/MirelonVersion.h"
@@ -69,6 +70,10 @@ private slots:
     void scaleGivesTheWindowsResultBitForBit();
     void wrongConversionOptionGivesUsageAndTwo_data();
     void wrongConversionOptionGivesUsageAndTwo();
+    void verifyRecordsFindsEachAlteration_data();
+    void verifyRecordsFindsEachAlteration();
+    void verifyRecordsRefusesWhatItCannotRead_data();
+    void verifyRecordsRefusesWhatItCannotRead();
 };
 
 void TestCommandLine::request_data() {
@@ -134,6 +139,10 @@ void TestCommandLine::unknownArgumentGivesUsageAndTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")};
     QTest::newRow("positional") << QStringList{QStringLiteral("values.csv")};
+    QTest::newRow("verify with a positional")
+        << QStringList{QStringLiteral("--verify-records"), QStringLiteral("registre.sqlite")};
+    QTest::newRow("verify with an unknown option")
+        << QStringList{QStringLiteral("--verify-records"), QStringLiteral("--bogus")};
 }
 
 void TestCommandLine::unknownArgumentGivesUsageAndTwo() {
@@ -288,6 +297,108 @@ void TestCommandLine::wrongConversionOptionGivesUsageAndTwo() {
     QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QVERIFY2(run.err.contains(mirelon::CommandLineHelp()), qPrintable(run.err));
+}
+
+namespace {
+const QString kBroken = QStringLiteral("chaîne interrompue (le relevé précédent manque ou a changé)");
+// What the sqlite3 client must drop before it can alter a closed record.
+const QString kDropGuards = QStringLiteral(
+    "DROP TRIGGER calibration_records_closed_update; DROP TRIGGER calibration_records_closed_delete; "
+    "DROP TRIGGER record_points_closed_update; DROP TRIGGER record_points_closed_delete; ");
+} // namespace
+
+// Four closed records, 2026-0001 to 2026-0004, altered by hand as whoever can write the file could.
+void TestCommandLine::verifyRecordsFindsEachAlteration_data() {
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("intact") << QString() << QStringList();
+    QTest::newRow("changed reading")
+        << QStringLiteral("UPDATE record_points SET as_found_text = '62.5', as_found = 62.5 WHERE "
+                          "set_point_percent = 25 AND record_id = (SELECT id FROM calibration_records "
+                          "WHERE report_number = '2026-0002')")
+        << QStringList{QStringLiteral("2026-0002 : contenu modifié")};
+    QTest::newRow("changed verdict")
+        << QStringLiteral("UPDATE calibration_records SET as_left_conforming = 1 - as_left_conforming "
+                          "WHERE report_number = '2026-0003'")
+        << QStringList{QStringLiteral("2026-0003 : contenu modifié")};
+    QTest::newRow("removed record")
+        << QStringLiteral("DELETE FROM record_points WHERE record_id = (SELECT id FROM calibration_records "
+                          "WHERE report_number = '2026-0002'); "
+                          "DELETE FROM calibration_records WHERE report_number = '2026-0002'")
+        << QStringList{QStringLiteral("2026-0003 : ") + kBroken};
+    QTest::newRow("reordered pair")
+        << QStringLiteral(
+               "UPDATE calibration_records SET report_number = 'x' WHERE report_number = '2026-0002'; "
+               "UPDATE calibration_records SET report_number = '2026-0002' "
+               "WHERE report_number = '2026-0003'; "
+               "UPDATE calibration_records SET report_number = '2026-0003' WHERE report_number = 'x'")
+        << QStringList{QStringLiteral("2026-0002 : contenu modifié ; ") + kBroken,
+                       QStringLiteral("2026-0003 : contenu modifié ; ") + kBroken,
+                       QStringLiteral("2026-0004 : ") + kBroken};
+}
+
+void TestCommandLine::verifyRecordsFindsEachAlteration() {
+    QFETCH(QString, alteration);
+    QFETCH(QStringList, faults);
+    records_test::TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id, records_test::kAsFound, records_test::kAsFound);
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id);
+    records.db.reset();
+    const QString last =
+        records_test::Sqlite3(records.path, QStringLiteral("SELECT digest FROM calibration_records "
+                                                           "WHERE report_number = '2026-0004'"))
+            .out.trimmed();
+    QCOMPARE(last.size(), 64);
+    if (!alteration.isEmpty()) {
+        const records_test::ClientRun altered = records_test::Sqlite3(records.path, kDropGuards + alteration);
+        QVERIFY2(altered.exitCode == 0, qPrintable(altered.err));
+    }
+    const QByteArray before = records_test::Checksum(records.path);
+    const Run run =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database"), records.path}, false);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList(faults) << QStringLiteral("Dernière empreinte : ") + last);
+    QCOMPARE(run.exitCode, faults.isEmpty() ? 0 : 1);
+    QCOMPARE(records_test::Checksum(records.path), before);
+}
+
+void TestCommandLine::verifyRecordsRefusesWhatItCannotRead_data() {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QString() << QStringLiteral("n'existe pas");
+    QTest::newRow("not SQLite") << QStringLiteral("text") << QStringLiteral("base de données SQLite");
+    QTest::newRow("before digests") << QStringLiteral("CREATE TABLE t (x); PRAGMA user_version = 2;")
+                                    << QStringLiteral("schéma 2");
+    QTest::newRow("newer") << QStringLiteral("CREATE TABLE t (x); PRAGMA user_version = 99;")
+                           << QStringLiteral("schéma 99");
+}
+
+void TestCommandLine::verifyRecordsRefusesWhatItCannotRead() {
+    QFETCH(QString, content);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
+    if (content == QStringLiteral("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Repère;Désignation\n").repeated(300));
+    } else if (!content.isEmpty()) {
+        QCOMPARE(records_test::Sqlite3(path, content).exitCode, 0);
+    }
+    const QByteArray before = records_test::Checksum(path);
+    const Run run =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database=") + path}, false);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    QCOMPARE(records_test::Checksum(path), before);
+    QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
 }
 
 MIRELON_TEST_MAIN(TestCommandLine)

@@ -67,7 +67,12 @@ struct TempRecords {
     // Types every as-found and as-left reading of a five-point draft, and the technician.
     void Fill(mirelon::RecordKey& key, const QStringList& asFound = kAsFound,
               const QStringList& asLeft = kAsLeft) {
-        mirelon::DraftRecords drafts(*db);
+        FillDraft(*db, key, asFound, asLeft);
+    }
+
+    // The same, through another program's view of the file.
+    static void FillDraft(mirelon::RecordsDatabase& program, mirelon::RecordKey& key,
+                          const QStringList& asFound = kAsFound, const QStringList& asLeft = kAsLeft) {
         const std::vector<mirelon::SetPoint> points = mirelon::SetPoints(mirelon::CheckPoints::Five, false);
         std::vector<mirelon::DraftChange> changes;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -75,7 +80,7 @@ struct TempRecords {
             changes.push_back(mirelon::ReadingChange{points[i], mirelon::Phase::After, asLeft[int(i)]});
         }
         changes.push_back(mirelon::TechnicianChange{QStringLiteral("A. Roux")});
-        drafts.Save(key, changes);
+        mirelon::DraftRecords(program).Save(key, changes);
     }
 
     // A filled draft of the instrument, closed; returns the closed record's id.

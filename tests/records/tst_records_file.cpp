@@ -6,6 +6,8 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "checks/RecordChain.h"
+#include "checks/RecordDigest.h"
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -156,6 +158,54 @@ const std::vector<EarlierVersion>& EarlierVersions() {
              // An instrument from before transfer functions stays on the straight line.
              QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT transfer_function FROM instruments")).out,
                       QStringLiteral("linear\n"));
+         }},
+        {"version2", 2,
+         [](const QSqlDatabase& db) {
+             QStringList statements{QStringLiteral(
+                 "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, output_max, "
+                 "tolerance_percent_span, points, round_trip, interval_months, transfer_function, "
+                 "sqrt_cutoff_percent) VALUES (1, 'FT-201', 4, 20, 0, 80, 1, 5, 0, 12, 'square_root', 5)")};
+             // Row ids in another order than the report numbers, and a count past four digits.
+             const char* numbers[] = {"2025-10000", "2024-0003", "2025-9999"};
+             for (int id = 1; id <= 3; ++id) {
+                 statements
+                     << QStringLiteral(
+                            "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
+                            "tag, description, location, input_min, input_max, input_unit, output_min, "
+                            "output_max, output_unit, points, round_trip, tolerance_percent_span, "
+                            "transfer_function, sqrt_cutoff_percent) VALUES (%1, 1, "
+                            "'2025-03-01T08:00:00+01:00', 'A. Roux', 'FT-201', '', '', 4, 20, 'mA', 0, "
+                            "80, 'm³/h', 5, 0, 1, 'square_root', 5)")
+                            .arg(id)
+                     << QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, "
+                                       "descending, position, as_found_text, as_found) VALUES "
+                                       "(%1, 50, 0, 2, '56.5', 56.5)")
+                            .arg(id)
+                     << QStringLiteral("UPDATE calibration_records SET status = 'closed', "
+                                       "report_number = '%1', closed_at = '2025-03-01T09:00:00+01:00' "
+                                       "WHERE id = %2")
+                            .arg(QString::fromLatin1(numbers[id - 1]))
+                            .arg(id);
+             }
+             RunAll(db, statements);
+         },
+         [](TempRecords& records) {
+             const QSqlDatabase db = records.db->Connection();
+             const std::vector<ChainLink> chain = ClosedChain(db);
+             QStringList order;
+             QString previous = kChainStart;
+             for (const ChainLink& link : chain) {
+                 order << link.reportNumber;
+                 QCOMPARE(link.previousDigest, previous);
+                 QCOMPARE(link.digest, TextDigest(CanonicalRecordText(db, link.id, previous)));
+                 previous = link.digest;
+             }
+             QCOMPARE(order, QStringList({QStringLiteral("2024-0003"), QStringLiteral("2025-9999"),
+                                          QStringLiteral("2025-10000")}));
+             // The guard lifted for the step is back.
+             const ClientRun change = Sqlite3(
+                 records.path, QStringLiteral("UPDATE calibration_records SET digest = NULL WHERE id = 1"));
+             QVERIFY(change.err.contains(QStringLiteral("relevé clos : modification refusée")));
          }},
     };
     return versions;

@@ -109,6 +109,12 @@ private slots:
             << QStringLiteral("UPDATE calibration_records SET technician = 'X' WHERE "
                               "id = 1")
             << closed;
+        QTest::newRow("changeDigest")
+            << QStringLiteral("UPDATE calibration_records SET digest = '%1' WHERE id = 1")
+                   .arg(QString(64, QLatin1Char('a')))
+            << closed;
+        QTest::newRow("changePreviousDigest")
+            << QStringLiteral("UPDATE calibration_records SET previous_digest = NULL WHERE id = 1") << closed;
         QTest::newRow("reopen") << QStringLiteral(
                                        "UPDATE calibration_records SET status = 'draft' WHERE id = 1")
                                 << closed;

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "VerificationCommand.h"
+
+#include "checks/ChainVerification.h"
+#include "database/RecordsFault.h"
+
+#include <QStringList>
+
+namespace mirelon {
+
+namespace {
+QString FaultLine(const ChainFault& fault) {
+    QStringList what;
+    if (fault.contentChanged) {
+        what << QStringLiteral("contenu modifié");
+    }
+    if (fault.chainBroken) {
+        what << QStringLiteral("chaîne interrompue (le relevé précédent manque ou a changé)");
+    }
+    return QStringLiteral("%1 : %2\n").arg(fault.reportNumber, what.join(QStringLiteral(" ; ")));
+}
+} // namespace
+
+int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* messages) {
+    ChainCheck check;
+    try {
+        check = CheckRecordsFile(path);
+    } catch (const RecordsFault& fault) {
+        std::fprintf(messages, "mirelon : %s\n", fault.Message().c_str());
+        return 1;
+    }
+    QString text;
+    for (const ChainFault& fault : check.faults) {
+        text += FaultLine(fault);
+    }
+    text += QStringLiteral("Dernière empreinte : %1\n").arg(check.lastDigest);
+    std::fputs(text.toUtf8().constData(), output);
+    return check.faults.empty() ? 0 : 1;
+}
+
+QString VerificationHelp() {
+    return QStringLiteral(
+        "\nVérification des relevés clos, sans fenêtre ni affichage :\n"
+        "  mirelon --verify-records [--database FICHIER]\n"
+        "Ouvre le registre en lecture seule, recalcule l'empreinte de chaque relevé clos et la chaîne\n"
+        "qui les lie, écrit une ligne par relevé qui ne correspond pas, puis la dernière empreinte.\n"
+        "Rend 0 quand tout correspond, 1 sinon ou quand le registre ne peut être lu.\n");
+}
+
+} // namespace mirelon

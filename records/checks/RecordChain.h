@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The chain of closed records. Each closed record keeps its digest (checks/RecordDigest.h), formed
+// over its canonical text and the digest of the record before it in the chain's order: report
+// numbers by year, then by count, the order the closings gave them in. Closings are one at a time,
+// also between programs: each takes the write lock before it reads the chain's last digest.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace mirelon {
+
+// A closed record's place in the chain, as stored.
+struct ChainLink {
+    qint64 id = 0;
+    QString reportNumber;
+    QString digest;
+    QString previousDigest;
+};
+
+// The closed records in the chain's order.
+std::vector<ChainLink> ClosedChain(const QSqlDatabase& db);
+
+// The chain's last digest; kChainStart while no record is closed. Within the caller's write
+// transaction, so that no other closing comes between.
+QString LastDigest(const QSqlDatabase& db);
+
+// Closes a record whose content is final, sealed with its digest chained to `previousDigest`, and
+// gives that digest. Within the caller's write transaction.
+QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
+
+// The index that finds the chain's last record at once, however many are closed: a step of the
+// schema. Every query of the chain's order is written so that it uses it.
+void IndexChainOrder(const QSqlDatabase& db);
+
+// Seals the records closed before digests existed, in the chain's order: a step of the schema.
+void ChainClosedRecords(const QSqlDatabase& db);
+
+} // namespace mirelon

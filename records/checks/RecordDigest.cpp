@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "checks/RecordDigest.h"
+
+#include "database/RecordsFault.h"
+#include "database/Sql.h"
+#include "number/RoundTripText.h"
+
+#include <QCryptographicHash>
+#include <QStringList>
+
+#include <span>
+
+namespace mirelon {
+
+namespace {
+enum class Kind { Text, Number, Integer };
+
+// A column of the canonical text: the SQL that reads it, the name its line starts with, how its
+// value is written.
+struct Field {
+    const char* column;
+    const char* name;
+    Kind kind;
+};
+
+// In the order of the text. The row ids and the row version are the file's own bookkeeping and are
+// left out; the corrected record is named by its report number.
+constexpr Field kRecordFields[] = {
+    {"r.report_number", "report_number", Kind::Text},
+    {"r.tag", "tag", Kind::Text},
+    {"r.description", "description", Kind::Text},
+    {"r.location", "location", Kind::Text},
+    {"r.input_min", "input_min", Kind::Number},
+    {"r.input_max", "input_max", Kind::Number},
+    {"r.input_unit", "input_unit", Kind::Text},
+    {"r.output_min", "output_min", Kind::Number},
+    {"r.output_max", "output_max", Kind::Number},
+    {"r.output_unit", "output_unit", Kind::Text},
+    {"r.transfer_function", "transfer_function", Kind::Text},
+    {"r.sqrt_cutoff_percent", "sqrt_cutoff_percent", Kind::Number},
+    {"r.cold_junction_celsius", "cold_junction_celsius", Kind::Number},
+    {"r.tolerance_text", "tolerance_text", Kind::Text},
+    {"r.tolerance_percent_span", "tolerance_percent_span", Kind::Number},
+    {"r.points", "points", Kind::Integer},
+    {"r.round_trip", "round_trip", Kind::Integer},
+    {"r.technician", "technician", Kind::Text},
+    {"r.without_adjustment", "without_adjustment", Kind::Integer},
+    {"r.started_at", "started_at", Kind::Text},
+    {"r.closed_at", "closed_at", Kind::Text},
+    {"c.report_number", "corrects", Kind::Text},
+    {"r.as_found_conforming", "as_found_conforming", Kind::Integer},
+    {"r.largest_as_found", "largest_as_found", Kind::Number},
+    {"r.as_left_conforming", "as_left_conforming", Kind::Integer},
+    {"r.largest_as_left", "largest_as_left", Kind::Number},
+};
+
+// Each point's lines, after its own line "point=<n>".
+constexpr Field kPointFields[] = {
+    {"set_point_percent", "set_point_percent", Kind::Number},
+    {"descending", "descending", Kind::Integer},
+    {"applied_input_text", "applied_input_text", Kind::Text},
+    {"applied_input", "applied_input", Kind::Number},
+    {"expected_output", "expected_output", Kind::Number},
+    {"as_found_text", "as_found_text", Kind::Text},
+    {"as_found", "as_found", Kind::Number},
+    {"as_found_error", "as_found_error", Kind::Number},
+    {"as_left_text", "as_left_text", Kind::Text},
+    {"as_left", "as_left", Kind::Number},
+    {"as_left_error", "as_left_error", Kind::Number},
+};
+
+QString Columns(std::span<const Field> fields) {
+    QStringList columns;
+    for (const Field& field : fields) {
+        columns << QString::fromLatin1(field.column);
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+// A typed text may hold a line end: escaped, it can never pass for a line of its own.
+QByteArray Escaped(const QString& text) {
+    QByteArray escaped;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray ValueText(const QVariant& value, Kind kind) {
+    if (value.isNull()) {
+        return {};
+    }
+    switch (kind) {
+    case Kind::Text:
+        return Escaped(value.toString());
+    case Kind::Number:
+        return QByteArray::fromStdString(RoundTripText(value.toDouble()));
+    case Kind::Integer:
+        return QByteArray::number(value.toLongLong());
+    }
+    return {};
+}
+
+void AppendLines(QByteArray& text, const Sql& row, std::span<const Field> fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        text += fields[i].name;
+        text += '=';
+        text += ValueText(row.Value(static_cast<int>(i)), fields[i].kind);
+        text += '\n';
+    }
+}
+} // namespace
+
+QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
+    Sql head(db, QStringLiteral("SELECT %1 FROM calibration_records r "
+                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
+                     .arg(Columns(kRecordFields)));
+    head.Bind(QStringLiteral(":id"), recordId).Run();
+    if (!head.Next()) {
+        throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+    }
+    QByteArray text("mirelon-record-v1\n");
+    AppendLines(text, head, kRecordFields);
+    // Every stored point, those the record no longer shows last.
+    Sql points(db, QStringLiteral("SELECT %1 FROM record_points WHERE record_id = :id "
+                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
+                       .arg(Columns(kPointFields)));
+    points.Bind(QStringLiteral(":id"), recordId).Run();
+    for (int n = 1; points.Next(); ++n) {
+        text += "point=" + QByteArray::number(n) + '\n';
+        AppendLines(text, points, kPointFields);
+    }
+    text += "previous_digest=" + Escaped(previousDigest) + '\n';
+    return text;
+}
+
+QString TextDigest(const QByteArray& canonicalText) {
+    return QString::fromLatin1(QCryptographicHash::hash(canonicalText, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace mirelon

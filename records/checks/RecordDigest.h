@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The digest that seals a closed record: SHA-256, in lowercase hexadecimal, of the record's canonical
+// text. The text holds every field and reading as the file stores them, one line each, and ends with
+// the digest of the record closed before it, so that the closed records form a chain. The closing
+// and the verification both build it here; docs/records.md shows it line by line.
+#pragma once
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace mirelon {
+
+// What the first closed record chains to.
+inline const QString kChainStart(64, QLatin1Char('0'));
+
+// The record's canonical text as the file holds it now, `previousDigest` on its last line.
+QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
+
+QString TextDigest(const QByteArray& canonicalText);
+
+} // namespace mirelon
