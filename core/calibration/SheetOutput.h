@@ -21,6 +21,9 @@ inline constexpr std::u16string_view kInputScaleCaption = u"Échelle d'entrée";
 inline constexpr std::u16string_view kOutputScaleCaption = u"Échelle de sortie";
 inline constexpr std::u16string_view kTechnicianCaption = u"Technicien";
 inline constexpr std::u16string_view kReportCaption = u"Rapport n°";
+inline constexpr std::u16string_view kDigestCaption = u"Empreinte";
+// How many of a closed record's digest's hexadecimal digits its copies print.
+inline constexpr int kShownDigestDigits = 16;
 
 // One scale's bounds as the sheet shows numbers, and "4 à 20".
 struct ScaleText {
@@ -57,6 +60,7 @@ struct SheetOutput {
     PhaseVerdictText after;
     std::u16string technician;   // empty while nobody is named
     std::u16string reportNumber; // a closed record's, else empty
+    std::u16string digest;       // a closed record's first kShownDigestDigits digits, else empty
 };
 
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet);

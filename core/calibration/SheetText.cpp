@@ -102,6 +102,9 @@ std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime)
     if (!output.reportNumber.empty()) {
         rows.push_back(TextRow({kReportCaption, output.reportNumber}));
     }
+    if (!output.digest.empty()) {
+        rows.push_back(TextRow({kDigestCaption, output.digest}));
+    }
     rows.push_back(TextRow({kInputScaleCaption, output.input.lower, output.input.upper}));
     rows.push_back(TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}));
     rows.push_back(TextRow({kToleranceCaption, output.tolerance}));

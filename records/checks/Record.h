@@ -55,6 +55,8 @@ struct Record {
     // Judged when closed.
     std::optional<Verdict> asFoundVerdict;
     std::optional<Verdict> asLeftVerdict;
+    // Sealed when closed: the chain's digest of its content and of the record closed before it.
+    QString digest;
 };
 
 } // namespace mirelon

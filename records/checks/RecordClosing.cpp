@@ -69,7 +69,7 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
         .Run();
     // To the second, as the file keeps it.
     const QDateTime now = FromIsoText(IsoText(db.Now()));
-    const ClosedRecord closed{NextReportNumber(connection, now.date().year()), now};
+    ClosedRecord closed{NextReportNumber(connection, now.date().year()), now, {}};
     // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored.
     Sql(connection, QStringLiteral("UPDATE calibration_records SET report_number = :number, "
                                    "closed_at = :closedAt, as_found_conforming = :foundConforming, "
@@ -84,7 +84,7 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
         .Bind(QStringLiteral(":id"), key.id)
         .Run();
     // The write lock taken above keeps any other closing from reading the same last digest.
-    SealRecord(connection, key.id, LastDigest(connection));
+    closed.digest = SealRecord(connection, key.id, LastDigest(connection));
     RefreshSummary(connection, record.instrumentId);
     transaction.Commit();
     key.version = version;

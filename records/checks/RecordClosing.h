@@ -14,6 +14,7 @@ class RecordsDatabase;
 struct ClosedRecord {
     QString reportNumber;
     QDateTime closedAt;
+    QString digest;
 };
 
 // Refused with one message naming everything missing; a conflict when the draft changed elsewhere.

@@ -40,6 +40,7 @@ void ReadHead(Sql& row, Record& record) {
     const QVariant leftConforming = next();
     record.asFoundVerdict = VerdictOf(foundConforming, next());
     record.asLeftVerdict = VerdictOf(leftConforming, next());
+    record.digest = next().toString();
 }
 
 void ReadPoints(const QSqlDatabase& db, Record& record) {
@@ -70,7 +71,7 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
             "r.tolerance_text, r.tolerance_percent_span, r.tag, r.description, r.location, r.input_min, "
             "r.input_max, r.input_unit, r.output_min, r.output_max, r.output_unit, r.points, r.round_trip, "
             "r.transfer_function, r.sqrt_cutoff_percent, r.cold_junction_celsius, "
-            "r.as_found_conforming, r.as_left_conforming, r.largest_as_found, r.largest_as_left "
+            "r.as_found_conforming, r.as_left_conforming, r.largest_as_found, r.largest_as_left, r.digest "
             "FROM calibration_records r LEFT JOIN calibration_records c ON c.id = r.corrects_id "
             "WHERE r.id = :id"));
     head.Bind(QStringLiteral(":id"), recordId).Run();

@@ -352,6 +352,7 @@ SheetOutput CalibrationSheetWindow::ExportedOutput() const {
     output.technician = technician_->text().trimmed().toStdU16String();
     if (draft_->Closed()) {
         output.reportNumber = draft_->ReportNumber().toStdU16String();
+        output.digest = draft_->Digest().left(kShownDigestDigits).toStdU16String();
     }
     return output;
 }

@@ -82,6 +82,11 @@ const QString& SheetDraft::ReportNumber() const {
     return HasRecord() ? record_->reportNumber : none;
 }
 
+const QString& SheetDraft::Digest() const {
+    static const QString none;
+    return HasRecord() ? record_->digest : none;
+}
+
 QDateTime SheetDraft::ClosedAt() const {
     return HasRecord() ? record_->closedAt : QDateTime();
 }
@@ -99,6 +104,7 @@ ClosedRecord SheetDraft::Close() {
     const ClosedRecord closed = CloseRecord(db_, record_->key);
     record_->status = RecordStatus::Closed;
     record_->reportNumber = closed.reportNumber;
+    record_->digest = closed.digest;
     record_->closedAt = closed.closedAt;
     return closed;
 }

@@ -46,6 +46,8 @@ public:
     qint64 InstrumentId() const { return HasRecord() ? record_->instrumentId : 0; }
     const QString& Tag() const;
     const QString& ReportNumber() const;
+    // A closed record's digest in the chain; empty otherwise.
+    const QString& Digest() const;
     QDateTime ClosedAt() const;
 
     // A change committed again replaces the refused one typed into the same place.

@@ -64,6 +64,10 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
             page.SignatureLine(ToQString(kTechnicianCaption) + QStringLiteral(" :"));
         }
         page.SignatureLine(QStringLiteral("Signature :"));
+        if (!output.digest.empty()) {
+            page.Gap(12);
+            page.Text(captioned(kDigestCaption, output.digest));
+        }
     }
     return bytes;
 }
