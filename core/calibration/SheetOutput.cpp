@@ -70,7 +70,8 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
                        .before = VerdictText(sheet, Phase::Before),
                        .after = VerdictText(sheet, Phase::After),
                        .technician = {},
-                       .reportNumber = {}};
+                       .reportNumber = {},
+                       .digest = {}};
     const std::vector<SheetColumn> columns = sheet.Columns();
     for (SheetColumn column : columns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});
