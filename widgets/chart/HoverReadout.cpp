@@ -84,6 +84,7 @@ void HoverReadout::Paint(QPainter& painter) const {
     painter.setPen(kGuideColor);
     painter.drawLine(shown_->guide.topLeft(), shown_->guide.bottomLeft());
     painter.fillRect(shown_->label, kLabelFill);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(shown_->label.adjusted(0, 0, -1, -1));
     painter.setPen(kLabelText);
     painter.setFont(font_);

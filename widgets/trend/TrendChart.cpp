@@ -13,22 +13,22 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <utility>
 
 namespace mirelon {
 
 namespace {
 const QColor kPlotFill(255, 255, 255);
 const QColor kBandFill(208, 236, 208);
-const QColor kGridPen(222, 222, 222);
-const QColor kZeroPen(140, 140, 140);
-const QColor kFramePen(128, 128, 128);
+const QColor kGridColour(222, 222, 222);
+const QColor kZeroColour(140, 140, 140);
+const QColor kFrameColour(128, 128, 128);
 // Blue and orange stay apart for the colour-blind too; the disc and the square tell them apart anyway.
 const QColor kAsFoundColour(31, 87, 196);
 const QColor kAsLeftColour(214, 96, 0);
 
 constexpr int kMargin = 4;
 constexpr int kTickLength = 5;
-constexpr int kLabelGap = 2;
 constexpr int kRightMargin = 10;
 constexpr qreal kDiscRadius = 4.0;
 constexpr qreal kSquareHalf = 4.5;
@@ -99,14 +99,14 @@ QSize TrendChart::minimumSizeHint() const {
 // The legend's row on top, the error labels on the left, a row of dates under the plot.
 void TrendChart::Relayout() {
     const QFontMetrics metrics(font_);
-    const int height = metrics.height();
+    const int labelHeight = metrics.height();
     PlotArea plot;
-    plot.top = kMargin + height + kMargin + height / 2;
-    plot.bottom = std::max(plot.top + 1, this->height() - 1 - (kTickLength + kLabelGap + height + kMargin));
+    plot.top = kMargin + labelHeight + kMargin + labelHeight / 2;
+    plot.bottom = std::max(plot.top + 1, height() - 1 - (kTickLength + kLabelGap + labelHeight + kMargin));
     plot.left = 0;
     plot.right = 1;
     model_.SetPlot(plot);
-    errorLabels_ = LayoutErrorLabels(model_.ErrorAxis(), height, LocaleSeparators());
+    errorLabels_ = LayoutErrorLabels(model_.ErrorAxis(), labelHeight, LocaleSeparators());
     int labelWidth = 0;
     for (const AxisLabel& label : errorLabels_) {
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::fromStdU16String(label.text)));
@@ -174,16 +174,22 @@ void TrendChart::paintEvent(QPaintEvent*) {
     }
 }
 
-// The grid and the frame inside the plot, the ticks and labels outside it.
+// The grid and the frame inside the plot, the ticks and labels outside it. Lines one pixel wide are
+// filled rows and columns: they cover whole pixels at any screen density.
 void TrendChart::PaintRulers(QPainter& painter) const {
     const PlotArea& plot = model_.Plot();
     const QFontMetrics metrics(font_);
     const QColor text = palette().windowText().color();
+    const auto row = [&painter](int left, int right, int y, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), colour);
+    };
+    const auto column = [&painter](int x, int top, int bottom, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
+    };
+    painter.setPen(text);
     for (const AxisLabel& label : errorLabels_) {
-        painter.setPen(label.value == 0.0 ? kZeroPen : kGridPen);
-        painter.drawLine(plot.left, label.position, plot.right, label.position);
-        painter.setPen(text);
-        painter.drawLine(plot.left - kTickLength, label.position, plot.left - 1, label.position);
+        row(plot.left, plot.right, label.position, label.value == 0.0 ? kZeroColour : kGridColour);
+        row(plot.left - kTickLength, plot.left - 1, label.position, text);
         const QRect box(kMargin, label.left, plot.left - kTickLength - kLabelGap - kMargin, label.width);
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdU16String(label.text));
     }
@@ -192,17 +198,15 @@ void TrendChart::PaintRulers(QPainter& painter) const {
         if (!model_.DateAxis().SpansPixel(label.position)) {
             continue;
         }
-        painter.setPen(kGridPen);
-        painter.drawLine(label.position, plot.top, label.position, plot.bottom);
-        painter.setPen(text);
-        painter.drawLine(label.position, plot.bottom + 1, label.position, plot.bottom + kTickLength);
+        column(label.position, plot.top, plot.bottom, kGridColour);
+        column(label.position, plot.bottom + 1, plot.bottom + kTickLength, text);
         painter.drawText(QRect(label.left, labelTop, label.width, metrics.height()), Qt::AlignCenter,
                          QString::fromStdU16String(label.text));
     }
-    painter.setPen(kFramePen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(PlotRect(plot).adjusted(0, 0, -1, -1));
-    painter.setPen(text);
+    row(plot.left, plot.right, plot.top, kFrameColour);
+    row(plot.left, plot.right, plot.bottom, kFrameColour);
+    column(plot.left, plot.top, plot.bottom, kFrameColour);
+    column(plot.right, plot.top, plot.bottom, kFrameColour);
     painter.drawText(QPoint(kMargin, kMargin + metrics.ascent()), QStringLiteral("Erreur (%)"));
 }
 

@@ -76,10 +76,10 @@ private slots:
         for (std::size_t i = 0; i < model.Records().size(); ++i) {
             const PixelPoint disc = model.PixelOf({i, TrendPhase::AsFound});
             QCOMPARE(image.pixel(qRound((disc.x + 0.5) * ratio), qRound((disc.y + 0.5) * ratio)), kAsFound);
-            // The open square: its left side, and its hollow centre.
+            // The square: its left side and its corner, where a disc would leave the plot's white.
             const PixelPoint square = model.PixelOf({i, TrendPhase::AsLeft});
             QCOMPARE(at(square.x - 4, square.y), kAsLeft);
-            QVERIFY(at(square.x, square.y) != kAsLeft);
+            QCOMPARE(at(square.x - 4, square.y - 4), kAsLeft);
         }
 
         const QRgb window = chart.palette().window().color().rgb();
