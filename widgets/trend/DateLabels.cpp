@@ -39,8 +39,8 @@ long long FloorDiv(long long value, long long divisor) {
 std::vector<long long> StepDays(DateStep step, long long first, long long last) {
     std::vector<long long> days;
     if (step.unit == Unit::Day) {
-        for (long long day = FloorDiv(first - kMondayOffset + step.count - 1, step.count) * step.count +
-                             kMondayOffset;
+        for (long long day =
+                 FloorDiv(first - kMondayOffset + step.count - 1, step.count) * step.count + kMondayOffset;
              day <= last; day += step.count) {
             days.push_back(day);
         }
@@ -49,11 +49,12 @@ std::vector<long long> StepDays(DateStep step, long long first, long long last) 
     const chrono::year_month_day start = CivilOf(first);
     // Months are counted from January of year 0, so every step starts a year on its first label.
     const long long monthsPerStep = step.unit == Unit::Month ? step.count : 12 * step.count;
-    const long long startMonth = static_cast<int>(start.year()) * 12LL + static_cast<unsigned>(start.month()) - 1;
+    const long long startMonth =
+        static_cast<int>(start.year()) * 12LL + static_cast<unsigned>(start.month()) - 1;
     for (long long month = FloorDiv(startMonth, monthsPerStep) * monthsPerStep;; month += monthsPerStep) {
-        const chrono::year_month_day date(chrono::year(static_cast<int>(FloorDiv(month, 12))),
-                                          chrono::month(static_cast<unsigned>(month - FloorDiv(month, 12) * 12 + 1)),
-                                          chrono::day(1));
+        const chrono::year_month_day date(
+            chrono::year(static_cast<int>(FloorDiv(month, 12))),
+            chrono::month(static_cast<unsigned>(month - FloorDiv(month, 12) * 12 + 1)), chrono::day(1));
         const long long day = DayOf(date);
         if (day > last) {
             return days;
@@ -128,7 +129,8 @@ std::vector<AxisLabel> LayoutDateLabels(const TChartAxis& axis, const TextWidth&
         const std::vector<long long> days = StepDays(StepAt(index), first, last);
         if (days.empty()) {
             const double middle = (axis.Minimum() + axis.Maximum()) / 2;
-            return {MakeLabel(axis, static_cast<long long>(std::floor(middle)), width, leftLimit, rightLimit)};
+            return {
+                MakeLabel(axis, static_cast<long long>(std::floor(middle)), width, leftLimit, rightLimit)};
         }
         labels.clear();
         for (const long long day : days) {

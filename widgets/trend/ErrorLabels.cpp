@@ -16,7 +16,8 @@ constexpr long double kSmallestStep = 1e-3L; // labels show at most three decima
 constexpr long double kRoundingTrace = 1e-9L;
 } // namespace
 
-std::vector<AxisLabel> LayoutErrorLabels(const TChartAxis& axis, int labelHeight, NumberSeparators separators) {
+std::vector<AxisLabel> LayoutErrorLabels(const TChartAxis& axis, int labelHeight,
+                                         NumberSeparators separators) {
     const long double range = axis.Range();
     const int length = axis.EndPos() - axis.StartPos();
     if (!(range > 0.0L) || length <= 0) {
@@ -29,8 +30,8 @@ std::vector<AxisLabel> LayoutErrorLabels(const TChartAxis& axis, int labelHeight
          static_cast<long double>(i) * step >= axis.Minimum() - step * kRoundingTrace; --i) {
         const double value = static_cast<double>(i * step);
         const int position = axis.CalcPosValue(value);
-        labels.push_back({value, position, position - labelHeight / 2, labelHeight,
-                          FormatAxisValue(value, separators)});
+        labels.push_back(
+            {value, position, position - labelHeight / 2, labelHeight, FormatAxisValue(value, separators)});
     }
     return labels;
 }

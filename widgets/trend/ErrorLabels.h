@@ -10,6 +10,7 @@
 namespace mirelon {
 
 // Labels from the top down; AxisLabel's left and width read as the text's top and height here.
-std::vector<AxisLabel> LayoutErrorLabels(const TChartAxis& axis, int labelHeight, NumberSeparators separators);
+std::vector<AxisLabel> LayoutErrorLabels(const TChartAxis& axis, int labelHeight,
+                                         NumberSeparators separators);
 
 } // namespace mirelon

@@ -60,8 +60,8 @@ void PaintMarker(QPainter& painter, TrendPhase phase, QPointF centre) {
     } else {
         painter.setPen(QPen(colour, 2.0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(centre.x() - kSquareHalf, centre.y() - kSquareHalf, 2 * kSquareHalf,
-                                2 * kSquareHalf));
+        painter.drawRect(
+            QRectF(centre.x() - kSquareHalf, centre.y() - kSquareHalf, 2 * kSquareHalf, 2 * kSquareHalf));
     }
 }
 } // namespace
@@ -216,8 +216,8 @@ void TrendChart::PaintLegend(QPainter& painter) const {
     const int centreY = kMargin + metrics.height() / 2;
     int right = model_.Plot().right;
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const auto& [phase, name] : {std::pair{TrendPhase::AsLeft, kAsLeftName},
-                                      std::pair{TrendPhase::AsFound, kAsFoundName}}) {
+    for (const auto& [phase, name] :
+         {std::pair{TrendPhase::AsLeft, kAsLeftName}, std::pair{TrendPhase::AsFound, kAsFoundName}}) {
         const int textWidth = metrics.horizontalAdvance(name);
         painter.setPen(palette().windowText().color());
         painter.drawText(QPoint(right - textWidth, kMargin + metrics.ascent()), name);

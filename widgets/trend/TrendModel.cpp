@@ -10,10 +10,10 @@
 namespace mirelon {
 
 namespace {
-constexpr double kDatePaddingShare = 0.05;  // of the dates' span, on each side
+constexpr double kDatePaddingShare = 0.05;   // of the dates' span, on each side
 constexpr double kSmallestDatePadding = 1.0; // a day, so one record stands between two dated labels
-constexpr double kErrorPaddingShare = 0.1;  // of the errors' span, above and below
-constexpr double kEmptyErrorSpan = 1.0;     // when every error and the tolerance are 0
+constexpr double kErrorPaddingShare = 0.1;   // of the errors' span, above and below
+constexpr double kEmptyErrorSpan = 1.0;      // when every error and the tolerance are 0
 
 void SetBounds(TChartAxis& axis, double minimum, double maximum) {
     axis.SetSettings({.automatic = false,
@@ -30,8 +30,8 @@ std::u16string PhaseText(TrendPhase phase) {
 
 std::u16string TrendReadoutText(const TrendRecord& record, TrendPhase phase, NumberSeparators separators) {
     const double error = phase == TrendPhase::AsFound ? record.asFound : record.asLeft;
-    return record.reportNumber + u" \u2014 " + DateText(record.day) + u" \u2014 " + PhaseText(phase) + u" : " +
-           ShownErrorText(error, separators) + u" %";
+    return record.reportNumber + u" \u2014 " + DateText(record.day) + u" \u2014 " + PhaseText(phase) +
+           u" : " + ShownErrorText(error, separators) + u" %";
 }
 
 TrendModel::TrendModel()
@@ -82,7 +82,8 @@ std::vector<BandSpan> TrendModel::Band() const {
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const double tolerance = records_[i].tolerance;
         const int left = i == 0 ? plot_.left : dates_.CalcPosValue(records_[i].day);
-        const int right = i + 1 == records_.size() ? plot_.right : dates_.CalcPosValue(records_[i + 1].day) - 1;
+        const int right =
+            i + 1 == records_.size() ? plot_.right : dates_.CalcPosValue(records_[i + 1].day) - 1;
         if (right >= left) {
             band.push_back({left, right, errors_.CalcPosValue(tolerance), errors_.CalcPosValue(-tolerance)});
         }

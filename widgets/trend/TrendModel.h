@@ -19,7 +19,7 @@ enum class TrendPhase { AsFound, AsLeft };
 
 struct TrendRecord {
     std::u16string reportNumber;
-    double day = 0.0; // from 1970-01-01, the fraction being the time of day
+    double day = 0.0;     // from 1970-01-01, the fraction being the time of day
     double asFound = 0.0; // the largest errors, in percent of span
     double asLeft = 0.0;
     double tolerance = 0.0; // in percent of span

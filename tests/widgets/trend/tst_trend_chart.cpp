@@ -65,7 +65,8 @@ private slots:
         const TrendModel& model = chart.Model();
         const PlotArea& plot = model.Plot();
 
-        const int x = (model.PixelOf({0, TrendPhase::AsFound}).x + model.PixelOf({1, TrendPhase::AsFound}).x) / 2;
+        const int x =
+            (model.PixelOf({0, TrendPhase::AsFound}).x + model.PixelOf({1, TrendPhase::AsFound}).x) / 2;
         const int top = model.ErrorAxis().CalcPosValue(0.75);
         const int bottom = model.ErrorAxis().CalcPosValue(-0.75);
         QCOMPARE(at(x, top - 1), kPlot);

@@ -93,17 +93,16 @@ private slots:
         QTest::newRow("one record") << std::vector{Record(u"1", k2026December16, 0.2, 0.1, 0.25)}
                                     << QStringList{"16/12/2026", "17/12/2026"}
                                     << QStringList{"0.3", "0.2", "0.1", "0", "-0.1", "-0.2", "-0.3"};
-        QTest::newRow("all inside the band") << std::vector{Record(u"1", k2026June16, 0.05, 0.02, 2.0),
-                                                            Record(u"2", k2026December16, -0.04, 0.0, 2.0)}
-                                             << QStringList{"01/07/2026", "01/08/2026", "01/09/2026",
-                                                            "01/10/2026", "01/11/2026", "01/12/2026"}
-                                             << QStringList{"2", "1.5", "1", "0.5", "0", "-0.5", "-1", "-1.5",
-                                                            "-2"};
-        QTest::newRow("far outside the band") << std::vector{Record(u"1", k2026June16, 25.0, 0.1, 0.5),
-                                                             Record(u"2", k2026December16, 0.2, 0.1, 0.5)}
-                                              << QStringList{"01/07/2026", "01/08/2026", "01/09/2026",
-                                                             "01/10/2026", "01/11/2026", "01/12/2026"}
-                                              << QStringList{"25", "20", "15", "10", "5", "0"};
+        QTest::newRow("all inside the band")
+            << std::vector{Record(u"1", k2026June16, 0.05, 0.02, 2.0),
+                           Record(u"2", k2026December16, -0.04, 0.0, 2.0)}
+            << QStringList{"01/07/2026", "01/08/2026", "01/09/2026", "01/10/2026", "01/11/2026", "01/12/2026"}
+            << QStringList{"2", "1.5", "1", "0.5", "0", "-0.5", "-1", "-1.5", "-2"};
+        QTest::newRow("far outside the band")
+            << std::vector{Record(u"1", k2026June16, 25.0, 0.1, 0.5),
+                           Record(u"2", k2026December16, 0.2, 0.1, 0.5)}
+            << QStringList{"01/07/2026", "01/08/2026", "01/09/2026", "01/10/2026", "01/11/2026", "01/12/2026"}
+            << QStringList{"25", "20", "15", "10", "5", "0"};
     }
     void mapping() {
         QFETCH(std::vector<TrendRecord>, records);
@@ -126,8 +125,10 @@ private slots:
             for (const TrendPhase phase : {TrendPhase::AsFound, TrendPhase::AsLeft}) {
                 const PixelPoint pixel = model.PixelOf({i, phase});
                 // Inside the plot with room for a marker, in the order of the dates.
-                QVERIFY2(pixel.x > kPlot.left + 4 && pixel.x < kPlot.right - 4, qPrintable(QString::number(pixel.x)));
-                QVERIFY2(pixel.y > kPlot.top + 4 && pixel.y < kPlot.bottom - 4, qPrintable(QString::number(pixel.y)));
+                QVERIFY2(pixel.x > kPlot.left + 4 && pixel.x < kPlot.right - 4,
+                         qPrintable(QString::number(pixel.x)));
+                QVERIFY2(pixel.y > kPlot.top + 4 && pixel.y < kPlot.bottom - 4,
+                         qPrintable(QString::number(pixel.y)));
                 QVERIFY(pixel.x > previousX);
                 QCOMPARE(pixel.y, errorAxis.CalcPosValue(model.Error({i, phase})));
             }
@@ -144,8 +145,8 @@ private slots:
 
     // A change of tolerance steps the band at the date of the record that changed it.
     void bandFollowsEachRecordsTolerance() {
-        const TrendModel model = Laid({Record(u"1", k2026June16, 0.1, 0.1, 0.5),
-                                       Record(u"2", k2026December16, 0.1, 0.1, 1.0)});
+        const TrendModel model =
+            Laid({Record(u"1", k2026June16, 0.1, 0.1, 0.5), Record(u"2", k2026December16, 0.1, 0.1, 1.0)});
         const std::vector<BandSpan> band = model.Band();
         QCOMPARE(band.size(), std::size_t{2});
         const int changeX = model.PixelOf({1, TrendPhase::AsFound}).x;
@@ -165,8 +166,8 @@ private slots:
 
     void hitTest() {
         // The second record was left as found: both its points stand on one pixel.
-        const TrendModel model = Laid({Record(u"1", k2026December14, 0.4, -0.2, 0.5),
-                                       Record(u"2", k2026December16, 0.1, 0.1, 0.5)});
+        const TrendModel model = Laid(
+            {Record(u"1", k2026December14, 0.4, -0.2, 0.5), Record(u"2", k2026December16, 0.1, 0.1, 0.5)});
         const PixelPoint found = model.PixelOf({0, TrendPhase::AsFound});
         const PixelPoint left = model.PixelOf({0, TrendPhase::AsLeft});
         const PixelPoint same = model.PixelOf({1, TrendPhase::AsFound});
@@ -183,18 +184,20 @@ private slots:
         const auto at = [](std::size_t record, TrendPhase phase) {
             return std::optional<TrendPoint>(TrendPoint{record, phase});
         };
-        QTest::newRow("none goes to the newest") << std::optional<TrendPoint>() << int(TrendStep::Previous)
-                                                 << TrendPoint{2, TrendPhase::AsLeft};
+        QTest::newRow("none goes to the newest")
+            << std::optional<TrendPoint>() << int(TrendStep::Previous) << TrendPoint{2, TrendPhase::AsLeft};
         QTest::newRow("previous") << at(2, TrendPhase::AsFound) << int(TrendStep::Previous)
                                   << TrendPoint{1, TrendPhase::AsFound};
-        QTest::newRow("previous stops at the first") << at(0, TrendPhase::AsLeft) << int(TrendStep::Previous)
-                                                     << TrendPoint{0, TrendPhase::AsLeft};
-        QTest::newRow("next") << at(0, TrendPhase::AsLeft) << int(TrendStep::Next) << TrendPoint{1, TrendPhase::AsLeft};
-        QTest::newRow("next stops at the last") << at(2, TrendPhase::AsFound) << int(TrendStep::Next)
-                                                << TrendPoint{2, TrendPhase::AsFound};
+        QTest::newRow("previous stops at the first")
+            << at(0, TrendPhase::AsLeft) << int(TrendStep::Previous) << TrendPoint{0, TrendPhase::AsLeft};
+        QTest::newRow("next") << at(0, TrendPhase::AsLeft) << int(TrendStep::Next)
+                              << TrendPoint{1, TrendPhase::AsLeft};
+        QTest::newRow("next stops at the last")
+            << at(2, TrendPhase::AsFound) << int(TrendStep::Next) << TrendPoint{2, TrendPhase::AsFound};
         QTest::newRow("first") << at(2, TrendPhase::AsFound) << int(TrendStep::First)
                                << TrendPoint{0, TrendPhase::AsFound};
-        QTest::newRow("last") << at(0, TrendPhase::AsLeft) << int(TrendStep::Last) << TrendPoint{2, TrendPhase::AsLeft};
+        QTest::newRow("last") << at(0, TrendPhase::AsLeft) << int(TrendStep::Last)
+                              << TrendPoint{2, TrendPhase::AsLeft};
         QTest::newRow("other phase") << at(1, TrendPhase::AsLeft) << int(TrendStep::OtherPhase)
                                      << TrendPoint{1, TrendPhase::AsFound};
     }
@@ -202,9 +205,9 @@ private slots:
         QFETCH(std::optional<TrendPoint>, from);
         QFETCH(int, step);
         QFETCH(TrendPoint, to);
-        const TrendModel model = Laid({Record(u"1", k2026December14, 0.4, -0.2, 0.5),
-                                       Record(u"2", k2026December16, 0.1, 0.1, 0.5),
-                                       Record(u"3", k2026December17, 0.1, 0.1, 0.5)});
+        const TrendModel model =
+            Laid({Record(u"1", k2026December14, 0.4, -0.2, 0.5), Record(u"2", k2026December16, 0.1, 0.1, 0.5),
+                  Record(u"3", k2026December17, 0.1, 0.1, 0.5)});
         QCOMPARE(model.Step(from, TrendStep(step)), std::optional<TrendPoint>(to));
     }
 
@@ -212,8 +215,9 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QChar>("decimal");
         QTest::addColumn<QString>("text");
-        QTest::newRow("after adjustment") << int(TrendPhase::AsLeft) << QChar(u'.')
-                                          << QStringLiteral("2026-0003 — 16/12/2026 — après réglage : +0.12 %");
+        QTest::newRow("after adjustment")
+            << int(TrendPhase::AsLeft) << QChar(u'.')
+            << QStringLiteral("2026-0003 — 16/12/2026 — après réglage : +0.12 %");
         QTest::newRow("before adjustment, decimal comma")
             << int(TrendPhase::AsFound) << QChar(u',')
             << QStringLiteral("2026-0003 — 16/12/2026 — avant réglage : -1,50 %");
