@@ -73,8 +73,8 @@ std::vector<HistoryEntry> RecordHistory::Of(qint64 instrumentId) {
         const std::vector<std::optional<double>> drift = Drift(PhaseErrors(record, Phase::Before), reference);
         history.push_back({row.id, record.reportNumber, record.closedAt, record.technician,
                            record.asFoundVerdict.value_or(Verdict{}),
-                           record.asLeftVerdict.value_or(Verdict{}), LargestDrift(drift),
-                           record.correctsReportNumber, row.correctedBy});
+                           record.asLeftVerdict.value_or(Verdict{}), record.tolerance.value_or(0.0),
+                           LargestDrift(drift), record.correctsReportNumber, row.correctedBy});
     }
     return history;
 }

@@ -20,6 +20,7 @@ struct HistoryEntry {
     QString technician;
     Verdict asFound;
     Verdict asLeft;
+    double tolerance = 0.0; // the record's, in percent of span
     // The largest drift from the check before it; none when there is none comparable.
     std::optional<double> largestDrift;
     QString correctsReportNumber;    // empty unless it corrects a record

@@ -14,6 +14,7 @@
 #include "register/InstrumentDialog.h"
 #include "register/RegisterWindow.h"
 #include "register/StateColours.h"
+#include "trend/TrendChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -447,6 +448,33 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(opened, (std::vector<qint64>{second, first}));
+    }
+
+    // The chart above the list: the records in date order with their largest errors and tolerance,
+    // and the words that say there is none.
+    void historyChartsClosedChecks() {
+        records_test::TempRecords records;
+        const mirelon::Instrument instrument = records.AddTransmitter();
+        const qint64 unchecked = records.AddTransmitter(QStringLiteral("PT-102")).id;
+        records.CloseCheck(instrument.id);
+        records.now = records.now.addDays(30);
+        records.CloseCheck(instrument.id);
+        mirelon::HistoryWindow window(*records.db);
+        window.ShowInstrument(instrument.id);
+        auto* chart = window.findChild<mirelon::TrendChart*>(QStringLiteral("Chart_Trend"));
+        QVERIFY(chart != nullptr);
+        const std::vector<mirelon::TrendRecord>& charted = chart->Model().Records();
+        QCOMPARE(charted.size(), std::size_t{2});
+        QVERIFY(qAbs(charted[1].day - charted[0].day - 30.0) < 0.1);
+        for (const mirelon::TrendRecord& record : charted) {
+            QCOMPARE(record.asFound, 0.6);
+            QCOMPARE(record.tolerance, instrument.fields.tolerancePercentSpan);
+        }
+        QVERIFY(chart->accessibleDescription().isEmpty());
+
+        window.ShowInstrument(unchecked);
+        QVERIFY(chart->Model().Empty());
+        QCOMPARE(chart->accessibleDescription(), QStringLiteral("Aucune vérification close"));
     }
 
     void historyOpensFromTheMainWindow() {

@@ -9,6 +9,7 @@
 #include "marks/FieldMark.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
+#include "trend/TrendChart.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -41,6 +42,18 @@ QString ReportText(const HistoryEntry& entry) {
     }
     return text;
 }
+
+// The records in force: one a closed correction replaces is left out of the chart.
+std::vector<TrendRecord> TrendOf(const std::vector<HistoryEntry>& history) {
+    std::vector<TrendRecord> records;
+    for (const HistoryEntry& entry : history) {
+        if (entry.correctedByReportNumber.isEmpty()) {
+            records.push_back({entry.reportNumber.toStdU16String(), TrendDay(entry.closedAt),
+                               entry.asFound.largestError, entry.asLeft.largestError, entry.tolerance});
+        }
+    }
+    return records;
+}
 } // namespace
 
 HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(parent, Qt::Window), db_(db) {
@@ -52,6 +65,9 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     caption_ = new TsLabel(this);
     caption_->setObjectName(QStringLiteral("Lbl_Instrument"));
     layout->addWidget(caption_);
+    trend_ = new TrendChart(this);
+    trend_->setObjectName(QStringLiteral("Chart_Trend"));
+    layout->addWidget(trend_, 1);
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("TW_History"));
     list_->setAccessibleName(QStringLiteral("Vérifications"));
@@ -71,11 +87,12 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     fault_->setObjectName(QStringLiteral("Lbl_Fault"));
     fault_->hide();
     layout->addWidget(fault_);
-    resize(820, 360);
+    resize(820, 620);
 }
 
 void HistoryWindow::ShowInstrument(qint64 instrumentId) {
     list_->clear();
+    trend_->SetRecords({});
     fault_->hide();
     try {
         const Instrument instrument = InstrumentRegister(db_).Get(instrumentId);
@@ -95,6 +112,7 @@ void HistoryWindow::ShowInstrument(qint64 instrumentId) {
                         entry.largestDrift ? ErrorText(*entry.largestDrift) : QString()});
             item->setData(0, kRecordIdRole, entry.recordId);
         }
+        trend_->SetRecords(TrendOf(history));
     } catch (const RecordsFault& fault) {
         fault_->setText(fault.Text());
         fault_->show();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // "Historique": the closed records of one instrument, newest first, with the date, the report
 // number, the technician, the verdicts before and after adjustment with their largest errors, and
-// the drift since the check before. Enter or a double-click on a record opens it.
+// the drift since the check before, under a chart of the largest errors over time against the
+// tolerance band. Enter or a double-click on a record opens it.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QTreeWidget;
 namespace mirelon {
 
 class RecordsDatabase;
+class TrendChart;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -32,6 +34,7 @@ private:
     RecordsDatabase& db_;
     std::function<void(qint64 recordId)> onOpenRecord_;
     QLabel* caption_ = nullptr;
+    TrendChart* trend_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* fault_ = nullptr;
 };

@@ -13,18 +13,6 @@ constexpr int kLabelSpacing = 6;              // free pixels between neighbourin
 constexpr double kSmallestStep = 1e-3;        // labels show at most three decimals
 constexpr long double kRoundingTrace = 1e-9L; // of a step: below it, a difference is rounding alone
 
-// The smallest 1, 2 or 5 times a power of ten that is not below the value. Steps live in the
-// extended type, where the step of the widest scale (beyond the largest double) still fits.
-long double NiceStepAtLeast(long double value) {
-    const long double power = std::pow(10.0L, std::floor(std::log10(value)));
-    for (const long double mantissa : {1.0L, 2.0L, 5.0L}) {
-        if (mantissa * power >= value) {
-            return mantissa * power;
-        }
-    }
-    return 10.0L * power;
-}
-
 // The label i steps below the maximum. A step with no exact binary form leaves a trace of rounding
 // where the exact value is 0; that trace would read as a tiny number in place of 0.
 double LabelValue(double maximum, long double step, int i) {
@@ -49,6 +37,16 @@ bool Overlap(const std::vector<AxisLabel>& labels) {
     return false;
 }
 } // namespace
+
+long double NiceStepAtLeast(long double value) {
+    const long double power = std::pow(10.0L, std::floor(std::log10(value)));
+    for (const long double mantissa : {1.0L, 2.0L, 5.0L}) {
+        if (mantissa * power >= value) {
+            return mantissa * power;
+        }
+    }
+    return 10.0L * power;
+}
 
 std::vector<AxisLabel> LayoutAxisLabels(const TChartAxis& axis, const TextWidth& width,
                                         NumberSeparators separators, int leftLimit, int rightLimit) {

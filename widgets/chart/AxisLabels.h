@@ -23,6 +23,10 @@ struct AxisLabel {
 
 using TextWidth = std::function<int(std::u16string_view)>;
 
+// The smallest 1, 2 or 5 times a power of ten that is not below the value. Steps live in the
+// extended type, where the step of the widest scale (beyond the largest double) still fits.
+long double NiceStepAtLeast(long double value);
+
 // Labels from the maximum downward; a zero-length range has one label, at the middle.
 std::vector<AxisLabel> LayoutAxisLabels(const TChartAxis& axis, const TextWidth& width,
                                         NumberSeparators separators, int leftLimit, int rightLimit);

@@ -25,10 +25,19 @@ std::u16string HoverReadoutText(double input, const TChartAxis& top, const TChar
 }
 
 QRegion HoverReadout::Follow(const ChartModel& model, const QPoint& position, const QRect& bounds) {
-    if (!model.Plot().Contains(position.x(), position.y())) {
+    const PlotArea& plot = model.Plot();
+    if (!plot.Contains(position.x(), position.y())) {
         return Hide();
     }
-    Placed placed = Place(model, position, bounds);
+    const double input = model.TopAxis().CalcPosPoint(position.x());
+    const QString text = QString::fromStdU16String(
+        HoverReadoutText(input, model.TopAxis(), model.BottomAxis(), LocaleSeparators()));
+    return Show(text, position, plot.top, plot.bottom, bounds);
+}
+
+QRegion HoverReadout::Show(const QString& text, const QPoint& position, int guideTop, int guideBottom,
+                           const QRect& bounds) {
+    Placed placed = Place(text, position, guideTop, guideBottom, bounds);
     if (shown_ && shown_->guide == placed.guide && shown_->label == placed.label &&
         shown_->text == placed.text) {
         return {};
@@ -45,13 +54,9 @@ QRegion HoverReadout::Hide() {
 }
 
 // The label stands above the pointer and right of the guide, and turns to the other side at an edge.
-HoverReadout::Placed HoverReadout::Place(const ChartModel& model, const QPoint& position,
-                                         const QRect& bounds) const {
-    const PlotArea& plot = model.Plot();
+HoverReadout::Placed HoverReadout::Place(const QString& text, const QPoint& position, int guideTop,
+                                         int guideBottom, const QRect& bounds) const {
     const int x = position.x();
-    const double input = model.TopAxis().CalcPosPoint(x);
-    const QString text = QString::fromStdU16String(
-        HoverReadoutText(input, model.TopAxis(), model.BottomAxis(), LocaleSeparators()));
     const QSize size(metrics_.horizontalAdvance(text) + 2 * kPaddingX, metrics_.height() + 2 * kPaddingY);
     int left = x + kGap;
     if (left + size.width() > bounds.right() + 1) {
@@ -61,7 +66,7 @@ HoverReadout::Placed HoverReadout::Place(const ChartModel& model, const QPoint& 
     if (top < bounds.top()) {
         top = position.y() + kGap;
     }
-    return {QRect(QPoint(x, plot.top), QPoint(x, plot.bottom)), QRect(QPoint(left, top), size), text};
+    return {QRect(QPoint(x, guideTop), QPoint(x, guideBottom)), QRect(QPoint(left, top), size), text};
 }
 
 QRegion HoverReadout::Covered() const {
@@ -79,6 +84,7 @@ void HoverReadout::Paint(QPainter& painter) const {
     painter.setPen(kGuideColor);
     painter.drawLine(shown_->guide.topLeft(), shown_->guide.bottomLeft());
     painter.fillRect(shown_->label, kLabelFill);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(shown_->label.adjusted(0, 0, -1, -1));
     painter.setPen(kLabelText);
     painter.setFont(font_);

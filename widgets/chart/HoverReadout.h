@@ -26,8 +26,11 @@ class HoverReadout {
 public:
     explicit HoverReadout(const QFont& font) : font_(font), metrics_(font) {}
 
-    // Both return the area to repaint. A pointer outside the plot hides the readout.
+    // Each returns the area to repaint. A pointer outside the plot hides the readout.
     QRegion Follow(const ChartModel& model, const QPoint& position, const QRect& bounds);
+    // The text beside a point, with the guide standing at its x from guideTop to guideBottom.
+    QRegion Show(const QString& text, const QPoint& position, int guideTop, int guideBottom,
+                 const QRect& bounds);
     QRegion Hide();
 
     bool Shown() const { return shown_.has_value(); }
@@ -44,7 +47,8 @@ private:
         QString text;
     };
 
-    Placed Place(const ChartModel& model, const QPoint& position, const QRect& bounds) const;
+    Placed Place(const QString& text, const QPoint& position, int guideTop, int guideBottom,
+                 const QRect& bounds) const;
     QRegion Covered() const;
 
     QFont font_;
