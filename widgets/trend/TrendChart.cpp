@@ -301,11 +301,10 @@ void TrendChart::focusInEvent(QFocusEvent* event) {
     update();
 }
 
+// The keys' readout goes with the focus; a pointer still over a point shows it again as it moves.
 void TrendChart::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (!underMouse()) {
-        Show(std::nullopt);
-    }
+    Show(std::nullopt);
     update();
 }
 
