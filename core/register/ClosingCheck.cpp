@@ -61,9 +61,10 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
     }
     text += text.empty() ? u"" : u".";
     if (inputs.withoutAdjustment && !inputs.asFoundConforming) {
-        text += (text.empty() ? u"" : u" ") +
-                std::u16string(u"Sans réglage n'est possible que si les relevés avant réglage sont dans la "
-                               u"tolérance.");
+        if (!text.empty()) {
+            text += u' ';
+        }
+        text += u"Sans réglage n'est possible que si les relevés avant réglage sont dans la tolérance.";
     }
     return text;
 }
