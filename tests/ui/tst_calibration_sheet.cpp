@@ -407,6 +407,10 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     Press(Qt::Key_Tab); // the transfer function
     Press(Qt::Key_Tab); // the technician
     Press(Qt::Key_Tab); // "Sans réglage"
+    Press(Qt::Key_Tab); // the reference standard
+    Press(Qt::Key_Tab); // the ambient temperature
+    Press(Qt::Key_Tab); // the humidity
+    Press(Qt::Key_Tab); // the procedure
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Table(sheet));
     TypeAllReadings();
@@ -511,7 +515,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 16);
+    QCOMPARE(controls, 20);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }
