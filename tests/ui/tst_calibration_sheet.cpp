@@ -147,10 +147,11 @@ void TypeAllReadings() {
 }
 
 // The tag, then the Tabs over the tolerance, the point choice, the round trip, the transfer function,
-// the technician and "Sans réglage" into the table, then every reading.
+// the technician, "Sans réglage", the standard and the day's three texts into the table, then every
+// reading.
 void FillTheCheck() {
     Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 11; ++i) {
         Press(Qt::Key_Tab);
     }
     TypeAllReadings();

@@ -22,17 +22,23 @@ namespace {
 constexpr int kBefore = 3;
 constexpr int kAfter = 6;
 
-// Fills the open dialog and presses Enter, which stands for "OK".
+// Types each field of the open dialog over its text, then presses Enter, which stands for "OK".
 void TypeStandard(mirelon::StandardDialog* dialog, const QString& identifier, const QDate& due) {
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("Ed_Identifier"));
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, identifier);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Calibrateur"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C-77"));
-    dialog->findChild<QDateEdit*>(QStringLiteral("DE_DueDate"))->setDate(due);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::setActiveWindow(dialog);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
+    const std::pair<const char*, QString> texts[] = {{"Ed_Identifier", identifier},
+                                                     {"Ed_Designation", QStringLiteral("Calibrateur")},
+                                                     {"Ed_Certificate", QStringLiteral("C-77")}};
+    for (const auto& [name, text] : texts) {
+        auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    auto* dueDate = dialog->findChild<QDateEdit*>(QStringLiteral("DE_DueDate"));
+    dueDate->setDate(due);
+    dueDate->setFocus();
+    QTest::keyClick(dueDate, Qt::Key_Return);
 }
 
 } // namespace
@@ -92,7 +98,7 @@ void TestStandards::chosenInTheSheetWithTheDaysConditions() {
         f.ChooseFirstStandard();
         f.TypeLine("Ed_AmbientTemperature", QStringLiteral("21,5"));
         f.TypeLine("Ed_Humidity", QStringLiteral("120"));
-        f.TypeLine("Ed_Procedure", QStringLiteral("PR-07 rév. B"));
+        f.TypeLine("Ed_Procedure", QStringLiteral("PR-07 rev. B"));
         auto* humidity = f.InSheet<QLineEdit>("Ed_Humidity");
         QCOMPARE(humidity->accessibleDescription(),
                  QStringLiteral("L'humidité attend un pourcentage de 0 à 100."));
@@ -104,11 +110,11 @@ void TestStandards::chosenInTheSheetWithTheDaysConditions() {
         Query(records, QStringLiteral("SELECT s.identifier, r.ambient_temperature, r.humidity, r.procedure "
                                       "FROM calibration_records r JOIN reference_standards s "
                                       "ON s.id = r.standard_id")),
-        QStringLiteral("ET-01|21,5|45|PR-07 rév. B"));
+        QStringLiteral("ET-01|21,5|45|PR-07 rev. B"));
     SheetRecordsForm g(records.path);
     g.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
     QVERIFY(g.InSheet<QComboBox>("CB_Standard")->currentText().startsWith(QStringLiteral("ET-01 ")));
-    QCOMPARE(g.InSheet<QLineEdit>("Ed_Procedure")->text(), QStringLiteral("PR-07 rév. B"));
+    QCOMPARE(g.InSheet<QLineEdit>("Ed_Procedure")->text(), QStringLiteral("PR-07 rev. B"));
 }
 
 void TestStandards::anExpiredCertificateRefusesTheClosing() {

@@ -133,8 +133,10 @@ Record WithChanges(Record record, const std::vector<DraftChange>& changes) {
             record.withoutAdjustment = adjustment->withoutAdjustment;
         } else if (const auto* standard = std::get_if<StandardChange>(&change)) {
             // The sheet's choice finds the standard by its row among the register's.
-            record.standard =
-                standard->standardId ? std::optional(ReferenceStandard{*standard->standardId}) : std::nullopt;
+            record.standard.reset();
+            if (standard->standardId) {
+                record.standard.emplace().id = *standard->standardId;
+            }
         } else if (const auto* condition = std::get_if<ConditionChange>(&change)) {
             ConditionText(record, condition->condition) = condition->text;
         }
