@@ -159,6 +159,14 @@ std::optional<int> AnswerExportRequest(int argc, char** argv) {
     // Fonts and painting need a GUI application; the offscreen platform needs no display, so the
     // export runs the same from a terminal, a script or a service.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notices about the desktop session (a service's user has no runtime folder) say nothing of
+    // the certificate, and an audit script reads stderr: only Qt's errors go through.
+    static QtMessageHandler qtHandler = nullptr;
+    qtHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            qtHandler(type, context, text);
+        }
+    });
     const QGuiApplication application(argc, argv);
     return RunRecordExport(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
                            parser.value(kExport), parser.positionalArguments().constFirst(), stderr);

@@ -124,6 +124,16 @@ QString WriteCertificate(const QTemporaryDir& folder, const mirelon::Record& rec
     return path;
 }
 
+// pdftotext keeps or drops the space before a way-down arrow as the glyphs' widths fall: "0 ↓" and
+// "0↓" are the same cell.
+std::optional<QString> CertificateText(const QTemporaryDir& folder, const mirelon::Record& record) {
+    std::optional<QString> text = PdfText(WriteCertificate(folder, record));
+    if (text) {
+        text->replace(QRegularExpression(QStringLiteral("\\s*↓")), QStringLiteral(" ↓"));
+    }
+    return text;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(mirelon::Record)
@@ -138,6 +148,7 @@ private slots:
     void isAnArchiveFile();
     void holdsEveryItem_data();
     void holdsEveryItem();
+    void numbersTheLongRecordsPages();
     void namesTheStandard_data();
     void namesTheStandard();
 };
@@ -204,12 +215,13 @@ void TestCertificate::holdsEveryItem_data() {
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01",
-                       "Page 2 / 2",
+                       "Certificat d'étalonnage n° 2026-0001 — PT-101 Page 1 / 2",
+                       "Certificat d'étalonnage n° 2026-0001 — PT-101 Page 2 / 2",
                        "0 4 0 0.5 +0.20 0.1 +0.04",
                        "50 12 125 127 +0.80 ✗ 125.1 +0.04",
                        "100 20 250 250.5 +0.20 250.1 +0.04",
-                       "90 18.4 225 224.75 -0.10 224.9 -0.04",
-                       "0 4 0 -0.25 -0.10 -0.1 -0.04",
+                       "90 ↓ 18.4 225 224.75 -0.10 224.9 -0.04",
+                       "0 ↓ 4 0 -0.25 -0.10 -0.1 -0.04",
                        "Verdict avant réglage : écart max +0.80 % — NON CONFORME",
                        "Verdict après réglage : écart max +0.04 % — CONFORME",
                        "Hystérésis avant réglage : écart aller-retour max 0.90 %",
@@ -222,7 +234,7 @@ void TestCertificate::holdsEveryItem() {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, absent);
     QTemporaryDir folder;
-    const std::optional<QString> extracted = PdfText(WriteCertificate(folder, record));
+    const std::optional<QString> extracted = CertificateText(folder, record);
     QVERIFY2(extracted, "pdftotext is missing: scripts/bootstrap installs it");
     const QString& text = *extracted;
     lines << QStringLiteral("Certificat d'étalonnage") << QStringLiteral("Rapport n° 2026-0001")
@@ -244,9 +256,54 @@ void TestCertificate::holdsEveryItem() {
     QVERIFY2(signatures.contains(QRegularExpression(QStringLiteral(
                  "Technicien : A\\. Roux Approbateur : Signature : Signature : Date : Date :"))),
              qPrintable(text));
-    QCOMPARE(text.count(QStringLiteral("Page 1 / 2")), int(text.contains(QStringLiteral("Page 2 / 2"))));
-    const QStringList nonEmpty = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(nonEmpty.last().trimmed(), QStringLiteral("Fin du rapport"));
+    // pdftotext ends each page with a form feed.
+    const QStringList nonBlank =
+        text.split(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), Qt::SkipEmptyParts);
+    QCOMPARE(nonBlank.last(), QStringLiteral("Fin du rapport"));
+}
+
+// A record of several pages names itself on each with its number. Here a long procedure pushes the
+// table across the page: its header comes again, and each row is printed once.
+void TestCertificate::numbersTheLongRecordsPages() {
+    mirelon::Record record = ElevenThereAndBack();
+    record.procedure = QStringLiteral("PR-12 rév. B : ") +
+                       QStringLiteral("mise sous tension trente minutes avant la vérification, purge des "
+                                      "prises d'impulsion, montée puis descente sans dépassement, ")
+                           .repeated(8);
+    QTemporaryDir folder;
+    const std::optional<QString> text = CertificateText(folder, record);
+    QVERIFY2(text, "pdftotext is missing: scripts/bootstrap installs it");
+    const QStringList pages = text->split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 2, qPrintable(*text));
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString heading = QStringLiteral("Certificat d'étalonnage n° 2026-0001 — PT-101 Page %1 / %2")
+                                    .arg(page + 1)
+                                    .arg(pages.size());
+        QVERIFY2(HasLine(pages[page], heading), qPrintable(pages[page]));
+    }
+    const qsizetype firstRow = pages[0].indexOf(QRegularExpression(QStringLiteral("^\\s*0\\s+4\\s"),
+                                                                   QRegularExpression::MultilineOption));
+    QVERIFY2(firstRow >= 0 && !HasLine(pages[0], QStringLiteral("0 ↓ 4 0 -0.25 -0.10 -0.1 -0.04")),
+             qPrintable(pages[0]));
+    QVERIFY2(HasLine(pages[1], QStringLiteral("0 ↓ 4 0 -0.25 -0.10 -0.1 -0.04")), qPrintable(pages[1]));
+    for (const QString& page : pages.mid(0, 2)) {
+        QCOMPARE(page.count(QStringLiteral("Dérive (%)")), 1);
+    }
+    // Each row by its set point, its way and its applied input.
+    for (const mirelon::RecordPoint& point : record.points) {
+        const QString row = QStringLiteral("^\\s*%1%2\\s+%3\\s")
+                                .arg(QString::number(point.point.percent),
+                                     point.point.descending ? QStringLiteral(" ↓") : QString(),
+                                     QRegularExpression::escape(QString::number(4 + 0.16 * point.point.percent)));
+        // QString::count would count overlapping matches.
+        QRegularExpressionMatchIterator matches =
+            QRegularExpression(row, QRegularExpression::MultilineOption).globalMatch(*text);
+        int found = 0;
+        for (; matches.hasNext(); matches.next()) {
+            ++found;
+        }
+        QVERIFY2(found == 1, qPrintable(row));
+    }
 }
 
 void TestCertificate::namesTheStandard_data() {

@@ -153,6 +153,8 @@ void PdfPage::PaintHeading() {
 
 void PdfPage::SetFont(qreal pointSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
+    // Without ligatures: "fi" stays two letters that a search or a copy of the text finds.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     painter_.setFont(font);
