@@ -61,7 +61,8 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     }
     // The export's one positional argument is the PDF file; one command at a time.
     const bool exporting = parser.isSet(kExport);
-    return parser.positionalArguments().size() == (exporting ? 1 : 0) && !(exporting && parser.isSet(kVerify));
+    return parser.positionalArguments().size() == (exporting ? 1 : 0) &&
+           !(exporting && parser.isSet(kVerify));
 }
 
 QStringList ArgumentList(int argc, char** argv) {
@@ -162,11 +163,12 @@ std::optional<int> AnswerExportRequest(int argc, char** argv) {
     // Qt's notices about the desktop session (a service's user has no runtime folder) say nothing of
     // the certificate, and an audit script reads stderr: only Qt's errors go through.
     static QtMessageHandler qtHandler = nullptr;
-    qtHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            qtHandler(type, context, text);
-        }
-    });
+    qtHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                qtHandler(type, context, text);
+            }
+        });
     const QGuiApplication application(argc, argv);
     return RunRecordExport(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
                            parser.value(kExport), parser.positionalArguments().constFirst(), stderr);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's own command line: --help, --version, the conversions, the check of the records and
-// the export of a certificate, answered before any window or display is needed. Qt's own options (-platform, -style...) belong to
-// the application object, which removes them from the arguments it keeps.
+// the export of a certificate, answered before any window or display is needed. Qt's own options
+// (-platform, -style...) belong to the application object, which removes them from the arguments it
+// keeps.
 #pragma once
 
 #include <QString>

@@ -26,8 +26,8 @@ QByteArray Certificate(const QString& databasePath, const QString& reportNumber)
     const QSqlDatabase db = file.Db();
     const std::optional<qint64> id = RecordIdOfReport(db, reportNumber);
     if (!id) {
-        throw RecordsFault::Refused(QStringLiteral("aucun relevé n° « %1 » dans %2")
-                                        .arg(reportNumber, Quoted(databasePath)));
+        throw RecordsFault::Refused(
+            QStringLiteral("aucun relevé n° « %1 » dans %2").arg(reportNumber, Quoted(databasePath)));
     }
     const Record record = LoadRecord(db, *id);
     if (record.status != RecordStatus::Closed) {

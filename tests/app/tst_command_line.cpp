@@ -161,9 +161,9 @@ void TestCommandLine::unknownArgumentGivesUsageAndTwo_data() {
         << QStringList{QStringLiteral("--verify-records"), QStringLiteral("--bogus")};
     QTest::newRow("export without its file")
         << QStringList{QStringLiteral("--export-record"), QStringLiteral("2026-0001")};
-    QTest::newRow("export and verify") << QStringList{QStringLiteral("--export-record"),
-                                                      QStringLiteral("2026-0001"), QStringLiteral("a.pdf"),
-                                                      QStringLiteral("--verify-records")};
+    QTest::newRow("export and verify")
+        << QStringList{QStringLiteral("--export-record"), QStringLiteral("2026-0001"),
+                       QStringLiteral("a.pdf"), QStringLiteral("--verify-records")};
 }
 
 void TestCommandLine::unknownArgumentGivesUsageAndTwo() {
@@ -442,8 +442,9 @@ void TestCommandLine::exportRecordWritesTheCertificate() {
     const std::optional<QString> text = PdfText(pdf);
     QVERIFY2(text, "pdftotext is missing: scripts/bootstrap installs it");
     const QString digest =
-        records_test::Sqlite3(records.path, QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records "
-                                                           "WHERE report_number = '2026-0002'"))
+        records_test::Sqlite3(records.path,
+                              QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records "
+                                             "WHERE report_number = '2026-0002'"))
             .out.trimmed();
     QCOMPARE(digest.size(), 16);
     for (const QString& line :
@@ -472,9 +473,9 @@ void TestCommandLine::exportRecordRefuses_data() {
                            << QStringList{QStringLiteral("le relevé n° « 2026-0050 » n'est pas clos")};
     QTest::newRow("folder missing") << QStringLiteral("2026-0001") << QStringLiteral("absent/a.pdf")
                                     << QString() << QStringList{QStringLiteral("absent/a.pdf")};
-    QTest::newRow("records file missing") << QStringLiteral("2026-0001") << QStringLiteral("a.pdf")
-                                          << QStringLiteral("missing")
-                                          << QStringList{QStringLiteral("n'existe pas")};
+    QTest::newRow("records file missing")
+        << QStringLiteral("2026-0001") << QStringLiteral("a.pdf") << QStringLiteral("missing")
+        << QStringList{QStringLiteral("n'existe pas")};
 }
 
 void TestCommandLine::exportRecordRefuses() {
@@ -496,9 +497,8 @@ void TestCommandLine::exportRecordRefuses() {
     }
     const QByteArray before = records_test::Checksum(records.path);
     const QString pdf = records.folder.filePath(pdfName);
-    const Run run =
-        RunProgram({QStringLiteral("--export-record"), reportNumber, pdf, QStringLiteral("--database=") + path},
-                   false);
+    const Run run = RunProgram(
+        {QStringLiteral("--export-record"), reportNumber, pdf, QStringLiteral("--database=") + path}, false);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));

@@ -42,9 +42,9 @@ mirelon::Record ClosedRecord(mirelon::CheckPoints points, bool roundTrip, Kept k
     record.loop.points = points;
     record.loop.roundTrip = roundTrip;
     if (kept == Kept::StandardAndConditions) {
-        record.standard = mirelon::ReferenceStandard{7, QStringLiteral("ET-04"),
-                                                     QStringLiteral("Calibrateur de process"),
-                                                     QStringLiteral("C-2291"), QDate(2027, 3, 1)};
+        record.standard =
+            mirelon::ReferenceStandard{7, QStringLiteral("ET-04"), QStringLiteral("Calibrateur de process"),
+                                       QStringLiteral("C-2291"), QDate(2027, 3, 1)};
         record.ambientTemperature = QStringLiteral("21.5");
         record.humidity = QStringLiteral("45");
         record.procedure = QStringLiteral("PR-12 rév. B");
@@ -75,7 +75,8 @@ mirelon::Record ElevenThereAndBack() {
                             const double expected = point.percent * 2.5;
                             const double found = point.descending ? -0.25 : point.percent == 50 ? 2 : 0.5;
                             const double left = point.descending ? -0.1 : 0.1;
-                            return std::pair(QString::number(expected + found), QString::number(expected + left));
+                            return std::pair(QString::number(expected + found),
+                                             QString::number(expected + left));
                         });
 }
 
@@ -281,8 +282,8 @@ void TestCertificate::numbersTheLongRecordsPages() {
                                     .arg(pages.size());
         QVERIFY2(HasLine(pages[page], heading), qPrintable(pages[page]));
     }
-    const qsizetype firstRow = pages[0].indexOf(QRegularExpression(QStringLiteral("^\\s*0\\s+4\\s"),
-                                                                   QRegularExpression::MultilineOption));
+    const qsizetype firstRow = pages[0].indexOf(
+        QRegularExpression(QStringLiteral("^\\s*0\\s+4\\s"), QRegularExpression::MultilineOption));
     QVERIFY2(firstRow >= 0 && !HasLine(pages[0], QStringLiteral("0 ↓ 4 0 -0.25 -0.10 -0.1 -0.04")),
              qPrintable(pages[0]));
     QVERIFY2(HasLine(pages[1], QStringLiteral("0 ↓ 4 0 -0.25 -0.10 -0.1 -0.04")), qPrintable(pages[1]));
@@ -291,10 +292,11 @@ void TestCertificate::numbersTheLongRecordsPages() {
     }
     // Each row by its set point, its way and its applied input.
     for (const mirelon::RecordPoint& point : record.points) {
-        const QString row = QStringLiteral("^\\s*%1%2\\s+%3\\s")
-                                .arg(QString::number(point.point.percent),
-                                     point.point.descending ? QStringLiteral(" ↓") : QString(),
-                                     QRegularExpression::escape(QString::number(4 + 0.16 * point.point.percent)));
+        const QString row =
+            QStringLiteral("^\\s*%1%2\\s+%3\\s")
+                .arg(QString::number(point.point.percent),
+                     point.point.descending ? QStringLiteral(" ↓") : QString(),
+                     QRegularExpression::escape(QString::number(4 + 0.16 * point.point.percent)));
         // QString::count would count overlapping matches.
         QRegularExpressionMatchIterator matches =
             QRegularExpression(row, QRegularExpression::MultilineOption).globalMatch(*text);
@@ -310,8 +312,9 @@ void TestCertificate::namesTheStandard_data() {
     QTest::addColumn<mirelon::RecordStatus>("status");
     QTest::addColumn<std::optional<mirelon::ReferenceStandard>>("standard");
     QTest::addColumn<QString>("expected");
-    const mirelon::ReferenceStandard full{7, QStringLiteral("ET-04"), QStringLiteral("Calibrateur de process"),
-                                          QStringLiteral("C-2291"), QDate(2027, 3, 1)};
+    const mirelon::ReferenceStandard full{7, QStringLiteral("ET-04"),
+                                          QStringLiteral("Calibrateur de process"), QStringLiteral("C-2291"),
+                                          QDate(2027, 3, 1)};
     mirelon::ReferenceStandard bare = full;
     bare.designation.clear();
     bare.certificate.clear();
@@ -319,15 +322,16 @@ void TestCertificate::namesTheStandard_data() {
         << mirelon::RecordStatus::Closed << std::optional(full)
         << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01");
     QTest::newRow("without designation or certificate")
-        << mirelon::RecordStatus::Closed << std::optional(bare) << QStringLiteral("ET-04, échéance 2027-03-01");
-    QTest::newRow("closed without one") << mirelon::RecordStatus::Closed
-                                        << std::optional<mirelon::ReferenceStandard>()
-                                        << QStringLiteral("non renseigné");
+        << mirelon::RecordStatus::Closed << std::optional(bare)
+        << QStringLiteral("ET-04, échéance 2027-03-01");
+    QTest::newRow("closed without one")
+        << mirelon::RecordStatus::Closed << std::optional<mirelon::ReferenceStandard>()
+        << QStringLiteral("non renseigné");
     QTest::newRow("draft without one yet")
         << mirelon::RecordStatus::Draft << std::optional<mirelon::ReferenceStandard>() << QString();
-    QTest::newRow("draft with one") << mirelon::RecordStatus::Draft << std::optional(full)
-                                    << QStringLiteral(
-                                           "ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01");
+    QTest::newRow("draft with one")
+        << mirelon::RecordStatus::Draft << std::optional(full)
+        << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01");
 }
 
 // A draft has no number or digest to print yet; a closed record names its standard, or says it has none.

@@ -49,7 +49,8 @@ private:
     void SetFont(qreal pointSize, bool bold);
     qreal Advance(const QString& text) const;
     // The caption at the left of the box's width, then the name or a line to the box's right edge.
-    void CaptionedLine(qreal left, qreal width, qreal baseline, const QString& caption, const QString& filled);
+    void CaptionedLine(qreal left, qreal width, qreal baseline, const QString& caption,
+                       const QString& filled);
     std::vector<qreal> ColumnWidths(const SheetRow& header, const std::vector<SheetRow>& rows);
     // Sets the cell's font, smaller where a value is too wide, and gives the height of its text.
     qreal FitCell(const SheetCell& cell, qreal width, bool header);

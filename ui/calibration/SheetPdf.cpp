@@ -30,7 +30,8 @@ QString Captioned(std::u16string_view caption, std::u16string_view text) {
 }
 
 QString DocumentKind(const SheetOutput& output) {
-    return Closed(output) ? QStringLiteral("Certificat d'étalonnage") : QStringLiteral("Feuille d'étalonnage");
+    return Closed(output) ? QStringLiteral("Certificat d'étalonnage")
+                          : QStringLiteral("Feuille d'étalonnage");
 }
 
 void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDateTime) {
@@ -58,7 +59,8 @@ void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDat
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }
-    page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) + isoDateTime);
+    page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) +
+              isoDateTime);
     page.Gap(10);
     page.Table(output.header, output.points);
     page.Gap(12);
@@ -70,8 +72,8 @@ void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDat
         }
     }
     page.Gap(18);
-    page.Signatures({{ToQString(kTechnicianCaption), ToQString(output.technician)},
-                     {QStringLiteral("Approbateur"), {}}});
+    page.Signatures(
+        {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});
     if (!output.digest.empty()) {
         page.Gap(6);
         page.Text(Captioned(kDigestCaption, output.digest));
@@ -102,7 +104,8 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
         // An archive's format: every font embedded, colours defined, the metadata in XMP.
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMargin, kTopMargin, kMargin, kMargin), QPageLayout::Point));
+                                         QMarginsF(kMargin, kTopMargin, kMargin, kMargin),
+                                         QPageLayout::Point));
         writer.setResolution(kPointsPerInch);
         writer.setTitle(PdfTitle(output));
         writer.setCreator(QStringLiteral("Mirelon"));

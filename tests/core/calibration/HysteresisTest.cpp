@@ -39,9 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, HysteresisTest,
     ::testing::Values(
         HysteresisCase{"noPoints", {}, kMissing},
-        HysteresisCase{"oneWayOnly",
-                       {Up(0, 0.12), Up(25, -0.2), Up(50, 0.4), Up(75, 0), Up(100, 0.6)},
-                       kMissing},
+        HysteresisCase{
+            "oneWayOnly", {Up(0, 0.12), Up(25, -0.2), Up(50, 0.4), Up(75, 0), Up(100, 0.6)}, kMissing},
         HysteresisCase{"largestOfFourPairs",
                        {Up(0, 0.12), Up(25, -0.2), Up(50, 0.4), Up(75, 0), Up(100, 0.6), Down(75, 0.1),
                         Down(50, 0.3), Down(25, -0.05), Down(0, 0.2)},
@@ -51,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.3 - 0.1 is 0.19999999999999998 in binary; the figure printed is 0.20.
         HysteresisCase{"noBinaryResidue", {Up(10, 0.3), Up(100, 0), Down(10, 0.1)}, 0.2},
         HysteresisCase{"sameBothWays", {Up(0, 0.04), Up(100, 0), Down(0, 0.04)}, 0.0},
-        HysteresisCase{"missingOnTheWayDown", {Up(0, 0.1), Up(50, 0.2), Up(100, 0), Down(50, kMissing),
-                                               Down(0, 0.1)},
+        HysteresisCase{"missingOnTheWayDown",
+                       {Up(0, 0.1), Up(50, 0.2), Up(100, 0), Down(50, kMissing), Down(0, 0.1)},
                        kMissing},
         HysteresisCase{"missingOnTheWayUp", {Up(0, kMissing), Up(100, 0), Down(0, 0.1)}, kMissing},
         // 100 % is checked once, at the turn: its missing error leaves the pairs complete.

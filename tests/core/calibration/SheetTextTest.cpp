@@ -209,7 +209,8 @@ TEST(SheetTextTest, CsvPrintsTheRecordsLinesAndTheHysteresis) {
                                  "Proc\xC3\xA9"
                                  "dure,PR-12 r\xC3\xA9v. B\r\n"
                                  "\r\n";
-    const std::string csv = CsvBytes(WithRecordTexts(SheetOutputOf(RoundTripSheet())), u"2026-03-14T09:30:00+01:00");
+    const std::string csv =
+        CsvBytes(WithRecordTexts(SheetOutputOf(RoundTripSheet())), u"2026-03-14T09:30:00+01:00");
     EXPECT_EQ(csv.substr(0, expected.size()), expected) << csv;
     const std::string tail = "Verdict avant,\xC3\x89"
                              "cart max (%),+0.60,NON CONFORME\r\n"
