@@ -54,7 +54,7 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const ProgramOption& option : kOptions) {
         parser.addOption(QCommandLineOption(OptionNames(option), QString::fromUtf8(option.description),
-                                            QString::fromLatin1(option.valueName)));
+                                            QString::fromUtf8(option.valueName)));
     }
     if (!parser.parse(arguments)) {
         return false;
@@ -104,10 +104,10 @@ QString CommandLineHelp() {
             names.prepend(QStringLiteral("-%1, ").arg(QString::fromLatin1(option.shortName)));
         }
         if (*option.valueName != '\0') {
-            names += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
+            names += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
         }
         text +=
-            QStringLiteral("  %1%2\n").arg(names.leftJustified(20), QString::fromUtf8(option.description));
+            QStringLiteral("  %1%2\n").arg(names.leftJustified(24), QString::fromUtf8(option.description));
     }
     text += QString::fromUtf8(ConversionHelp());
     text += VerificationHelp();

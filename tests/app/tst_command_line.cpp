@@ -136,18 +136,23 @@ void TestCommandLine::databaseNamesTheRecordsFile() {
 void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("expectedStart");
-    QTest::newRow("--help") << QStringLiteral("--help")
-                            << QStringLiteral("Utilisation : mirelon [options]\n");
+    QTest::addColumn<QString>("expectedLine"); // anywhere in the output
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Utilisation : mirelon [options]\n")
+                            << QStringLiteral(
+                                   "\n  --export-record NUMÉRO  Écrit le certificat PDF du relevé clos "
+                                   "NUMÉRO, et quitte.\n");
     QTest::newRow("--version") << QStringLiteral("--version")
-                               << QStringLiteral("Mirelon " MIRELON_FILE_VERSION "\n");
+                               << QStringLiteral("Mirelon " MIRELON_FILE_VERSION "\n") << QString();
 }
 
 void TestCommandLine::helpAndVersionNeedNoDisplay() {
     QFETCH(QString, argument);
     QFETCH(QString, expectedStart);
+    QFETCH(QString, expectedLine);
     const Run run = RunProgram({argument}, false);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(expectedStart), qPrintable(run.out));
+    QVERIFY2(run.out.contains(expectedLine), qPrintable(run.out));
     QCOMPARE(run.err, QString());
 }
 
