@@ -346,7 +346,7 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(SheetOutputOf(sheet_))));
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(ExportedOutput())));
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
