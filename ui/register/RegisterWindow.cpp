@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "register/RegisterWindow.h"
 
-#include "cascade/CascadeGuard.h"
 #include "database/RecordsFault.h"
-#include "marks/FieldMark.h"
+#include "marks/FaultBand.h"
 #include "register/InstrumentDialog.h"
 #include "register/StateColours.h"
 #include "skins/TsLabel.h"
@@ -21,16 +20,8 @@
 
 namespace mirelon {
 
-namespace {
-QPushButton* NewButton(QWidget* parent, const QString& text, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-} // namespace
-
 RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
-    : QWidget(parent, Qt::Window), instruments_(db), model_(db) {
+    : QWidget(parent, Qt::Window), instruments_(db), model_(db), fault_(this) {
     setObjectName(QStringLiteral("RegisterWindow"));
     setWindowTitle(QStringLiteral("Instruments - Mirelon"));
     setAccessibleName(QStringLiteral("Instruments"));
@@ -75,10 +66,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     connect(&model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::SelectionChanged);
     layout->addWidget(table_, 1);
 
-    fault_ = NewReasonBand(this);
-    fault_->setObjectName(QStringLiteral("Lbl_Fault"));
-    fault_->hide();
-    layout->addWidget(fault_);
+    layout->addWidget(fault_.Label());
     layout->addWidget(BuildButtons());
     // Sorting reads the first rows, so it comes once the fault line and the buttons exist.
     table_->setSortingEnabled(true);
@@ -92,11 +80,11 @@ QWidget* RegisterWindow::BuildButtons() {
     auto* panel = new QWidget(this);
     auto* line = new QHBoxLayout(panel);
     line->setContentsMargins(0, 0, 0, 0);
-    QPushButton* create = NewButton(panel, QStringLiteral("Nouveau…"), "Btn_New");
-    edit_ = NewButton(panel, QStringLiteral("Modifier…"), "Btn_Edit");
-    check_ = NewButton(panel, QStringLiteral("Vérifier"), "Btn_Check");
-    history_ = NewButton(panel, QStringLiteral("Historique"), "Btn_History");
-    retire_ = NewButton(panel, QStringLiteral("Mettre hors service"), "Btn_Retire");
+    QPushButton* create = NewNamedButton(panel, QStringLiteral("Nouveau…"), "Btn_New");
+    edit_ = NewNamedButton(panel, QStringLiteral("Modifier…"), "Btn_Edit");
+    check_ = NewNamedButton(panel, QStringLiteral("Vérifier"), "Btn_Check");
+    history_ = NewNamedButton(panel, QStringLiteral("Historique"), "Btn_History");
+    retire_ = NewNamedButton(panel, QStringLiteral("Mettre hors service"), "Btn_Retire");
     connect(create, &QPushButton::clicked, this, &RegisterWindow::NewInstrument);
     connect(edit_, &QPushButton::clicked, this, &RegisterWindow::EditSelected);
     connect(check_, &QPushButton::clicked, this, [this] { RunOnSelected(onCheck_); });
@@ -118,7 +106,7 @@ void RegisterWindow::Refresh() {
 // the rows read.
 void RegisterWindow::Requery(const std::function<void()>& query) {
     const qint64 selected = SelectedId();
-    fault_->hide();
+    fault_.Hide();
     query();
     Select(selected, Among::RowsRead);
 }
@@ -163,12 +151,7 @@ void RegisterWindow::SelectionChanged() {
 }
 
 void RegisterWindow::ShowFault(const QString& message) {
-    fault_->setText(message);
-    fault_->show();
-    if (!faultBoxShown_) {
-        faultBoxShown_ = true;
-        ShowError(RecordsFault(RecordsFault::Kind::Unavailable, message));
-    }
+    fault_.Show(message);
 }
 
 void RegisterWindow::RunOnSelected(const InstrumentCallback& callback) {

@@ -8,13 +8,13 @@
 
 #include "instruments/InstrumentListModel.h"
 #include "instruments/InstrumentRegister.h"
+#include "marks/FaultBand.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -60,17 +60,16 @@ private:
 
     InstrumentRegister instruments_;
     InstrumentListModel model_;
+    FaultBand fault_;
     InstrumentCallback onCheck_;
     InstrumentCallback onHistory_;
     QLineEdit* search_ = nullptr;
     QTableView* table_ = nullptr;
     QCheckBox* showRetired_ = nullptr;
-    QLabel* fault_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* history_ = nullptr;
     QPushButton* retire_ = nullptr;
-    bool faultBoxShown_ = false;
 };
 
 } // namespace mirelon

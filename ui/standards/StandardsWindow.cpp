@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "standards/StandardsWindow.h"
 
-#include "cascade/CascadeGuard.h"
 #include "database/RecordsFault.h"
-#include "marks/FieldMark.h"
+#include "marks/FaultBand.h"
 #include "register/StateColours.h"
 #include "skins/TsSkinManager.h"
 #include "standards/StandardDialog.h"
@@ -34,15 +33,10 @@ QTableWidgetItem* DueDateItem(const ReferenceStandard& standard) {
     return item;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& text, const char* name) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 } // namespace
 
 StandardsWindow::StandardsWindow(RecordsDatabase& db, QWidget* parent)
-    : QWidget(parent, Qt::Window), standards_(db) {
+    : QWidget(parent, Qt::Window), standards_(db), fault_(this) {
     setObjectName(QStringLiteral("StandardsWindow"));
     setWindowTitle(QStringLiteral("Étalons - Mirelon"));
     setAccessibleName(QStringLiteral("Étalons"));
@@ -64,13 +58,10 @@ StandardsWindow::StandardsWindow(RecordsDatabase& db, QWidget* parent)
     connect(table_, &QTableWidget::itemSelectionChanged, this,
             [this] { edit_->setEnabled(SelectedId() != 0); });
     layout->addWidget(table_, 1);
-    fault_ = NewReasonBand(this);
-    fault_->setObjectName(QStringLiteral("Lbl_Fault"));
-    fault_->hide();
-    layout->addWidget(fault_);
+    layout->addWidget(fault_.Label());
     auto* buttons = new QHBoxLayout;
-    QPushButton* create = NewButton(this, QStringLiteral("Nouveau…"), "Btn_New");
-    edit_ = NewButton(this, QStringLiteral("Modifier…"), "Btn_Edit");
+    QPushButton* create = NewNamedButton(this, QStringLiteral("Nouveau…"), "Btn_New");
+    edit_ = NewNamedButton(this, QStringLiteral("Modifier…"), "Btn_Edit");
     edit_->setEnabled(false);
     connect(create, &QPushButton::clicked, this, &StandardsWindow::NewStandard);
     connect(edit_, &QPushButton::clicked, this, &StandardsWindow::EditSelected);
@@ -89,7 +80,7 @@ void StandardsWindow::Refresh() {
         ShowFault(fault.Text());
         return;
     }
-    fault_->hide();
+    fault_.Hide();
     table_->setRowCount(static_cast<int>(shown_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const ReferenceStandard& standard = shown_[static_cast<std::size_t>(row)];
@@ -144,12 +135,7 @@ qint64 StandardsWindow::SelectedId() const {
 }
 
 void StandardsWindow::ShowFault(const QString& message) {
-    fault_->setText(message);
-    fault_->show();
-    if (!faultBoxShown_) {
-        faultBoxShown_ = true;
-        ShowError(RecordsFault(RecordsFault::Kind::Unavailable, message));
-    }
+    fault_.Show(message);
 }
 
 bool StandardsWindow::event(QEvent* event) {

@@ -5,13 +5,13 @@
 // in a box the first time; the list is read anew each time the window becomes active.
 #pragma once
 
+#include "marks/FaultBand.h"
 #include "standards/StandardRegister.h"
 
 #include <QWidget>
 
 #include <vector>
 
-class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -39,10 +39,9 @@ private:
 
     StandardRegister standards_;
     std::vector<ReferenceStandard> shown_;
+    FaultBand fault_;
     QTableWidget* table_ = nullptr;
-    QLabel* fault_ = nullptr;
     QPushButton* edit_ = nullptr;
-    bool faultBoxShown_ = false;
 };
 
 } // namespace mirelon
