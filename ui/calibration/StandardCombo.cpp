@@ -24,18 +24,23 @@ StandardCombo::StandardCombo(QWidget* parent) : QComboBox(parent) {
 }
 
 void StandardCombo::ShowStandard(const std::optional<ReferenceStandard>& standard) {
-    std::vector<ReferenceStandard> standards = standards_;
-    if (standard && std::none_of(standards.begin(), standards.end(),
-                                 [&](const ReferenceStandard& s) { return s.id == standard->id; })) {
-        standards.push_back(*standard);
-    }
+    const auto listed = [this, &standard] {
+        return std::find_if(standards_.begin(), standards_.end(),
+                            [&](const ReferenceStandard& s) { return s.id == standard->id; });
+    };
     const QSignalBlocker quiet(this);
-    Fill(standards);
-    const auto found = standard
-                           ? std::find_if(standards_.begin(), standards_.end(),
-                                          [&](const ReferenceStandard& s) { return s.id == standard->id; })
-                           : standards_.end();
-    setCurrentIndex(found == standards_.end() ? 0 : static_cast<int>(found - standards_.begin()) + 1);
+    // Known by its row alone, or no longer listed: the register says what it is now.
+    if (standard && listed() == standards_.end()) {
+        Refill();
+    }
+    // A standard the register no longer lists, as a closed record keeps it.
+    if (standard && listed() == standards_.end() && !standard->identifier.isEmpty()) {
+        std::vector<ReferenceStandard> standards = standards_;
+        standards.push_back(*standard);
+        Fill(standards);
+    }
+    const bool shown = standard && listed() != standards_.end();
+    setCurrentIndex(shown ? static_cast<int>(listed() - standards_.begin()) + 1 : 0);
 }
 
 std::optional<ReferenceStandard> StandardCombo::Chosen() const {
@@ -56,15 +61,20 @@ void StandardCombo::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
 }
 
-// A register that cannot be read leaves the list as it was: the sheet says why at its next save.
 void StandardCombo::Reload() {
+    const std::optional<ReferenceStandard> chosen = Chosen();
+    const QSignalBlocker quiet(this);
+    Refill();
+    ShowStandard(chosen);
+}
+
+// A register that cannot be read leaves the list as it was: the sheet says why at its next save.
+void StandardCombo::Refill() {
     if (!source_) {
         return;
     }
     try {
-        const std::optional<ReferenceStandard> chosen = Chosen();
         Fill(source_());
-        ShowStandard(chosen);
     } catch (const RecordsFault&) {
     }
 }

@@ -34,7 +34,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The register's list, the chosen standard kept.
     void Reload();
+    void Refill();
     void Fill(const std::vector<ReferenceStandard>& standards);
 
     Source source_;
