@@ -7,6 +7,7 @@
 #include "database/Migrations.h"
 #include "database/ReadOnlyConnection.h"
 #include "database/RecordsFault.h"
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 #include "database/SqliteSchema.h"
 
@@ -39,9 +40,9 @@ ChainCheck CheckRecordsFile(const QString& path) {
     const ReadOnlyConnection connection(path);
     QSqlDatabase db = connection.Db();
     if (!db.open()) {
-        throw SqlFault(db.lastError(), path);
+        throw SqlFault(db.lastError(), db);
     }
-    if (const int version = SchemaVersion(db); version < CurrentSchemaVersion()) {
+    if (const int version = ReadSchemaVersion(db); version < CurrentSchemaVersion()) {
         throw RecordsFault::Unavailable(
             QStringLiteral("%1 est au schéma %2, d'avant les empreintes : Mirelon les calcule "
                            "quand il l'ouvre pour écrire")
