@@ -59,19 +59,16 @@ SheetRow VerdictRow(const PhaseVerdictText& verdict) {
 
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     const Scales& scales = sheet.Scales();
-    SheetOutput output{.decimalSeparator = sheet.Separators().decimal,
-                       .tag = sheet.Tag(),
-                       .input = ScaleTextOf(sheet, scales.a, scales.b),
-                       .output = ScaleTextOf(sheet, scales.x, scales.y),
-                       .tolerance = sheet.Tolerance() ? sheet.ToleranceText() : u"Tolérance invalide",
-                       .transfer = TransferText(sheet),
-                       .header = {},
-                       .points = {},
-                       .before = VerdictText(sheet, Phase::Before),
-                       .after = VerdictText(sheet, Phase::After),
-                       .technician = {},
-                       .reportNumber = {},
-                       .digest = {}};
+    // The record's texts are the caller's to add.
+    SheetOutput output;
+    output.decimalSeparator = sheet.Separators().decimal;
+    output.tag = sheet.Tag();
+    output.input = ScaleTextOf(sheet, scales.a, scales.b);
+    output.output = ScaleTextOf(sheet, scales.x, scales.y);
+    output.tolerance = sheet.Tolerance() ? sheet.ToleranceText() : u"Tolérance invalide";
+    output.transfer = TransferText(sheet);
+    output.before = VerdictText(sheet, Phase::Before);
+    output.after = VerdictText(sheet, Phase::After);
     const std::vector<SheetColumn> columns = sheet.Columns();
     for (SheetColumn column : columns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});

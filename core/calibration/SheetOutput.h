@@ -22,6 +22,14 @@ inline constexpr std::u16string_view kOutputScaleCaption = u"Échelle de sortie"
 inline constexpr std::u16string_view kTechnicianCaption = u"Technicien";
 inline constexpr std::u16string_view kReportCaption = u"Rapport n°";
 inline constexpr std::u16string_view kDigestCaption = u"Empreinte";
+inline constexpr std::u16string_view kDescriptionCaption = u"Désignation";
+inline constexpr std::u16string_view kLocationCaption = u"Emplacement";
+inline constexpr std::u16string_view kStandardCaption = u"Étalon";
+inline constexpr std::u16string_view kAmbientTemperatureCaption = u"Température ambiante (°C)";
+inline constexpr std::u16string_view kHumidityCaption = u"Humidité (%)";
+inline constexpr std::u16string_view kProcedureCaption = u"Procédure";
+// What a closed record names in place of a standard it was closed without.
+inline constexpr std::u16string_view kNoStandard = u"non renseigné";
 // How many of a closed record's digest's hexadecimal digits its copies print.
 inline constexpr int kShownDigestDigits = 16;
 
@@ -61,6 +69,16 @@ struct SheetOutput {
     std::u16string technician;   // empty while nobody is named
     std::u16string reportNumber; // a closed record's, else empty
     std::u16string digest;       // a closed record's first kShownDigestDigits digits, else empty
+    // The instrument's designation and location, from the records; empty for a sheet outside them.
+    std::u16string description;
+    std::u16string location;
+    // "ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01"; kNoStandard for a
+    // closed record without one; empty while a draft names none.
+    std::u16string standard;
+    // As typed; empty while not given.
+    std::u16string ambientTemperature;
+    std::u16string humidity;
+    std::u16string procedure;
 };
 
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet);

@@ -4,6 +4,8 @@
 #include "number/NumberText.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace mirelon {
 
@@ -25,6 +27,23 @@ std::u16string MissingReadings(const std::vector<ClosingPoint>& points, bool Clo
         }
     }
     return list.empty() ? list : std::u16string(what) + list;
+}
+
+// "2027-03-01", as the register shows due dates.
+std::u16string IsoDateText(std::chrono::year_month_day date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()));
+    return std::u16string(text, text + std::strlen(text));
+}
+
+std::u16string ExpiredStandardSentence(const ClosingStandard& standard) {
+    std::u16string sentence = u"Le certificat de l'étalon « ";
+    sentence += standard.identifier;
+    sentence += u" » est échu depuis le ";
+    sentence += IsoDateText(standard.dueDate);
+    sentence += u" : choisissez un étalon valide pour clore la vérification.";
+    return sentence;
 }
 
 bool IsBlank(std::u16string_view text) {
@@ -53,6 +72,9 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
     if (IsBlank(inputs.technician)) {
         missing.push_back(u"le nom du technicien");
     }
+    if (!inputs.standard) {
+        missing.push_back(u"l'étalon utilisé");
+    }
     std::u16string text;
     for (const std::u16string& item : missing) {
         if (!item.empty()) {
@@ -65,6 +87,12 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
             text += u' ';
         }
         text += u"Sans réglage n'est possible que si les relevés avant réglage sont dans la tolérance.";
+    }
+    if (inputs.standard && inputs.standard->dueDate < inputs.closingDate) {
+        if (!text.empty()) {
+            text += u' ';
+        }
+        text += ExpiredStandardSentence(*inputs.standard);
     }
     return text;
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What a check still lacks before it can be closed: every as-found reading, every as-left reading
 // (unless the instrument was left as found), an applied input at every point, a tolerance to judge
-// against and the technician's name; and "Sans réglage" only for an instrument found within tolerance.
+// against, the technician's name and the reference standard; "Sans réglage" only for an instrument
+// found within tolerance; and a standard whose certificate is still valid on the closing day.
 #pragma once
 
 #include "calibration/LoopCheck.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,11 @@ struct ClosingPoint {
     bool applied = true;
 };
 
+struct ClosingStandard {
+    std::u16string identifier;
+    std::chrono::year_month_day dueDate;
+};
+
 struct ClosingInputs {
     std::vector<ClosingPoint> points;
     bool withoutAdjustment = false;
@@ -29,6 +37,9 @@ struct ClosingInputs {
     std::u16string technician;
     // A sheet not yet saved in the register may still lack its instrument's tag.
     bool tagKnown = true;
+    // None while no reference standard is chosen.
+    std::optional<ClosingStandard> standard;
+    std::chrono::year_month_day closingDate;
 };
 
 // French sentences naming everything missing or wrong, or empty when the check can be closed.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One committed edit of a draft, as the sheet saves it: a reading, an applied input, the tolerance,
-// the technician, "Sans réglage" or the day's reference junction temperature. Each names its cell by set
+// the technician, "Sans réglage", the day's reference junction temperature, the reference standard,
+// a condition of the day or the procedure. Each names its cell by set
 // point and direction, never by row.
 #pragma once
 
@@ -41,7 +42,20 @@ struct ColdJunctionChange {
     double celsius = 0.0;
 };
 
+// The reference standard of the register the check is made with; none clears the choice.
+struct StandardChange {
+    std::optional<qint64> standardId;
+};
+
+enum class RecordCondition { AmbientTemperature, Humidity, Procedure };
+
+// One of the texts the record keeps as typed besides its readings; empty clears it.
+struct ConditionChange {
+    RecordCondition condition = RecordCondition::AmbientTemperature;
+    QString text;
+};
+
 using DraftChange = std::variant<ReadingChange, AppliedInputChange, ToleranceChange, TechnicianChange,
-                                 AdjustmentChange, ColdJunctionChange>;
+                                 AdjustmentChange, ColdJunctionChange, StandardChange, ConditionChange>;
 
 } // namespace mirelon

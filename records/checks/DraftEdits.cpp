@@ -126,6 +126,32 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ColdJunctionChange& ch
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
 }
+void Apply(const QSqlDatabase& db, qint64 recordId, const StandardChange& change) {
+    Sql(db, QStringLiteral("UPDATE calibration_records SET standard_id = :standard WHERE id = :id"))
+        .Bind(QStringLiteral(":standard"), Nullable(change.standardId))
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
+
+QString ConditionUpdate(RecordCondition condition) {
+    switch (condition) {
+    case RecordCondition::AmbientTemperature:
+        return QStringLiteral("UPDATE calibration_records SET ambient_temperature = :text WHERE id = :id");
+    case RecordCondition::Humidity:
+        return QStringLiteral("UPDATE calibration_records SET humidity = :text WHERE id = :id");
+    case RecordCondition::Procedure:
+        return QStringLiteral("UPDATE calibration_records SET procedure = :text WHERE id = :id");
+    }
+    return {};
+}
+
+// Fixed statements, chosen by the condition: no part of the text comes from outside.
+void Apply(const QSqlDatabase& db, qint64 recordId, const ConditionChange& change) {
+    Sql(db, ConditionUpdate(change.condition))
+        .Bind(QStringLiteral(":text"), NullIfEmpty(change.text.trimmed()))
+        .Bind(QStringLiteral(":id"), recordId)
+        .Run();
+}
 } // namespace
 
 void ApplyChange(const QSqlDatabase& db, qint64 recordId, const DraftChange& change) {

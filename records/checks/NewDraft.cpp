@@ -28,19 +28,22 @@ void CopyTexts(const QSqlDatabase& db, qint64 recordId, const Record& corrected)
 
 qint64 InsertDraft(const QSqlDatabase& db, qint64 instrumentId, const QDateTime& now,
                    const Record* corrected) {
-    // The corrected record, when there is one, gives the correction its place in the line.
+    // The corrected record, when there is one, gives the correction its place in the line, its
+    // standard and its day's texts.
     Sql insert(
         db,
         QStringLiteral(
             "INSERT INTO calibration_records (instrument_id, corrects_id, original_id, started_at, "
             "technician, without_adjustment, tolerance_text, tolerance_percent_span, tag, description, "
             "location, input_min, input_max, input_unit, output_min, output_max, output_unit, points, "
-            "round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius) "
+            "round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius, standard_id, "
+            "ambient_temperature, humidity, procedure) "
             "SELECT i.id, c.id, CASE WHEN c.id IS NULL THEN NULL ELSE COALESCE(c.original_id, c.id) END, "
             ":startedAt, :technician, :withoutAdjustment, :toleranceText, "
             "COALESCE(:tolerance, i.tolerance_percent_span), i.tag, i.description, i.location, "
             "i.input_min, i.input_max, i.input_unit, i.output_min, i.output_max, i.output_unit, i.points, "
-            "i.round_trip, i.transfer_function, i.sqrt_cutoff_percent, i.cold_junction_celsius "
+            "i.round_trip, i.transfer_function, i.sqrt_cutoff_percent, i.cold_junction_celsius, "
+            "c.standard_id, c.ambient_temperature, c.humidity, c.procedure "
             "FROM register_instruments i LEFT JOIN calibration_records c ON c.id = :corrects "
             "WHERE i.id = :instrument RETURNING id, points, round_trip, input_min, input_max, output_min, "
             "output_max, transfer_function, sqrt_cutoff_percent, cold_junction_celsius"));

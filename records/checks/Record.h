@@ -5,6 +5,7 @@
 
 #include "calibration/CalibrationSheet.h"
 #include "instruments/Instrument.h"
+#include "standards/ReferenceStandard.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,6 +52,13 @@ struct Record {
     // The number the tolerance reads as; none when its text is not a positive number or zero.
     std::optional<double> tolerance;
     InstrumentLoop loop;
+    // The reference standard the check is made with: the register's while a draft, as it stood at
+    // the closing once closed; none while not chosen, and in records closed before standards were kept.
+    std::optional<ReferenceStandard> standard;
+    // The day's conditions and the procedure followed, as typed; empty while not given.
+    QString ambientTemperature;
+    QString humidity;
+    QString procedure;
     std::vector<RecordPoint> points;
     // Judged when closed.
     std::optional<Verdict> asFoundVerdict;

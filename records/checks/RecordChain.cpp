@@ -69,8 +69,9 @@ QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previ
 
 void ChainClosedRecords(const QSqlDatabase& db) {
     QString previous = kChainStart;
+    // A record already sealed is never sealed again: that would hide a change made since.
     for (const ChainLink& link : ClosedChain(db)) {
-        previous = SealRecord(db, link.id, previous);
+        previous = link.digest.isEmpty() ? SealRecord(db, link.id, previous) : link.digest;
     }
 }
 

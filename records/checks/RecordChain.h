@@ -35,7 +35,8 @@ QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previ
 // schema. Every query of the chain's order is written so that it uses it.
 void IndexChainOrder(const QSqlDatabase& db);
 
-// Seals the records closed before digests existed, in the chain's order: a step of the schema.
+// Seals the records closed before digests existed, in the chain's order, each chained to the one
+// before it: a step of the schema.
 void ChainClosedRecords(const QSqlDatabase& db);
 
 } // namespace mirelon

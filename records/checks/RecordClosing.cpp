@@ -28,7 +28,7 @@ std::optional<Verdict> Judged(const Record& record, std::optional<double> Record
     return Judge(errors, *record.tolerance);
 }
 
-void RequireComplete(const Record& record) {
+void RequireComplete(const Record& record, QDate closingDate) {
     ClosingInputs inputs;
     for (const RecordPoint& p : record.points) {
         inputs.points.push_back(
@@ -41,6 +41,11 @@ void RequireComplete(const Record& record) {
     inputs.toleranceValid = record.tolerance.has_value();
     inputs.outputSpanPositive = record.loop.scales.y > record.loop.scales.x;
     inputs.technician = record.technician.toStdU16String();
+    if (record.standard) {
+        inputs.standard = ClosingStandard{record.standard->identifier.toStdU16String(),
+                                          CivilDate(record.standard->dueDate)};
+    }
+    inputs.closingDate = CivilDate(closingDate);
     const std::u16string missing = MissingForClosing(inputs);
     if (!missing.empty()) {
         throw RecordsFault::Refused(QString::fromStdU16String(missing));
@@ -53,7 +58,9 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     WriteTransaction transaction(connection);
     const qint64 version = ClaimDraftVersion(connection, key);
     const Record record = LoadRecord(connection, key.id);
-    RequireComplete(record);
+    // To the second, as the file keeps it.
+    const QDateTime now = FromIsoText(IsoText(db.Now()));
+    RequireComplete(record, now.date());
     const Verdict asFound = *Judged(record, &RecordPoint::asFoundError);
     const Verdict asLeft = *Judged(record, &RecordPoint::asLeftError);
     if (record.withoutAdjustment) {
@@ -67,14 +74,21 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     Sql(connection, QStringLiteral("DELETE FROM record_points WHERE record_id = :id AND position IS NULL"))
         .Bind(QStringLiteral(":id"), key.id)
         .Run();
-    // To the second, as the file keeps it.
-    const QDateTime now = FromIsoText(IsoText(db.Now()));
     ClosedRecord closed{NextReportNumber(connection, now.date().year()), now, {}};
-    // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored.
-    Sql(connection, QStringLiteral("UPDATE calibration_records SET report_number = :number, "
-                                   "closed_at = :closedAt, as_found_conforming = :foundConforming, "
-                                   "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
-                                   "largest_as_left = :leftLargest WHERE id = :id"))
+    // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored;
+    // the standard's certificate is kept as it was on the day.
+    const ReferenceStandard& standard = *record.standard;
+    Sql(connection,
+        QStringLiteral("UPDATE calibration_records SET report_number = :number, "
+                       "closed_at = :closedAt, as_found_conforming = :foundConforming, "
+                       "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
+                       "largest_as_left = :leftLargest, standard_identifier = :standard, "
+                       "standard_designation = :designation, standard_certificate = :certificate, "
+                       "standard_due_date = :due WHERE id = :id"))
+        .Bind(QStringLiteral(":standard"), standard.identifier)
+        .Bind(QStringLiteral(":designation"), standard.designation)
+        .Bind(QStringLiteral(":certificate"), standard.certificate)
+        .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate))
         .Bind(QStringLiteral(":number"), closed.reportNumber)
         .Bind(QStringLiteral(":closedAt"), IsoText(now))
         .Bind(QStringLiteral(":foundConforming"), asFound.conforming)

@@ -54,6 +54,19 @@ constexpr Field kRecordFields[] = {
     {"r.largest_as_left", "largest_as_left", Kind::Number},
 };
 
+// Fields the records gained later: each line is written only when its field holds a value, so that
+// a record closed before them keeps its text and its digest, and a value put in or taken out since
+// still changes the text.
+constexpr Field kLaterRecordFields[] = {
+    {"r.standard_identifier", "standard_identifier", Kind::Text},
+    {"r.standard_designation", "standard_designation", Kind::Text},
+    {"r.standard_certificate", "standard_certificate", Kind::Text},
+    {"r.standard_due_date", "standard_due_date", Kind::Text},
+    {"r.ambient_temperature", "ambient_temperature", Kind::Text},
+    {"r.humidity", "humidity", Kind::Text},
+    {"r.procedure", "procedure", Kind::Text},
+};
+
 // Each point's lines, after its own line "point=<n>".
 constexpr Field kPointFields[] = {
     {"set_point_percent", "set_point_percent", Kind::Number},
@@ -109,26 +122,39 @@ QByteArray ValueText(const QVariant& value, Kind kind) {
     return {};
 }
 
-void AppendLines(QByteArray& text, const Sql& row, std::span<const Field> fields) {
+void AppendLine(QByteArray& text, const Field& field, const QVariant& value) {
+    text += field.name;
+    text += '=';
+    text += ValueText(value, field.kind);
+    text += '\n';
+}
+
+void AppendLines(QByteArray& text, const Sql& row, std::span<const Field> fields, int firstColumn = 0) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += fields[i].name;
-        text += '=';
-        text += ValueText(row.Value(static_cast<int>(i)), fields[i].kind);
-        text += '\n';
+        AppendLine(text, fields[i], row.Value(firstColumn + static_cast<int>(i)));
+    }
+}
+
+void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fields, int firstColumn) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (const QVariant value = row.Value(firstColumn + static_cast<int>(i)); !value.isNull()) {
+            AppendLine(text, fields[i], value);
+        }
     }
 }
 } // namespace
 
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    Sql head(db, QStringLiteral("SELECT %1 FROM calibration_records r "
+    Sql head(db, QStringLiteral("SELECT %1, %2 FROM calibration_records r "
                                 "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
-                     .arg(Columns(kRecordFields)));
+                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields)));
     head.Bind(QStringLiteral(":id"), recordId).Run();
     if (!head.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
     }
     QByteArray text("mirelon-record-v1\n");
     AppendLines(text, head, kRecordFields);
+    AppendHeldLines(text, head, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
     // Every stored point, those the record no longer shows last.
     Sql points(db, QStringLiteral("SELECT %1 FROM record_points WHERE record_id = :id "
                                   "ORDER BY position IS NULL, position, set_point_percent, descending")

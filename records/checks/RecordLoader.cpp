@@ -41,6 +41,18 @@ void ReadHead(Sql& row, Record& record) {
     record.asFoundVerdict = VerdictOf(foundConforming, next());
     record.asLeftVerdict = VerdictOf(leftConforming, next());
     record.digest = next().toString();
+    const QVariant standardId = next();
+    const QVariant identifier = next();
+    if (!identifier.isNull()) {
+        record.standard =
+            ReferenceStandard{standardId.toLongLong(), identifier.toString(), next().toString(),
+                              next().toString(), QDate::fromString(next().toString(), Qt::ISODate)};
+    } else {
+        c += 3;
+    }
+    record.ambientTemperature = next().toString();
+    record.humidity = next().toString();
+    record.procedure = next().toString();
 }
 
 void ReadPoints(const QSqlDatabase& db, Record& record) {
@@ -71,8 +83,15 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
             "r.tolerance_text, r.tolerance_percent_span, r.tag, r.description, r.location, r.input_min, "
             "r.input_max, r.input_unit, r.output_min, r.output_max, r.output_unit, r.points, r.round_trip, "
             "r.transfer_function, r.sqrt_cutoff_percent, r.cold_junction_celsius, "
-            "r.as_found_conforming, r.as_left_conforming, r.largest_as_found, r.largest_as_left, r.digest "
+            "r.as_found_conforming, r.as_left_conforming, r.largest_as_found, r.largest_as_left, r.digest, "
+            // A draft shows its standard as the register has it now; a closed record, as it was.
+            "r.standard_id, CASE r.status WHEN 'closed' THEN r.standard_identifier ELSE s.identifier END, "
+            "CASE r.status WHEN 'closed' THEN r.standard_designation ELSE s.designation END, "
+            "CASE r.status WHEN 'closed' THEN r.standard_certificate ELSE s.certificate_number END, "
+            "CASE r.status WHEN 'closed' THEN r.standard_due_date ELSE s.due_date END, "
+            "r.ambient_temperature, r.humidity, r.procedure "
             "FROM calibration_records r LEFT JOIN calibration_records c ON c.id = r.corrects_id "
+            "LEFT JOIN reference_standards s ON s.id = r.standard_id "
             "WHERE r.id = :id"));
     head.Bind(QStringLiteral(":id"), recordId).Run();
     if (!head.Next()) {

@@ -184,19 +184,45 @@ const SchemaStep kVersion2{
 };
 
 // Version 3: each closed record's digest, chained to the digest of the record closed before it
-// (checks/RecordChain.h), and the index of the chain's order. The records closed before this version
-// are chained here, in the step's own transaction, with the guard on closed records lifted for that
-// time alone.
+// (checks/RecordChain.h), and the index of the chain's order. The records closed before digests are
+// sealed by the latest step, once every column their digest covers exists.
 const SchemaStep kVersion3{
     "ALTER TABLE calibration_records ADD COLUMN digest TEXT",
     "ALTER TABLE calibration_records ADD COLUMN previous_digest TEXT",
     &IndexChainOrder,
+};
+
+// Version 4: the register of reference standards, and in each record the standard chosen, the day's
+// conditions and the procedure. A draft names its standard by row; the closing copies the standard's
+// certificate and due date into the record, which keeps them as they were that day.
+const SchemaStep kVersion4{
+    R"(CREATE TABLE reference_standards (
+        id INTEGER PRIMARY KEY,
+        identifier TEXT NOT NULL UNIQUE CHECK (identifier <> ''),
+        designation TEXT NOT NULL DEFAULT '',
+        certificate_number TEXT NOT NULL DEFAULT '',
+        due_date TEXT NOT NULL
+    ))",
+    "ALTER TABLE calibration_records ADD COLUMN standard_id INTEGER REFERENCES reference_standards (id)",
+    "ALTER TABLE calibration_records ADD COLUMN standard_identifier TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_designation TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_certificate TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_due_date TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN ambient_temperature TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN humidity TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN procedure TEXT",
+    // A standard a record was made with stays, even for a client that leaves foreign keys off.
+    R"(CREATE TRIGGER reference_standards_kept_delete BEFORE DELETE ON reference_standards
+        WHEN EXISTS (SELECT 1 FROM calibration_records WHERE standard_id = OLD.id)
+        BEGIN SELECT RAISE(ABORT, 'étalon utilisé par des relevés : suppression refusée'); END)",
+    // The records closed before digests existed are chained here, in the step's own transaction,
+    // with the guard on closed records lifted for that time alone.
     "DROP TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     kClosedRecordUpdateGuard,
 };
 
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 } // namespace
 

@@ -6,7 +6,9 @@
 #include "checks/DraftRecords.h"
 #include "checks/RecordClosing.h"
 #include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
+#include "standards/StandardRegister.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <functional>
 #include <memory>
 
 namespace records_test {
@@ -47,6 +50,32 @@ inline const QStringList kAsFound{QStringLiteral("0.3"), QStringLiteral("62"), Q
 inline const QStringList kAsLeft{QStringLiteral("0.1"), QStringLiteral("62.6"), QStringLiteral("124.9"),
                                  QStringLiteral("187.25"), QStringLiteral("250.2")};
 
+// The message of the fault the action raises; empty when it raises none.
+inline QString FaultText(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const mirelon::RecordsFault& fault) {
+        return fault.Text();
+    }
+    return {};
+}
+
+// The loop calibrator every check is made with: its certificate is valid until the end of 2027.
+inline const mirelon::ReferenceStandard kCalibrator{0, QStringLiteral("ET-01"),
+                                                    QStringLiteral("Calibrateur de boucle"),
+                                                    QStringLiteral("C-2291"), QDate(2027, 12, 31)};
+
+// The calibrator's row in the file, registered at its first need.
+inline qint64 CalibratorId(mirelon::RecordsDatabase& program) {
+    mirelon::StandardRegister standards(program);
+    for (const mirelon::ReferenceStandard& standard : standards.List()) {
+        if (standard.identifier == kCalibrator.identifier) {
+            return standard.id;
+        }
+    }
+    return standards.Create(kCalibrator).id;
+}
+
 // A database file in its own temporary folder, at a time the test sets.
 struct TempRecords {
     explicit TempRecords(int busyTimeoutMs = 5000)
@@ -64,7 +93,7 @@ struct TempRecords {
         return mirelon::InstrumentRegister(*db).Create(Transmitter(tag));
     }
 
-    // Types every as-found and as-left reading of a five-point draft, and the technician.
+    // Types every as-found and as-left reading of a five-point draft, the technician and the standard.
     void Fill(mirelon::RecordKey& key, const QStringList& asFound = kAsFound,
               const QStringList& asLeft = kAsLeft) {
         FillDraft(*db, key, asFound, asLeft);
@@ -80,6 +109,7 @@ struct TempRecords {
             changes.push_back(mirelon::ReadingChange{points[i], mirelon::Phase::After, asLeft[int(i)]});
         }
         changes.push_back(mirelon::TechnicianChange{QStringLiteral("A. Roux")});
+        changes.push_back(mirelon::StandardChange{CalibratorId(program)});
         mirelon::DraftRecords(program).Save(key, changes);
     }
 

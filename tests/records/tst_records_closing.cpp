@@ -15,15 +15,6 @@ using namespace records_test;
 
 namespace {
 
-QString FaultText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RecordsFault& fault) {
-        return fault.Text();
-    }
-    return {};
-}
-
 QDateTime At(int year, int month, int day) {
     return QDateTime(QDate(year, month, day), QTime(10, 0), QTimeZone(3600));
 }
@@ -55,7 +46,7 @@ private slots:
             << 0
             << QStringLiteral("Pour clore la vérification, il manque : les relevés avant à 0 "
                               "%, 25 %, 50 %, 75 %, 100 % ; les relevés après à 0 %, 25 %, "
-                              "50 %, 75 %, 100 % ; le nom du technicien.");
+                              "50 %, 75 %, 100 % ; le nom du technicien ; l'étalon utilisé.");
         QTest::newRow("oneReadingNotANumber")
             << 1 << QStringLiteral("Pour clore la vérification, il manque : les relevés avant à 50 %.");
         QTest::newRow("toleranceNotANumber")
@@ -67,6 +58,12 @@ private slots:
             << 5
             << QStringLiteral(
                    "Sans réglage n'est possible que si les relevés avant réglage sont dans la tolérance.");
+        // Due on 13 March, the day before the closing: the certificate no longer covers the check.
+        QTest::newRow("standardExpired")
+            << 6
+            << QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le 2026-03-13 : "
+                              "choisissez un étalon valide pour clore la vérification.");
+        QTest::newRow("standardDueOnTheDay") << 7 << QString();
     }
 
     void closingNamesWhatIsMissing() {
@@ -76,7 +73,12 @@ private slots:
         const Instrument instrument = records.AddTransmitter();
         DraftRecords drafts(*records.db);
         RecordKey key = drafts.OpenDraft(instrument.id).key;
-        if (typed >= 4) {
+        if (typed >= 6) {
+            records.Fill(key);
+            const ReferenceStandard expiring{
+                0, QStringLiteral("ET-09"), {}, {}, QDate(2026, 3, typed == 6 ? 13 : 14)};
+            drafts.Save(key, StandardChange{StandardRegister(*records.db).Create(expiring).id});
+        } else if (typed >= 4) {
             // kAsFound is beyond the tolerance at 100 %, kExact within it everywhere.
             records.Fill(key, typed == 4 ? kExact : kAsFound, QStringList(5));
             drafts.Save(key, AdjustmentChange{true});

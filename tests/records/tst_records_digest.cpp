@@ -44,6 +44,12 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
                                              "largest_as_found=0.6\n"
                                              "as_left_conforming=1\n"
                                              "largest_as_left=-0.1\n"
+                                             "standard_identifier=ET-01\n"
+                                             "standard_designation=Calibrateur de boucle\n"
+                                             "standard_certificate=C-2291\n"
+                                             "standard_due_date=2027-12-31\n"
+                                             "ambient_temperature=21,5\n"
+                                             "procedure=PR-07 rév. B\n"
                                              "point=1\n"
                                              "set_point_percent=0\n"
                                              "descending=0\n"
@@ -131,7 +137,9 @@ private slots:
         RecordKey correction = drafts.StartCorrection(original).key;
         const std::vector<DraftChange> changes{
             ReadingChange{{100, false}, Phase::After, QStringLiteral("250,1")},
-            AppliedInputChange{{50, false}, QStringLiteral("12,01")}, ToleranceChange{QStringLiteral("0,6")}};
+            AppliedInputChange{{50, false}, QStringLiteral("12,01")}, ToleranceChange{QStringLiteral("0,6")},
+            ConditionChange{RecordCondition::AmbientTemperature, QStringLiteral("21,5")},
+            ConditionChange{RecordCondition::Procedure, QStringLiteral("PR-07 rév. B")}};
         drafts.Save(correction, changes);
         CloseRecord(*records.db, correction);
 

@@ -8,6 +8,7 @@
 
 #include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
+#include "checks/RecordHistory.h"
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -48,15 +49,6 @@ public:
 private:
     QString name_;
 };
-
-QString FaultText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RecordsFault& fault) {
-        return fault.Text();
-    }
-    return {};
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -206,6 +198,31 @@ const std::vector<EarlierVersion>& EarlierVersions() {
              const ClientRun change = Sqlite3(
                  records.path, QStringLiteral("UPDATE calibration_records SET digest = NULL WHERE id = 1"));
              QVERIFY(change.err.contains(QStringLiteral("relevé clos : modification refusée")));
+         }},
+        {"version3", 3,
+         [](const QSqlDatabase& db) {
+             RunAll(db, {QStringLiteral(
+                             "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
+                             "output_max, tolerance_percent_span, points, round_trip, interval_months) "
+                             "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
+                         QStringLiteral(
+                             "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
+                             "tag, description, location, input_min, input_max, input_unit, output_min, "
+                             "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
+                             "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
+                             "0, 250, 'bar', 5, 0, 0.5)"),
+                         QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = "
+                                        "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', digest = "
+                                        "'sealed before', previous_digest = 'start' WHERE id = 1")});
+         },
+         [](TempRecords& records) {
+             // Sealed records are never sealed again: a digest that no longer matches stays for the
+             // verification to find. A record closed before standards were kept names none.
+             QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT digest, previous_digest, standard_id, "
+                                                           "standard_identifier FROM calibration_records"))
+                          .out,
+                      QStringLiteral("sealed before|start||\n"));
+             QVERIFY(!RecordHistory(*records.db).Load(1).standard);
          }},
     };
     return versions;

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "standards/StandardRegister.h"
+
+#include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
+#include "database/Sql.h"
+
+namespace mirelon {
+
+namespace {
+const QString kColumns = QStringLiteral("id, identifier, designation, certificate_number, due_date");
+
+ReferenceStandard ReadStandard(const Sql& row) {
+    return {row.Value(0).toLongLong(), row.Value(1).toString(), row.Value(2).toString(),
+            row.Value(3).toString(), QDate::fromString(row.Value(4).toString(), Qt::ISODate)};
+}
+
+void CheckFields(const QSqlDatabase& db, ReferenceStandard& standard) {
+    standard.identifier = standard.identifier.trimmed();
+    if (standard.identifier.isEmpty()) {
+        throw RecordsFault::Refused(QStringLiteral("L'identifiant de l'étalon est obligatoire."));
+    }
+    if (!standard.dueDate.isValid()) {
+        throw RecordsFault::Refused(QStringLiteral("La date d'échéance du certificat est obligatoire."));
+    }
+    Sql holder(db, QStringLiteral("SELECT id FROM reference_standards WHERE identifier = :identifier"));
+    holder.Bind(QStringLiteral(":identifier"), standard.identifier).Run();
+    if (holder.Next() && holder.Value(0).toLongLong() != standard.id) {
+        throw RecordsFault::Refused(QStringLiteral("L'identifiant %1 est déjà celui d'un autre étalon.")
+                                        .arg(Quoted(standard.identifier)));
+    }
+}
+
+void BindFields(Sql& statement, const ReferenceStandard& standard) {
+    statement.Bind(QStringLiteral(":identifier"), standard.identifier)
+        .Bind(QStringLiteral(":designation"), standard.designation.trimmed())
+        .Bind(QStringLiteral(":certificate"), standard.certificate.trimmed())
+        .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate));
+}
+} // namespace
+
+std::vector<ReferenceStandard> StandardRegister::List() {
+    Sql list(db_.Connection(),
+             QStringLiteral("SELECT %1 FROM reference_standards ORDER BY identifier").arg(kColumns));
+    list.Run();
+    std::vector<ReferenceStandard> standards;
+    while (list.Next()) {
+        standards.push_back(ReadStandard(list));
+    }
+    return standards;
+}
+
+ReferenceStandard StandardRegister::Get(qint64 id) {
+    Sql find(db_.Connection(),
+             QStringLiteral("SELECT %1 FROM reference_standards WHERE id = :id").arg(kColumns));
+    find.Bind(QStringLiteral(":id"), id).Run();
+    if (!find.Next()) {
+        throw RecordsFault::Refused(QStringLiteral("Cet étalon n'existe pas dans le registre."));
+    }
+    return ReadStandard(find);
+}
+
+ReferenceStandard StandardRegister::Create(ReferenceStandard standard) {
+    const QSqlDatabase db = db_.Connection();
+    WriteTransaction transaction(db);
+    standard.id = 0;
+    CheckFields(db, standard);
+    // The statement ends with the function: a commit fails while a statement is still stepping.
+    const qint64 id = [&] {
+        Sql insert(db, QStringLiteral("INSERT INTO reference_standards (identifier, designation, "
+                                      "certificate_number, due_date) VALUES (:identifier, :designation, "
+                                      ":certificate, :due) RETURNING id"));
+        BindFields(insert, standard);
+        insert.Run().Next();
+        return insert.Value(0).toLongLong();
+    }();
+    transaction.Commit();
+    return Get(id);
+}
+
+ReferenceStandard StandardRegister::Update(ReferenceStandard standard) {
+    const QSqlDatabase db = db_.Connection();
+    WriteTransaction transaction(db);
+    CheckFields(db, standard);
+    Sql update(db, QStringLiteral("UPDATE reference_standards SET identifier = :identifier, designation = "
+                                  ":designation, certificate_number = :certificate, due_date = :due "
+                                  "WHERE id = :id"));
+    BindFields(update, standard);
+    update.Bind(QStringLiteral(":id"), standard.id).Run();
+    if (update.Affected() != 1) {
+        throw RecordsFault::Refused(QStringLiteral("Cet étalon n'existe pas dans le registre."));
+    }
+    transaction.Commit();
+    return Get(standard.id);
+}
+
+QString StandardText(const ReferenceStandard& standard) {
+    QString text = standard.identifier;
+    if (!standard.designation.isEmpty()) {
+        text += u' ' + standard.designation;
+    }
+    if (!standard.certificate.isEmpty()) {
+        text += QStringLiteral(", certificat ") + standard.certificate;
+    }
+    return text + QStringLiteral(", échéance ") + standard.dueDate.toString(Qt::ISODate);
+}
+
+} // namespace mirelon
