@@ -114,7 +114,7 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
 
 // The stored digest and previous digest of a record, as another tool reads them.
 QStringList StoredLink(const QString& path, qint64 id) {
-    return Sqlite3(path,
+    return Client(path,
                    QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = %1")
                        .arg(id))
         .out.trimmed()
@@ -176,6 +176,8 @@ private slots:
         TempRecords records;
         const Instrument first = records.AddTransmitter(QStringLiteral("PT-101"));
         const Instrument second = records.AddTransmitter(QStringLiteral("PT-102"));
+        // Registered before the two programs start, so that neither races the other to register it.
+        CalibratorId(*records.db);
         constexpr int kClosings = 40;
         std::atomic<int> closed = 0;
         const auto closeMany = [&records, &closed](qint64 instrumentId) {
@@ -193,7 +195,7 @@ private slots:
         other.join();
         QCOMPARE(closed.load(), 2 * kClosings);
         const ClientRun links =
-            Sqlite3(records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
+            Client(records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
                                                  "calibration_records WHERE status = 'closed'"));
         QCOMPARE(links.out, QStringLiteral("%1|%1\n").arg(2 * kClosings));
         const ChainCheck check = CheckChain(records.db->Connection());
@@ -202,5 +204,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsDigestTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsDigestTest)
 #include "tst_records_digest.moc"

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(read.toleranceText, std::optional<QString>(QStringLiteral("0,25")));
         QCOMPARE(read.tolerance, std::optional<double>(0.25));
         QCOMPARE(read.technician, QStringLiteral("A. Roux"));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
                                                       "calibration_points WHERE phase = 'as_found' AND "
                                                       "set_point_percent <= 25"))
                      .out,
@@ -172,11 +172,11 @@ private slots:
         // An applied input cleared is an empty text, not the set point's own input.
         QCOMPARE(PointAt(read, kZero).appliedText, std::optional<QString>(QString()));
         QCOMPARE(
-            Sqlite3(records.path, QStringLiteral("SELECT reading_text IS NULL, applied_input IS NULL FROM "
-                                                 "calibration_points WHERE phase = 'as_found' AND "
-                                                 "set_point_percent = 0"))
+            Client(records.path, QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_found' "
+                                                "AND set_point_percent = 0 AND reading_text IS NULL "
+                                                "AND applied_input IS NULL"))
                 .out,
-            QStringLiteral("1|1\n"));
+            QStringLiteral("1\n"));
         drafts.Save(key, AppliedInputChange{kZero, std::nullopt});
         QVERIFY(!PointAt(drafts.OpenDraft(instrument.id), kZero).appliedText);
     }
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(read.withoutAdjustment);
         QCOMPARE(PointAt(read, kZero).asLeftText, QStringLiteral("0.3"));
         QCOMPARE(
-            Sqlite3(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+            Client(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
                                                  "'as_left' AND set_point_percent = 0"))
                 .out,
             QStringLiteral("0.3\n"));
@@ -289,14 +289,15 @@ private slots:
         const QString expected =
             QStringLiteral("SELECT expected_output, error_percent_span FROM calibration_points "
                            "WHERE phase = 'as_found' AND set_point_percent = 25");
-        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("12.0|1.0\n"));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
+        // Each client prints a whole double its own way.
+        QCOMPARE(Client(records.path, expected).out, OnServer() ? QStringLiteral("12|1\n") : QStringLiteral("12.0|1.0\n"));
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
                  QStringLiteral("FT-201|square_root\n"));
 
         // Back on the straight line, the draft expects what the line gives.
         flow.loop.transfer = {};
         InstrumentRegister(*records.db).Update(instrument.id, flow);
-        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("8.0|26.0\n"));
+        QCOMPARE(Client(records.path, expected).out, OnServer() ? QStringLiteral("8|26\n") : QStringLiteral("8.0|26.0\n"));
     }
 
     void typedToleranceOutlivesAnInstrumentEdit() {
@@ -327,10 +328,10 @@ private slots:
         QCOMPARE(kept.loop.outputUnit, QStringLiteral("bar"));
         QCOMPARE(kept.loop.transfer, TransferFunction{});
         QCOMPARE(PointAt(kept, kZero).asFoundError, std::optional<double>(0.12));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
                  QStringLiteral("PT-101\n"));
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsDraftsTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsDraftsTest)
 #include "tst_records_drafts.moc"
