@@ -4,7 +4,7 @@
 
 #include "ConversionCommand.h"
 #include "VerificationCommand.h"
-#include "database/RecordsDatabase.h"
+#include "RecordsLocation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ struct ProgramOption {
 constexpr std::array<ProgramOption, 4> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
-    {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER."},
+    {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
     {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
 }};
 
@@ -128,8 +128,7 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
     }
     // Qt's SQL driver is a plugin, found through the application object.
     const QCoreApplication application(argc, argv);
-    return RunRecordsVerification(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
-                                  stdout, stderr);
+    return RunRecordsVerification(RecordsLocation(arguments), stdout, stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {

@@ -2,6 +2,7 @@
 #include "database/PostgresSchema.h"
 
 #include "checks/RecordChain.h"
+#include "database/ChangeAuthorStep.h"
 
 namespace mirelon {
 
@@ -240,7 +241,8 @@ const SchemaStep kVersion4{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
 
 } // namespace
 

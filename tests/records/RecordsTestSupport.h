@@ -99,25 +99,23 @@ public:
         return base + (base.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") + name_;
     }
 
-    // Runs a statement as the test server's owner, outside any program's connection.
+    // Runs a statement as the test server's owner, on a connection of its own made for it: the
+    // server may have been stopped and started since the last one.
     static void Run(const QString& statement) {
         const QString name = QStringLiteral("records-test-admin");
         {
-            QSqlDatabase admin = QSqlDatabase::contains(name)
-                                     ? QSqlDatabase::database(name)
-                                     : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            if (!admin.isOpen()) {
-                const mirelon::ServerAddress address = mirelon::ReadServerAddress(TestServerUri());
-                admin.setHostName(address.host);
-                admin.setPort(address.port);
-                admin.setUserName(address.user);
-                admin.setDatabaseName(address.database);
-                admin.setConnectOptions(address.connectOptions);
-                QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
-            }
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            const mirelon::ServerAddress address = mirelon::ReadServerAddress(TestServerUri());
+            admin.setHostName(address.host);
+            admin.setPort(address.port);
+            admin.setUserName(address.user);
+            admin.setDatabaseName(address.database);
+            admin.setConnectOptions(address.connectOptions + QStringLiteral(";options='-cclient_min_messages=warning'"));
+            QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
             QSqlQuery query(admin);
             QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
         }
+        QSqlDatabase::removeDatabase(name);
     }
 
 private:

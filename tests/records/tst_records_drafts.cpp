@@ -5,6 +5,7 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "checks/DraftVersion.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsFault.h"
 
@@ -223,15 +224,18 @@ private slots:
         auto other = records.Open();
         RecordKey mine = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         RecordKey theirs = DraftRecords(*other).OpenDraft(instrument.id).key;
+        records.now = FixedNow().addSecs(60);
         DraftRecords(*other).Save(theirs, ReadingChange{kZero, Phase::Before, QStringLiteral("0.2")});
         const RecordsFault refused = FaultOf([&] {
             DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
         });
         QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
+        // Who changed it: the other program's server role, or its user's login on a file.
         QCOMPARE(refused.Text(),
                  QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
-                                "chargement ; ses changements sont repris, retapez la valeur pour "
-                                "l'enregistrer."));
+                                "chargement (par « %1 », le 14/03/2026 à 09:31) ; ses changements sont "
+                                "repris, retapez la valeur pour l'enregistrer.")
+                     .arg(ChangeAuthor(other->Connection())));
         const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
         QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
         mine = reopened.key;

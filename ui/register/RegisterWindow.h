@@ -7,6 +7,7 @@
 #pragma once
 
 #include "instruments/InstrumentListModel.h"
+#include "instruments/RegisterChanges.h"
 #include "instruments/InstrumentRegister.h"
 
 #include <QWidget>
@@ -60,6 +61,7 @@ private:
 
     InstrumentRegister instruments_;
     InstrumentListModel model_;
+    RegisterChanges changes_;
     InstrumentCallback onCheck_;
     InstrumentCallback onHistory_;
     QLineEdit* search_ = nullptr;
