@@ -10,6 +10,7 @@
 #include "database/DatabaseFile.h"
 #include "database/RecordsDatabase.h"
 #include "instruments/InstrumentListModel.h"
+#include "standards/StandardRegister.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -119,12 +120,18 @@ BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
 void BM_CloseRecord(benchmark::State& state) {
     RecordsDatabase db(BenchRegisterPath());
     DraftRecords drafts(db);
+    StandardRegister standards(db);
+    const std::vector<ReferenceStandard> registered = standards.List();
+    const qint64 standard =
+        registered.empty() ? standards.Create({0, QStringLiteral("ET-BANC"), {}, {}, QDate(2099, 12, 31)}).id
+                           : registered.front().id;
     qint64 instrument = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const Record draft = drafts.OpenDraft(++instrument % kBenchInstruments + 1);
         RecordKey key = draft.key;
-        std::vector<DraftChange> changes{TechnicianChange{QStringLiteral("A. Roux")}};
+        std::vector<DraftChange> changes{TechnicianChange{QStringLiteral("A. Roux")},
+                                         StandardChange{standard}};
         for (const RecordPoint& p : draft.points) {
             changes.push_back(ReadingChange{p.point, Phase::Before, QStringLiteral("1")});
             changes.push_back(ReadingChange{p.point, Phase::After, QStringLiteral("1")});

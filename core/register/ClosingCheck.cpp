@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "register/ClosingCheck.h"
 
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <algorithm>
@@ -51,6 +52,15 @@ bool IsBlank(std::u16string_view text) {
 }
 } // namespace
 
+bool AmbientTemperatureAccepted(std::u16string_view text) {
+    return IsBlank(text) || MeasurementValue(text).has_value();
+}
+
+bool HumidityAccepted(std::u16string_view text) {
+    const std::optional<double> humidity = MeasurementValue(text);
+    return IsBlank(text) || (humidity && *humidity >= 0 && *humidity <= 100);
+}
+
 std::u16string MissingForClosing(const ClosingInputs& inputs) {
     std::vector<std::u16string> missing;
     if (!inputs.tagKnown) {
@@ -74,6 +84,12 @@ std::u16string MissingForClosing(const ClosingInputs& inputs) {
     }
     if (!inputs.standard) {
         missing.push_back(u"l'étalon utilisé");
+    }
+    if (!AmbientTemperatureAccepted(inputs.ambientTemperature)) {
+        missing.push_back(u"une température ambiante en nombre");
+    }
+    if (!HumidityAccepted(inputs.humidity)) {
+        missing.push_back(u"une humidité de 0 à 100 %");
     }
     std::u16string text;
     for (const std::u16string& item : missing) {

@@ -46,6 +46,8 @@ void RequireComplete(const Record& record, QDate closingDate) {
                                           CivilDate(record.standard->dueDate)};
     }
     inputs.closingDate = CivilDate(closingDate);
+    inputs.ambientTemperature = record.ambientTemperature.toStdU16String();
+    inputs.humidity = record.humidity.toStdU16String();
     const std::u16string missing = MissingForClosing(inputs);
     if (!missing.empty()) {
         throw RecordsFault::Refused(QString::fromStdU16String(missing));

@@ -8,6 +8,7 @@
 #include "calibration/CalibrationSheetWindow.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -46,6 +47,12 @@ struct SheetRecordsForm : ShownForm {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
+    }
+    // Focuses the standard choice, which reads the register's standards, and steps to the first.
+    void ChooseFirstStandard() const {
+        auto* choice = InSheet<QComboBox>("CB_Standard");
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down);
     }
     void TypeCell(int row, int column, const QString& text) const {
         QAbstractItemModel* cells = Cells();

@@ -147,10 +147,11 @@ void TypeAllReadings() {
 }
 
 // The tag, then the Tabs over the tolerance, the point choice, the round trip, the transfer function,
-// the technician and "Sans réglage" into the table, then every reading.
+// the technician, "Sans réglage", the standard and the day's three texts into the table, then every
+// reading.
 void FillTheCheck() {
     Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 11; ++i) {
         Press(Qt::Key_Tab);
     }
     TypeAllReadings();
@@ -407,6 +408,10 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     Press(Qt::Key_Tab); // the transfer function
     Press(Qt::Key_Tab); // the technician
     Press(Qt::Key_Tab); // "Sans réglage"
+    Press(Qt::Key_Tab); // the reference standard
+    Press(Qt::Key_Tab); // the ambient temperature
+    Press(Qt::Key_Tab); // the humidity
+    Press(Qt::Key_Tab); // the procedure
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Table(sheet));
     TypeAllReadings();
@@ -511,7 +516,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 16);
+    QCOMPARE(controls, 20);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }

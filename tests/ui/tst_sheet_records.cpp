@@ -25,13 +25,16 @@ constexpr int kBefore = 3;
 constexpr int kDrift = 5;
 constexpr int kAfter = 6;
 
-// Types every as-found and as-left reading of the five points, and the technician.
-void FillCheck(const SheetRecordsForm& f) {
+// Types every as-found and as-left reading of the five points and the technician, and chooses the
+// register's calibrator.
+void FillCheck(const TempRecords& records, const SheetRecordsForm& f) {
+    CalibratorId(*records.db);
     for (int row = 0; row < 5; ++row) {
         f.TypeCell(row, kBefore, kAsFound[row]);
         f.TypeCell(row, kAfter, kAsLeft[row]);
     }
     f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+    f.ChooseFirstStandard();
 }
 
 } // namespace
@@ -295,7 +298,7 @@ void TestSheetRecords::closingAnIncompleteCheckNamesWhatIsMissing() {
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
     QCOMPARE(f.errors.Shown().front().text,
              QStringLiteral("Pour clore la vérification, il manque : les relevés après à 25 %, 50 %, 75 %, "
-                            "100 % ; le nom du technicien."));
+                            "100 % ; le nom du technicien ; l'étalon utilisé."));
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
              QStringLiteral("draft"));
 }
@@ -305,7 +308,7 @@ void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
     records.AddTransmitter();
     SheetRecordsForm f(records.path);
     f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
-    FillCheck(f);
+    FillCheck(records, f);
     f.errors.AnswerQuestionsWith(QMessageBox::Yes);
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
@@ -339,7 +342,7 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     {
         SheetRecordsForm f(records.path);
         f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
-        FillCheck(f);
+        FillCheck(records, f);
         f.errors.AnswerQuestionsWith(QMessageBox::Yes);
         QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
         QVERIFY(f.sheet->ExportPdf(atClosing));

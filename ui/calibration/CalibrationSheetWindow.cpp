@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/CalibrationSheetWindow.h"
 
+#include "calibration/CheckConditions.h"
 #include "calibration/ExportPathDialog.h"
 #include "calibration/SheetCellDelegate.h"
 #include "calibration/SheetDraft.h"
@@ -117,6 +118,7 @@ CalibrationSheetWindow::~CalibrationSheetWindow() {
     for (QObject* field : std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_}) {
         disconnect(field, nullptr, this, nullptr);
     }
+    conditions_->SetOnChange(nullptr);
 }
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
@@ -194,6 +196,11 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         Commit(AdjustmentChange{without});
     });
 
+    conditions_ =
+        Named(new CheckConditions(panel), "Conditions", QStringLiteral("Conditions de la vérification"));
+    conditions_->SetStandardsSource([this] { return draft_->Standards(); });
+    conditions_->SetOnChange([this](const DraftChange& change) { Commit(change); });
+
     auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
     tagCaption->setBuddy(tag);
     auto* toleranceCaption = new TsLabel(ToQString(kToleranceCaption), panel);
@@ -217,8 +224,9 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     grid->addWidget(technicianCaption, 5, 0);
     grid->addWidget(technician_, 5, 1);
     grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
-    grid->addWidget(recordsLine_, 6, 0, 1, 4);
-    grid->addWidget(notice_, 7, 0, 1, 4);
+    grid->addWidget(conditions_, 6, 0, 1, 4);
+    grid->addWidget(recordsLine_, 7, 0, 1, 4);
+    grid->addWidget(notice_, 8, 0, 1, 4);
     return panel;
 }
 
@@ -280,14 +288,19 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
 }
 
 bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
-    const bool typed = sheet_.HoldsTypedTexts() || !technician_->text().isEmpty();
+    const bool typed =
+        sheet_.HoldsTypedTexts() || !technician_->text().isEmpty() || conditions_->HoldsTypedText();
     return typed && (!draft_->HasRecord() || draft_->Unsaved());
 }
 
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
     // A field still being typed into is committed first, as leaving it would.
-    for (QLineEdit* field : {tag_, tolerance_, technician_, &transfer_->ColdJunctionField()}) {
+    std::vector<QLineEdit*> fields{tag_, tolerance_, technician_, &transfer_->ColdJunctionField()};
+    for (QLineEdit* condition : conditions_->Fields()) {
+        fields.push_back(condition);
+    }
+    for (QLineEdit* field : fields) {
         if (field->isModified()) {
             emit field->editingFinished();
         }
@@ -466,7 +479,10 @@ void CalibrationSheetWindow::ShowClosedRecord(qint64 recordId) {
 }
 
 void CalibrationSheetWindow::CloseCheck() {
-    const std::u16string missing = MissingForClosing(SheetClosingInputs(sheet_, technician_->text()));
+    ClosingInputs inputs = SheetClosingInputs(sheet_, technician_->text());
+    conditions_->AddTo(inputs);
+    inputs.closingDate = CivilDate(QDateTime::fromString(clock_(), Qt::ISODate).date());
+    const std::u16string missing = MissingForClosing(inputs);
     if (!missing.empty()) {
         ShowError(Exception(ToQString(missing).toStdString()));
         return;
@@ -571,6 +587,7 @@ void CalibrationSheetWindow::RegisterTag() {
     WithRecords([this] {
         draft_->Create(NewInstrumentFields(sheet_, committedTag_));
         draft_->Add(SheetChanges(sheet_, technician_->text()));
+        draft_->Add(conditions_->Changes());
         draft_->Save();
     });
 }
@@ -639,6 +656,7 @@ void CalibrationSheetWindow::Present(const Record& record) {
     tag_->setText(record.loop.tag);
     tolerance_->setText(ToQString(sheet_.ToleranceText()));
     technician_->setText(record.technician);
+    conditions_->Show(record);
     withoutAdjustment_->setChecked(record.withoutAdjustment);
     model_->CellsChanged();
     ShowScales();
@@ -654,6 +672,7 @@ void CalibrationSheetWindow::ClearEntries() {
     sheet_.SetWithoutAdjustment(false);
     withoutAdjustment_->setChecked(false);
     technician_->clear();
+    conditions_->Clear();
     model_->CellsChanged();
     ShowVerdicts();
 }
@@ -674,8 +693,8 @@ void CalibrationSheetWindow::ShowRecordState() {
         loop->setEnabled(!registered);
     }
     transfer_->SetInstrumentEditable(!registered);
-    for (QWidget* entry :
-         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, transfer_, close_}) {
+    for (QWidget* entry : std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_,
+                                                          transfer_, conditions_, close_}) {
         entry->setEnabled(!closed);
     }
     model_->SetReadOnly(closed);

@@ -26,6 +26,7 @@ class QTimer;
 namespace mirelon {
 
 class RecordsDatabase;
+class CheckConditions;
 class SheetDraft;
 class SheetTableModel;
 class SheetTableView;
@@ -131,6 +132,7 @@ private:
     QLineEdit* tag_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     QLineEdit* technician_ = nullptr;
+    CheckConditions* conditions_ = nullptr;
     QCheckBox* withoutAdjustment_ = nullptr;
     QPushButton* retake_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -6,12 +6,18 @@
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
 #include "instruments/InstrumentRegister.h"
+#include "standards/StandardRegister.h"
 
 namespace mirelon {
 
 void SheetDraft::Open() {
     db_.Connection();
     opened_ = true;
+}
+
+std::vector<ReferenceStandard> SheetDraft::Standards() {
+    Open();
+    return StandardRegister(db_).List();
 }
 
 std::optional<Record> SheetDraft::LoadTag(const QString& tag) {

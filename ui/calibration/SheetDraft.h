@@ -38,6 +38,8 @@ public:
     Record Create(const InstrumentFields& fields);
     // A new draft of the same instrument, once its record is closed.
     Record StartNewCheck();
+    // The register's reference standards, for the sheet's choice.
+    std::vector<ReferenceStandard> Standards();
     // Leaves the record shown; its pending changes go with it.
     void Leave();
 

@@ -17,6 +17,18 @@ bool SamePoint(const SetPoint& a, const SetPoint& b) {
     return a.percent == b.percent && a.descending == b.descending;
 }
 
+QString& ConditionText(Record& record, RecordCondition condition) {
+    switch (condition) {
+    case RecordCondition::AmbientTemperature:
+        return record.ambientTemperature;
+    case RecordCondition::Humidity:
+        return record.humidity;
+    case RecordCondition::Procedure:
+        break;
+    }
+    return record.procedure;
+}
+
 bool IsNumber(const std::u16string& text) {
     return MeasurementValue(text).has_value();
 }
@@ -119,6 +131,14 @@ Record WithChanges(Record record, const std::vector<DraftChange>& changes) {
             record.technician = technician->name;
         } else if (const auto* adjustment = std::get_if<AdjustmentChange>(&change)) {
             record.withoutAdjustment = adjustment->withoutAdjustment;
+        } else if (const auto* standard = std::get_if<StandardChange>(&change)) {
+            // The sheet's choice finds the standard by its row among the register's.
+            record.standard.reset();
+            if (standard->standardId) {
+                record.standard.emplace().id = *standard->standardId;
+            }
+        } else if (const auto* condition = std::get_if<ConditionChange>(&change)) {
+            ConditionText(record, condition->condition) = condition->text;
         }
     }
     return record;
@@ -134,6 +154,9 @@ bool SamePlace(const DraftChange& a, const DraftChange& b) {
     }
     if (const auto* applied = std::get_if<AppliedInputChange>(&a)) {
         return SamePoint(applied->point, std::get<AppliedInputChange>(b).point);
+    }
+    if (const auto* condition = std::get_if<ConditionChange>(&a)) {
+        return condition->condition == std::get<ConditionChange>(b).condition;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "register/RegisterWindow.h"
 #include "sensors/SensorWindow.h"
 #include "skins/TsLabel.h"
+#include "standards/StandardsWindow.h"
 #include "ui_fMain.h"
 
 #include <QCloseEvent>
@@ -60,8 +61,10 @@ TMain::TMain(const QString& recordsPath, QWidget* parent)
     mirelon::DescribeForAccessibility(*ui_);
     new mirelon::FieldTooltips(*ui_, this);
     new mirelon::WindowMenu( // owned by the form
-        *this, *ui_, [this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
-        [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); });
+        *this, *ui_,
+        {[this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
+         [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); },
+         [this] { ShowStandardsWindow(); }});
 }
 
 TMain::~TMain() = default;
@@ -140,6 +143,13 @@ void TMain::ShowRegisterWindow() {
         registerWindow_->SetOnHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
     }
     BringForward(*registerWindow_);
+}
+
+void TMain::ShowStandardsWindow() {
+    if (standardsWindow_ == nullptr) {
+        standardsWindow_ = new mirelon::StandardsWindow(records_, this);
+    }
+    BringForward(*standardsWindow_);
 }
 
 void TMain::ShowHistory(qint64 instrumentId) {

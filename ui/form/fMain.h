@@ -15,6 +15,7 @@ namespace mirelon {
 class CalibrationSheetWindow;
 class HistoryWindow;
 class RegisterWindow;
+class StandardsWindow;
 class SensorWindow;
 } // namespace mirelon
 
@@ -44,6 +45,8 @@ public:
     void ShowSensorWindow();
     // Opens the register window, or brings the open one to the front.
     void ShowRegisterWindow();
+    // Opens the reference standards window, or brings the open one to the front.
+    void ShowStandardsWindow();
     // Shows the closed records of the instrument in the history window, opened or brought to the front.
     void ShowHistory(qint64 instrumentId);
 
@@ -67,4 +70,5 @@ private:
     mirelon::SensorWindow* sensorWindow_ = nullptr;               // the same
     mirelon::RegisterWindow* registerWindow_ = nullptr;           // the same
     mirelon::HistoryWindow* historyWindow_ = nullptr;             // the same
+    mirelon::StandardsWindow* standardsWindow_ = nullptr;         // the same
 };

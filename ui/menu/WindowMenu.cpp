@@ -23,12 +23,8 @@
 
 namespace mirelon {
 
-WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
-                       std::function<void()> openSheet, std::function<void()> openSensors,
-                       std::function<void()> openRegister)
-    : QObject(&form), form_(form), ui_(ui), swap_(std::move(swap)), openSheet_(std::move(openSheet)),
-      openSensors_(std::move(openSensors)), openRegister_(std::move(openRegister)),
-      style_(new SteadyPaletteStyle) {
+WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, Actions actions)
+    : QObject(&form), form_(form), ui_(ui), actions_(std::move(actions)), style_(new SteadyPaletteStyle) {
     style_->setParent(this);
     copyConversion_ =
         AddShortcutAction(QStringLiteral("Copier la conversion"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
@@ -37,14 +33,16 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap,
     // Plain Ctrl+E moves to the end of the line in a text field on X11.
     openSheetAction_ =
         AddShortcutAction(QStringLiteral("Feuille d'étalonnage…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    connect(openSheetAction_, &QAction::triggered, this, [this] { openSheet_(); });
+    connect(openSheetAction_, &QAction::triggered, this, [this] { actions_.openSheet(); });
     openSensorsAction_ =
         AddShortcutAction(QStringLiteral("Capteurs de température…"), Qt::CTRL | Qt::SHIFT | Qt::Key_T);
-    connect(openSensorsAction_, &QAction::triggered, this, [this] { openSensors_(); });
+    connect(openSensorsAction_, &QAction::triggered, this, [this] { actions_.openSensors(); });
     openRegisterAction_ = AddShortcutAction(QStringLiteral("Instruments…"), Qt::CTRL | Qt::SHIFT | Qt::Key_R);
-    connect(openRegisterAction_, &QAction::triggered, this, [this] { openRegister_(); });
+    connect(openRegisterAction_, &QAction::triggered, this, [this] { actions_.openRegister(); });
+    openStandardsAction_ = AddShortcutAction(QStringLiteral("Étalons…"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    connect(openStandardsAction_, &QAction::triggered, this, [this] { actions_.openStandards(); });
     swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
-    connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(swap_); });
+    connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(actions_.swap); });
 
     // Shift+F10 opens the menu from any control, text fields included; it is no entry of its own.
     auto* openAction = new QAction(this);
@@ -75,6 +73,7 @@ QMenu* WindowMenu::Popup(const QPoint& globalPosition) {
     menu->addAction(openSheetAction_);
     menu->addAction(openSensorsAction_);
     menu->addAction(openRegisterAction_);
+    menu->addAction(openStandardsAction_);
     menu->addSeparator();
     AddPresetMenu(*menu, QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
     AddPresetMenu(*menu, QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);

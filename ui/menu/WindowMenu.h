@@ -34,10 +34,16 @@ class WindowMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `swap` runs what a click on the switch runs; `openSheet`, `openSensors` and `openRegister` open
-    // or raise the calibration sheet, the temperature sensor window and the register window.
-    WindowMenu(QWidget& form, Ui::TMain& ui, std::function<void()> swap, std::function<void()> openSheet,
-               std::function<void()> openSensors, std::function<void()> openRegister);
+    // What the entries run besides the menu's own work.
+    struct Actions {
+        std::function<void()> swap;      // what a click on the switch runs
+        std::function<void()> openSheet; // each opens or raises its window
+        std::function<void()> openSensors;
+        std::function<void()> openRegister;
+        std::function<void()> openStandards;
+    };
+
+    WindowMenu(QWidget& form, Ui::TMain& ui, Actions actions);
     ~WindowMenu() override;
 
     // Opens a new menu, deleted once it closes.
@@ -63,14 +69,12 @@ private:
 
     QWidget& form_;
     Ui::TMain& ui_;
-    std::function<void()> swap_;
-    std::function<void()> openSheet_;
-    std::function<void()> openSensors_;
-    std::function<void()> openRegister_;
+    Actions actions_;
     QAction* copyConversion_;
     QAction* openSheetAction_;
     QAction* openSensorsAction_;
     QAction* openRegisterAction_;
+    QAction* openStandardsAction_;
     QAction* swapAction_;
     QStyle* style_; // one for every opening, so that its palettes stay the same
     QList<QPointer<QMenu>> menus_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace mirelon;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,6 +20,24 @@ ClosingInputs Inputs(const std::string& found, const std::string& left,
     }
     inputs.toleranceValid = true;
     inputs.technician = std::move(technician);
+    inputs.standard = ClosingStandard{u"ET-01", 2027y / 12 / 31};
+    inputs.closingDate = 2026y / 3 / 14;
+    return inputs;
+}
+
+ClosingInputs WithoutStandard(ClosingInputs inputs) {
+    inputs.standard.reset();
+    return inputs;
+}
+
+ClosingInputs StandardDue(ClosingInputs inputs, std::chrono::year_month_day due) {
+    inputs.standard->dueDate = due;
+    return inputs;
+}
+
+ClosingInputs Conditions(ClosingInputs inputs, std::u16string temperature, std::u16string humidity) {
+    inputs.ambientTemperature = std::move(temperature);
+    inputs.humidity = std::move(humidity);
     return inputs;
 }
 
@@ -95,6 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
             "tagFirst", WithoutTag(Inputs("xxxxxxxxx", "xxxxxxxx-", u"")),
             u"Pour clore la vérification, il manque : le repère de l'instrument ; les relevés après à "
             u"0 % ↓ ; le nom du technicien."},
+        ClosingCase{"standardMissing", WithoutStandard(Inputs("xxxxxxxxx", "xxxxxxxxx")),
+                    u"Pour clore la vérification, il manque : l'étalon utilisé."},
+        ClosingCase{"standardExpiredTheDayBefore",
+                    StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx"), 2026y / 3 / 13),
+                    u"Le certificat de l'étalon « ET-01 » est échu depuis le 2026-03-13 : choisissez un "
+                    u"étalon valide pour clore la vérification."},
+        ClosingCase{"standardDueOnTheClosingDay",
+                    StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx"), 2026y / 3 / 14), u""},
+        ClosingCase{"standardExpiredAndTechnicianBlank",
+                    StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx", u""), 2025y / 1 / 5),
+                    u"Pour clore la vérification, il manque : le nom du technicien. Le certificat de "
+                    u"l'étalon « ET-01 » est échu depuis le 2025-01-05 : choisissez un étalon valide pour "
+                    u"clore la vérification."},
+        ClosingCase{"conditionsAsNumbers", Conditions(Inputs("xxxxxxxxx", "xxxxxxxxx"), u"21,5", u"45"), u""},
+        ClosingCase{"conditionsNotNumbers", Conditions(Inputs("xxxxxxxxx", "xxxxxxxxx"), u"chaud", u"120"),
+                    u"Pour clore la vérification, il manque : une température ambiante en nombre ; une "
+                    u"humidité de 0 à 100 %."},
         ClosingCase{"outputScaleWithoutSpan", WithoutSpan(Inputs("---------", "---------")),
                     u"Pour clore la vérification, il manque : une échelle de sortie d'étendue positive."}),
     CaseName());

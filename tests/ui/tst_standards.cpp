@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// Reference standards as a technician uses them: registered in their window from the keyboard, a
+// taken identifier refused inside the dialog, an expired certificate marked; then chosen in the
+// calibration sheet with the day's conditions, kept in the draft, and refused at the closing once
+// the certificate has expired.
+#include "QtTestMain.h"
+#include "RecordsTestSupport.h"
+#include "SheetRecordsForm.h"
+
+#include "standards/StandardDialog.h"
+#include "standards/StandardsWindow.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace records_test;
+
+namespace {
+
+constexpr int kBefore = 3;
+constexpr int kAfter = 6;
+
+// Types each field of the open dialog over its text, then presses Enter, which stands for "OK".
+void TypeStandard(mirelon::StandardDialog* dialog, const QString& identifier, const QDate& due) {
+    QApplication::setActiveWindow(dialog);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
+    const std::pair<const char*, QString> texts[] = {{"Ed_Identifier", identifier},
+                                                     {"Ed_Designation", QStringLiteral("Calibrateur")},
+                                                     {"Ed_Certificate", QStringLiteral("C-77")}};
+    for (const auto& [name, text] : texts) {
+        auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    auto* dueDate = dialog->findChild<QDateEdit*>(QStringLiteral("DE_DueDate"));
+    dueDate->setDate(due);
+    dueDate->setFocus();
+    QTest::keyClick(dueDate, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestStandards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registeredFromTheirWindow();
+    void chosenInTheSheetWithTheDaysConditions();
+    void anExpiredCertificateRefusesTheClosing();
+};
+
+void TestStandards::registeredFromTheirWindow() {
+    TempRecords records;
+    ShownForm f(records.path);
+    QTest::keyClick(f.form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* window = f.form->findChild<mirelon::StandardsWindow*>();
+    QVERIFY(window != nullptr && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Étalons - Mirelon"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TW_Standards"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Date d'échéance"));
+
+    const auto newStandard = [window] {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Btn_New")), Qt::LeftButton);
+        return window->findChild<mirelon::StandardDialog*>();
+    };
+    TypeStandard(newStandard(), QStringLiteral("ET-01"), QDate(2030, 1, 31));
+    QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("C-77"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2030-01-31"));
+
+    mirelon::StandardDialog* taken = newStandard();
+    TypeStandard(taken, QStringLiteral("ET-01"), QDate(2030, 1, 31));
+    QVERIFY(taken->isVisible());
+    QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
+             QStringLiteral("L'identifiant « ET-01 » est déjà celui d'un autre étalon."));
+    QCOMPARE(taken->findChild<QLineEdit*>(QStringLiteral("Ed_Designation"))->text(),
+             QStringLiteral("Calibrateur"));
+    TypeStandard(taken, QStringLiteral("ET-00"), QDate(2020, 6, 1));
+    QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("ET-00"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2020-06-01 (échu)"));
+    QCOMPARE(Query(records, QStringLiteral("SELECT identifier, due_date FROM reference_standards "
+                                           "ORDER BY identifier")),
+             QStringLiteral("ET-00|2020-06-01\nET-01|2030-01-31"));
+}
+
+void TestStandards::chosenInTheSheetWithTheDaysConditions() {
+    TempRecords records;
+    records.AddTransmitter();
+    CalibratorId(*records.db);
+    {
+        SheetRecordsForm f(records.path);
+        f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+        f.ChooseFirstStandard();
+        f.TypeLine("Ed_AmbientTemperature", QStringLiteral("21,5"));
+        f.TypeLine("Ed_Humidity", QStringLiteral("120"));
+        f.TypeLine("Ed_Procedure", QStringLiteral("PR-07 rev. B"));
+        auto* humidity = f.InSheet<QLineEdit>("Ed_Humidity");
+        QCOMPARE(humidity->accessibleDescription(),
+                 QStringLiteral("L'humidité attend un pourcentage de 0 à 100."));
+        f.TypeLine("Ed_Humidity", QStringLiteral("45"));
+        QVERIFY(humidity->accessibleDescription().isEmpty());
+        QVERIFY(f.errors.Shown().empty());
+    }
+    QCOMPARE(
+        Query(records, QStringLiteral("SELECT s.identifier, r.ambient_temperature, r.humidity, r.procedure "
+                                      "FROM calibration_records r JOIN reference_standards s "
+                                      "ON s.id = r.standard_id")),
+        QStringLiteral("ET-01|21,5|45|PR-07 rev. B"));
+    SheetRecordsForm g(records.path);
+    g.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    QVERIFY(g.InSheet<QComboBox>("CB_Standard")->currentText().startsWith(QStringLiteral("ET-01 ")));
+    QCOMPARE(g.InSheet<QLineEdit>("Ed_Procedure")->text(), QStringLiteral("PR-07 rev. B"));
+}
+
+void TestStandards::anExpiredCertificateRefusesTheClosing() {
+    TempRecords records;
+    records.AddTransmitter();
+    // The form's clock is today's: a certificate due yesterday has expired.
+    mirelon::StandardRegister(*records.db)
+        .Create({0, QStringLiteral("ET-09"), {}, {}, QDate::currentDate().addDays(-1)});
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    for (int row = 0; row < 5; ++row) {
+        f.TypeCell(row, kBefore, kAsFound[row]);
+        f.TypeCell(row, kAfter, kAsLeft[row]);
+    }
+    f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+    f.ChooseFirstStandard();
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(
+        f.errors.Shown().front().text,
+        QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le %1 : choisissez un étalon "
+                       "valide pour clore la vérification.")
+            .arg(QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
+             QStringLiteral("draft"));
+}
+
+MIRELON_TEST_MAIN(TestStandards)
+#include "tst_standards.moc"

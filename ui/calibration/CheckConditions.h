@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// What the calibration sheet records besides its readings: the reference standard the check is made
+// with, chosen among the register's, the day's ambient temperature and humidity, and the procedure
+// followed. Each choice and each committed field is handed on as a draft change; a condition that is
+// not a number is marked where it is typed, and closing is refused until it is put right.
+#pragma once
+
+#include "checks/DraftChange.h"
+#include "checks/Record.h"
+#include "register/ClosingCheck.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+namespace mirelon {
+
+class StandardCombo;
+
+class CheckConditions : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckConditions(QWidget* parent = nullptr);
+
+    // Asked for the register's standards each time the choice opens.
+    void SetStandardsSource(std::function<std::vector<ReferenceStandard>()> source);
+    void SetOnChange(std::function<void(const DraftChange&)> onChange);
+
+    // The record's standard and texts, without a change.
+    void Show(const Record& record);
+    void Clear();
+    // Every text and the standard as they stand, for the first save of a new instrument's draft.
+    std::vector<DraftChange> Changes() const;
+    bool HoldsTypedText() const;
+    // Adds the standard and the conditions to what closing requires.
+    void AddTo(ClosingInputs& inputs) const;
+    std::vector<QLineEdit*> Fields() const;
+
+private:
+    void Commit(RecordCondition condition, QLineEdit* field);
+    void MarkConditions();
+
+    StandardCombo* standard_ = nullptr;
+    QLineEdit* ambientTemperature_ = nullptr;
+    QLineEdit* humidity_ = nullptr;
+    QLineEdit* procedure_ = nullptr;
+    std::function<void(const DraftChange&)> onChange_;
+};
+
+} // namespace mirelon
