@@ -3,8 +3,8 @@
 #include "version/MirelonVersion.h"
 
 #include "ConversionCommand.h"
-#include "VerificationCommand.h"
 #include "RecordsLocation.h"
+#include "VerificationCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,7 +30,8 @@ struct ProgramOption {
 constexpr std::array<ProgramOption, 4> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
-    {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
+    {"", "database", "FICHIER",
+     "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
     {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
 }};
 

@@ -115,7 +115,8 @@ public:
     BenchSchema& operator=(const BenchSchema&) = delete;
 
     QString Uri() const {
-        return uri_ + (uri_.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") + name_;
+        return uri_ + (uri_.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") +
+               name_;
     }
 
 private:
@@ -130,7 +131,8 @@ private:
             db.setPort(address.port);
             db.setUserName(address.user);
             db.setDatabaseName(address.database);
-            db.setConnectOptions(address.connectOptions);
+            db.setConnectOptions(address.connectOptions +
+                                 QStringLiteral(";options='-cclient_min_messages=warning'"));
             if (db.open()) {
                 QSqlQuery(db).exec(statement);
             }
@@ -145,17 +147,18 @@ QString GenerateOnServer(const QString& uri) {
     RecordsDatabase records(uri);
     const QSqlDatabase db = records.Connection();
     WriteTransaction transaction(db);
-    Run(db, QStringLiteral(
-                "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
-                "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, round_trip, "
-                "interval_months, search_text, last_calibrated, next_due, last_conforming) "
-                "SELECT 'PT-' || lpad(i::text, 5, '0'), 'Transmetteur de pression zone ' || (i % 37), "
-                "'Atelier', 4, 20, 'mA', 0, 250, 'bar', 0.5, CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END, i % 2, "
-                "12, 'pt-' || lpad(i::text, 5, '0') || ' transmetteur de pression zone ' || (i % 37), "
-                "'2025-06-15T10:00:00+02:00', '2026-06-15', 1 FROM generate_series(1, %1) AS i")
-                .arg(kBenchInstruments));
+    Run(db,
+        QStringLiteral(
+            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
+            "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, round_trip, "
+            "interval_months, search_text, last_calibrated, next_due, last_conforming) "
+            "SELECT 'PT-' || lpad(i::text, 5, '0'), 'Transmetteur de pression zone ' || (i % 37), "
+            "'Atelier', 4, 20, 'mA', 0, 250, 'bar', 0.5, CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END, i % 2, "
+            "12, 'pt-' || lpad(i::text, 5, '0') || ' transmetteur de pression zone ' || (i % 37), "
+            "'2025-06-15T10:00:00+02:00', '2026-06-15', 1 FROM generate_series(1, %1) AS i")
+            .arg(kBenchInstruments));
     transaction.Commit();
-    Run(db, QStringLiteral("ANALYZE"));
+    RunStatement(db, QStringLiteral("ANALYZE"));
     return uri;
 }
 

@@ -2,8 +2,8 @@
 #include "database/RecordsDatabase.h"
 
 #include "database/BackgroundPageCheck.h"
-#include "database/DatabaseFile.h"
 #include "database/ConnectionLoss.h"
+#include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
 #include "database/PostgresSchema.h"
 #include "database/ServerAddress.h"

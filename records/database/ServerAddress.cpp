@@ -54,11 +54,15 @@ ServerAddress ReadServerAddress(const QString& uri) {
     }
     const QUrlQuery query(url);
     if (!url.password().isEmpty() || query.hasQueryItem(QStringLiteral("password"))) {
-        throw AddressFault(uri, QStringLiteral("contient un mot de passe : Mirelon n'en garde jamais, "
-                                               "mettez-le dans ~/.pgpass (ou le fichier que nomme PGPASSFILE)"));
+        throw AddressFault(uri,
+                           QStringLiteral("contient un mot de passe : Mirelon n'en garde jamais, "
+                                          "mettez-le dans ~/.pgpass (ou le fichier que nomme PGPASSFILE)"));
     }
-    ServerAddress address{url.host(QUrl::FullyDecoded), url.port(-1), url.userName(QUrl::FullyDecoded),
-                          url.path(QUrl::FullyDecoded).mid(1), {}};
+    ServerAddress address{url.host(QUrl::FullyDecoded),
+                          url.port(-1),
+                          url.userName(QUrl::FullyDecoded),
+                          url.path(QUrl::FullyDecoded).mid(1),
+                          {}};
     QStringList options;
     bool timeoutSet = false;
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {

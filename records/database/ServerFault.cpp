@@ -48,7 +48,8 @@ RecordsFault ServerFault(const QSqlError& error, const QSqlDatabase& db) {
             QStringLiteral("le serveur %1 ne répond pas (%2)").arg(server, Reason(error)));
     }
     if (code.startsWith(u"23")) {
-        return RecordsFault::Refused(QStringLiteral("Modification refusée par le registre : ") + Reason(error));
+        return RecordsFault::Refused(QStringLiteral("Modification refusée par le registre : ") +
+                                     Reason(error));
     }
     if (code == u"42501") {
         return RecordsFault::Unavailable(

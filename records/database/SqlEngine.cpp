@@ -23,7 +23,8 @@ QString DriverName(SqlEngine engine) {
 
 QStringList BeginWriteStatements(SqlEngine engine) {
     if (engine == SqlEngine::Postgres) {
-        return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey)};
+        return {QStringLiteral("BEGIN"),
+                QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLockKey)};
     }
     return {QStringLiteral("BEGIN IMMEDIATE")};
 }

@@ -56,7 +56,8 @@ RecordsFault SqliteFault(const QSqlError& error, const QString& path) {
 } // namespace
 
 RecordsFault SqlFault(const QSqlError& error, const QSqlDatabase& db) {
-    return EngineOf(db) == SqlEngine::Postgres ? ServerFault(error, db) : SqliteFault(error, db.databaseName());
+    return EngineOf(db) == SqlEngine::Postgres ? ServerFault(error, db)
+                                               : SqliteFault(error, db.databaseName());
 }
 
 } // namespace mirelon

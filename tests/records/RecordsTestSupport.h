@@ -3,10 +3,10 @@
 // instrument, the real sqlite3 client run on the file, and the file's checksum.
 #pragma once
 
+#include "RecordsTestEngine.h"
 #include "checks/DraftRecords.h"
 #include "checks/RecordClosing.h"
 #include "database/RecordsDatabase.h"
-#include "RecordsTestEngine.h"
 
 #include "database/RecordsFault.h"
 #include "database/ServerAddress.h"
@@ -19,10 +19,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -96,7 +96,8 @@ public:
     // The server's URI with this schema first on the search path.
     QString Uri() const {
         const QString base = TestServerUri();
-        return base + (base.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") + name_;
+        return base + (base.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") +
+               name_;
     }
 
     // Runs a statement as the test server's owner, on a connection of its own made for it: the
@@ -110,7 +111,8 @@ public:
             admin.setPort(address.port);
             admin.setUserName(address.user);
             admin.setDatabaseName(address.database);
-            admin.setConnectOptions(address.connectOptions + QStringLiteral(";options='-cclient_min_messages=warning'"));
+            admin.setConnectOptions(address.connectOptions +
+                                    QStringLiteral(";options='-cclient_min_messages=warning'"));
             QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
             QSqlQuery query(admin);
             QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
@@ -211,9 +213,9 @@ inline ClientRun Client(const QString& location, const QString& sql) {
         return Sqlite3(location, sql);
     }
     QProcess client;
-    client.start(QStringLiteral("psql"), {QStringLiteral("-XAtq"), QStringLiteral("-v"),
-                                          QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), location,
-                                          QStringLiteral("-c"), sql});
+    client.start(QStringLiteral("psql"),
+                 {QStringLiteral("-XAtq"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                  QStringLiteral("-d"), location, QStringLiteral("-c"), sql});
     if (!client.waitForFinished(30000)) {
         client.kill();
         client.waitForFinished();

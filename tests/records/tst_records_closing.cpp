@@ -158,11 +158,12 @@ private slots:
         records.Fill(key, kExact, QStringList(5, QStringLiteral("999")));
         DraftRecords(*records.db).Save(key, AdjustmentChange{true});
         CloseRecord(*records.db, key);
-        QCOMPARE(Client(records.path,
-                         QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS DISTINCT FROM "
-                                        "as_found_text OR as_left_error IS DISTINCT FROM as_found_error"))
-                     .out,
-                 QStringLiteral("0\n"));
+        QCOMPARE(
+            Client(records.path,
+                   QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS DISTINCT FROM "
+                                  "as_found_text OR as_left_error IS DISTINCT FROM as_found_error"))
+                .out,
+            QStringLiteral("0\n"));
         QVERIFY(RecordHistory(*records.db).Load(key.id).asLeftVerdict->conforming);
     }
 

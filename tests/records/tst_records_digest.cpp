@@ -115,8 +115,8 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
 // The stored digest and previous digest of a record, as another tool reads them.
 QStringList StoredLink(const QString& path, qint64 id) {
     return Client(path,
-                   QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = %1")
-                       .arg(id))
+                  QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = %1")
+                      .arg(id))
         .out.trimmed()
         .split(QLatin1Char('|'));
 }
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(closed.load(), 2 * kClosings);
         const ClientRun links =
             Client(records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
-                                                 "calibration_records WHERE status = 'closed'"));
+                                                "calibration_records WHERE status = 'closed'"));
         QCOMPARE(links.out, QStringLiteral("%1|%1\n").arg(2 * kClosings));
         const ChainCheck check = CheckChain(records.db->Connection());
         QVERIFY(check.faults.empty());

@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(read.tolerance, std::optional<double>(0.25));
         QCOMPARE(read.technician, QStringLiteral("A. Roux"));
         QCOMPARE(Client(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
-                                                      "calibration_points WHERE phase = 'as_found' AND "
-                                                      "set_point_percent <= 25"))
+                                                     "calibration_points WHERE phase = 'as_found' AND "
+                                                     "set_point_percent <= 25"))
                      .out,
                  QStringLiteral("0,3|0.3|0.12\nsoixante||\n"));
     }
@@ -172,12 +172,12 @@ private slots:
         QCOMPARE(PointAt(read, kZero).asFoundText, QString());
         // An applied input cleared is an empty text, not the set point's own input.
         QCOMPARE(PointAt(read, kZero).appliedText, std::optional<QString>(QString()));
-        QCOMPARE(
-            Client(records.path, QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_found' "
-                                                "AND set_point_percent = 0 AND reading_text IS NULL "
-                                                "AND applied_input IS NULL"))
-                .out,
-            QStringLiteral("1\n"));
+        QCOMPARE(Client(records.path,
+                        QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_found' "
+                                       "AND set_point_percent = 0 AND reading_text IS NULL "
+                                       "AND applied_input IS NULL"))
+                     .out,
+                 QStringLiteral("1\n"));
         drafts.Save(key, AppliedInputChange{kZero, std::nullopt});
         QVERIFY(!PointAt(drafts.OpenDraft(instrument.id), kZero).appliedText);
     }
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(PointAt(read, kZero).asLeftText, QStringLiteral("0.3"));
         QCOMPARE(
             Client(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
-                                                 "'as_left' AND set_point_percent = 0"))
+                                                "'as_left' AND set_point_percent = 0"))
                 .out,
             QStringLiteral("0.3\n"));
         // Unchecked again, the as-left text typed before comes back.
@@ -294,14 +294,16 @@ private slots:
             QStringLiteral("SELECT expected_output, error_percent_span FROM calibration_points "
                            "WHERE phase = 'as_found' AND set_point_percent = 25");
         // Each client prints a whole double its own way.
-        QCOMPARE(Client(records.path, expected).out, OnServer() ? QStringLiteral("12|1\n") : QStringLiteral("12.0|1.0\n"));
+        QCOMPARE(Client(records.path, expected).out,
+                 OnServer() ? QStringLiteral("12|1\n") : QStringLiteral("12.0|1.0\n"));
         QCOMPARE(Client(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
                  QStringLiteral("FT-201|square_root\n"));
 
         // Back on the straight line, the draft expects what the line gives.
         flow.loop.transfer = {};
         InstrumentRegister(*records.db).Update(instrument.id, flow);
-        QCOMPARE(Client(records.path, expected).out, OnServer() ? QStringLiteral("8|26\n") : QStringLiteral("8.0|26.0\n"));
+        QCOMPARE(Client(records.path, expected).out,
+                 OnServer() ? QStringLiteral("8|26\n") : QStringLiteral("8.0|26.0\n"));
     }
 
     void typedToleranceOutlivesAnInstrumentEdit() {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What only a server has: the URI split for Qt's driver and never holding a password, the guards on
 // closed records as PL/pgSQL triggers seen from psql, a schema newer than the program refused
-// untouched, another program's change heard, and a server stopped under a draft being typed. The cases that need a server run when
-// MIRELON_TEST_POSTGRES names one (scripts/postgres-test-cluster); this test runs alone, since it
-// stops that server.
+// untouched, another program's change heard, and a server stopped under a draft being typed. The cases that
+// need a server run when MIRELON_TEST_POSTGRES names one (scripts/postgres-test-cluster); this test runs
+// alone, since it stops that server.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
@@ -56,20 +56,30 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("options");
-        QTest::newRow("whole") << QStringLiteral("postgresql://tech@db.plant.example:5433/registre") << QStringLiteral("db.plant.example") << 5433 << QStringLiteral("tech") << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
+        QTest::newRow("whole") << QStringLiteral("postgresql://tech@db.plant.example:5433/registre")
+                               << QStringLiteral("db.plant.example") << 5433 << QStringLiteral("tech")
+                               << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
         QTest::newRow("short scheme, no user, no port")
-            << QStringLiteral("postgres://db/registre") << QStringLiteral("db") << -1 << QStringLiteral("") << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
+            << QStringLiteral("postgres://db/registre") << QStringLiteral("db") << -1 << QStringLiteral("")
+            << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
         QTest::newRow("TLS settings kept")
-            << QStringLiteral("postgresql://db/registre?sslmode=verify-full&sslrootcert=/etc/ca.pem") << QStringLiteral("db") << -1 << QStringLiteral("") << QStringLiteral("registre") << QStringLiteral("connect_timeout=5;sslmode='verify-full';sslrootcert='/etc/ca.pem'");
+            << QStringLiteral("postgresql://db/registre?sslmode=verify-full&sslrootcert=/etc/ca.pem")
+            << QStringLiteral("db") << -1 << QStringLiteral("") << QStringLiteral("registre")
+            << QStringLiteral("connect_timeout=5;sslmode='verify-full';sslrootcert='/etc/ca.pem'");
         QTest::newRow("socket folder in host=")
-            << QStringLiteral("postgresql:///registre?host=/var/run/postgresql&user=tech&port=5434") << QStringLiteral("/var/run/postgresql") << 5434 << QStringLiteral("tech") << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
+            << QStringLiteral("postgresql:///registre?host=/var/run/postgresql&user=tech&port=5434")
+            << QStringLiteral("/var/run/postgresql") << 5434 << QStringLiteral("tech")
+            << QStringLiteral("registre") << QStringLiteral("connect_timeout=5");
         QTest::newRow("own timeout wins")
-            << QStringLiteral("postgresql://db/registre?connect_timeout=2") << QStringLiteral("db") << -1 << QStringLiteral("") << QStringLiteral("registre") << QStringLiteral("connect_timeout='2'");
+            << QStringLiteral("postgresql://db/registre?connect_timeout=2") << QStringLiteral("db") << -1
+            << QStringLiteral("") << QStringLiteral("registre") << QStringLiteral("connect_timeout='2'");
         QTest::newRow("encoded names, quoted option")
-            << QStringLiteral("postgresql://j%C3%A9r%C3%B4me@db/r%C3%A9gistre?application_name=it's") << QStringLiteral("db") << -1 << QStringLiteral("jérôme") << QStringLiteral("régistre")
+            << QStringLiteral("postgresql://j%C3%A9r%C3%B4me@db/r%C3%A9gistre?application_name=it's")
+            << QStringLiteral("db") << -1 << QStringLiteral("jérôme") << QStringLiteral("régistre")
             << QStringLiteral("connect_timeout=5;application_name='it\\'s'");
         QTest::newRow("default socket, default database")
-            << QStringLiteral("postgresql://") << QStringLiteral("") << -1 << QStringLiteral("") << QStringLiteral("") << QStringLiteral("connect_timeout=5");
+            << QStringLiteral("postgresql://") << QStringLiteral("") << -1 << QStringLiteral("")
+            << QStringLiteral("") << QStringLiteral("connect_timeout=5");
     }
 
     void uriIsSplitForTheDriver() {
@@ -114,22 +124,26 @@ private slots:
 
     void closedRecordRefusesEveryChange_data() {
         QTest::addColumn<QString>("statement");
-        QTest::newRow("update record") << QStringLiteral("UPDATE calibration_records SET technician = 'X' WHERE status = 'closed'");
-        QTest::newRow("delete record") << QStringLiteral("DELETE FROM calibration_records WHERE status = 'closed'");
+        QTest::newRow("update record")
+            << QStringLiteral("UPDATE calibration_records SET technician = 'X' WHERE status = 'closed'");
+        QTest::newRow("delete record")
+            << QStringLiteral("DELETE FROM calibration_records WHERE status = 'closed'");
         QTest::newRow("truncate records") << QStringLiteral("TRUNCATE calibration_records CASCADE");
-        QTest::newRow("insert closed") << QStringLiteral("INSERT INTO calibration_records (instrument_id, status, started_at, "
-                                          "tag, description, location, input_min, input_max, input_unit, "
-                                          "output_min, output_max, output_unit, points, round_trip) SELECT "
-                                          "instrument_id, 'closed', started_at, tag, description, location, "
-                                          "input_min, input_max, input_unit, output_min, output_max, "
-                                          "output_unit, points, round_trip FROM calibration_records");
+        QTest::newRow("insert closed")
+            << QStringLiteral("INSERT INTO calibration_records (instrument_id, status, started_at, "
+                              "tag, description, location, input_min, input_max, input_unit, "
+                              "output_min, output_max, output_unit, points, round_trip) SELECT "
+                              "instrument_id, 'closed', started_at, tag, description, location, "
+                              "input_min, input_max, input_unit, output_min, output_max, "
+                              "output_unit, points, round_trip FROM calibration_records");
         QTest::newRow("update point") << QStringLiteral("UPDATE record_points SET as_found_text = '1'");
         QTest::newRow("delete point") << QStringLiteral("DELETE FROM record_points");
-        QTest::newRow("insert point") << QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, descending) "
-                                         "SELECT id, 33, 0 FROM calibration_records");
-        QTest::newRow("move a draft's point into it")
-            << QStringLiteral("UPDATE record_points SET record_id = (SELECT id FROM calibration_records WHERE status = "
-               "'closed') WHERE record_id <> (SELECT id FROM calibration_records WHERE status = 'closed')");
+        QTest::newRow("insert point")
+            << QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, descending) "
+                              "SELECT id, 33, 0 FROM calibration_records");
+        QTest::newRow("move a draft's point into it") << QStringLiteral(
+            "UPDATE record_points SET record_id = (SELECT id FROM calibration_records WHERE status = "
+            "'closed') WHERE record_id <> (SELECT id FROM calibration_records WHERE status = 'closed')");
     }
 
     void closedRecordRefusesEveryChange() {
@@ -152,13 +166,16 @@ private slots:
         TempRecords records;
         records.AddTransmitter();
         const int newer = CurrentSchemaVersion() + 1;
-        QCOMPARE(Client(records.path, QStringLiteral("UPDATE schema_version SET version = %1").arg(newer)).exitCode,
+        QCOMPARE(Client(records.path, QStringLiteral("UPDATE schema_version SET version = %1").arg(newer))
+                     .exitCode,
                  0);
         const QString before = Query(records, QStringLiteral("SELECT * FROM instruments"));
         const QString text = FaultText([&records] { records.Open()->Connection(); });
-        QVERIFY2(text.contains(QStringLiteral("vient d'une version plus récente de Mirelon (schéma %1").arg(newer)),
+        QVERIFY2(text.contains(
+                     QStringLiteral("vient d'une version plus récente de Mirelon (schéma %1").arg(newer)),
                  qPrintable(text));
-        QCOMPARE(Query(records, QStringLiteral("SELECT version FROM schema_version")), QString::number(newer));
+        QCOMPARE(Query(records, QStringLiteral("SELECT version FROM schema_version")),
+                 QString::number(newer));
         QCOMPARE(Query(records, QStringLiteral("SELECT * FROM instruments")), before);
     }
 

@@ -224,11 +224,12 @@ void TestSheetRecords::afterAConflictTheSheetSavesOverTheNewerDraft() {
                   mirelon::ReadingChange{{75, false}, mirelon::Phase::Before, QStringLiteral("187.4")}});
     f.TypeCell(1, kBefore, QStringLiteral("62.5"));
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
-    QCOMPARE(f.errors.Shown().front().text,
-             QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son chargement (par « %1 », "
-                            "le 14/03/2026 à 09:30) ; ses changements sont repris, retapez la valeur pour "
-                            "l'enregistrer.")
-                 .arg(mirelon::ChangeAuthor(records.db->Connection())));
+    QCOMPARE(
+        f.errors.Shown().front().text,
+        QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son chargement (par « %1 », "
+                       "le 14/03/2026 à 09:30) ; ses changements sont repris, retapez la valeur pour "
+                       "l'enregistrer.")
+            .arg(mirelon::ChangeAuthor(records.db->Connection())));
     const auto asFound = [&records] {
         return Query(records, QStringLiteral("SELECT coalesce(reading_text, '-') FROM calibration_points "
                                              "WHERE phase = 'as_found' ORDER BY set_point_percent"));

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "instruments/InstrumentListModel.h"
-#include "instruments/RegisterChanges.h"
 #include "instruments/InstrumentRegister.h"
+#include "instruments/RegisterChanges.h"
 
 #include <QWidget>
 
