@@ -3,11 +3,13 @@
 #include "version/MirelonVersion.h"
 
 #include "ConversionCommand.h"
+#include "ExportCommand.h"
 #include "RecordsLocation.h"
 #include "VerificationCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -27,13 +29,17 @@ struct ProgramOption {
 
 // One table for both the parser and the help text, whose words must be French whatever Qt's
 // translations say.
-constexpr std::array<ProgramOption, 4> kOptions{{
+constexpr std::array<ProgramOption, 5> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
     {"", "database", "FICHIER",
      "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
     {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
+    {"", "export-record", "NUMÉRO", "Écrit le certificat PDF du relevé clos NUMÉRO, et quitte."},
 }};
+
+const QString kVerify = QStringLiteral("verify-records");
+const QString kExport = QStringLiteral("export-record");
 
 QStringList OptionNames(const ProgramOption& option) {
     QStringList names{QString::fromLatin1(option.longName)};
@@ -49,9 +55,23 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const ProgramOption& option : kOptions) {
         parser.addOption(QCommandLineOption(OptionNames(option), QString::fromUtf8(option.description),
-                                            QString::fromLatin1(option.valueName)));
+                                            QString::fromUtf8(option.valueName)));
     }
-    return parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    if (!parser.parse(arguments)) {
+        return false;
+    }
+    // The export's one positional argument is the PDF file; one command at a time.
+    const bool exporting = parser.isSet(kExport);
+    return parser.positionalArguments().size() == (exporting ? 1 : 0) &&
+           !(exporting && parser.isSet(kVerify));
+}
+
+QStringList ArgumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
 }
 
 } // namespace
@@ -85,13 +105,14 @@ QString CommandLineHelp() {
             names.prepend(QStringLiteral("-%1, ").arg(QString::fromLatin1(option.shortName)));
         }
         if (*option.valueName != '\0') {
-            names += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
+            names += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
         }
         text +=
-            QStringLiteral("  %1%2\n").arg(names.leftJustified(20), QString::fromUtf8(option.description));
+            QStringLiteral("  %1%2\n").arg(names.leftJustified(24), QString::fromUtf8(option.description));
     }
     text += QString::fromUtf8(ConversionHelp());
     text += VerificationHelp();
+    text += ExportHelp();
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
     return text;
 }
@@ -101,10 +122,7 @@ QString CommandLineVersion() {
 }
 
 std::optional<int> AnswerInformationRequest(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList arguments = ArgumentList(argc, argv);
     const CommandLineRequest request = ReadCommandLine(arguments);
     if (request != CommandLineRequest::Help && request != CommandLineRequest::Version) {
         return std::nullopt;
@@ -115,13 +133,10 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
 }
 
 std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList arguments = ArgumentList(argc, argv);
     QCommandLineParser parser;
     const bool valid = Parse(parser, arguments);
-    if (!parser.isSet(QStringLiteral("verify-records"))) {
+    if (!parser.isSet(kVerify)) {
         return std::nullopt;
     }
     if (!valid) {
@@ -130,6 +145,33 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
     // Qt's SQL driver is a plugin, found through the application object.
     const QCoreApplication application(argc, argv);
     return RunRecordsVerification(RecordsLocation(arguments), stdout, stderr);
+}
+
+std::optional<int> AnswerExportRequest(int argc, char** argv) {
+    const QStringList arguments = ArgumentList(argc, argv);
+    QCommandLineParser parser;
+    const bool valid = Parse(parser, arguments);
+    if (!parser.isSet(kExport)) {
+        return std::nullopt;
+    }
+    if (!valid) {
+        return RejectUnknownArguments(arguments);
+    }
+    // Fonts and painting need a GUI application; the offscreen platform needs no display, so the
+    // export runs the same from a terminal, a script or a service.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notices about the desktop session (a service's user has no runtime folder) say nothing of
+    // the certificate, and an audit script reads stderr: only Qt's errors go through.
+    static QtMessageHandler qtHandler = nullptr;
+    qtHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) {
+                qtHandler(type, context, text);
+            }
+        });
+    const QGuiApplication application(argc, argv);
+    return RunRecordExport(RecordsLocation(arguments),
+                           parser.value(kExport), parser.positionalArguments().constFirst(), stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The program's own command line: --help, --version, the conversions and the check of the records,
-// answered before any window or display is needed. Qt's own options (-platform, -style...) belong to
-// the application object, which removes them from the arguments it keeps.
+// The program's own command line: --help, --version, the conversions, the check of the records and
+// the export of a certificate, answered before any window or display is needed. Qt's own options
+// (-platform, -style...) belong to the application object, which removes them from the arguments it
+// keeps.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,11 @@ std::optional<int> AnswerConversionRequest(int argc, char** argv);
 // --verify-records asks for it and gives the exit code; an argument besides --database prints an
 // error and the help on stderr and gives 2.
 std::optional<int> AnswerVerificationRequest(int argc, char** argv);
+// After the check of the records, before the application object: writes a closed record's
+// certificate when --export-record asks for it, on the offscreen platform whatever display there
+// is, and gives the exit code; an argument besides --database and the PDF file prints an error and
+// the help on stderr and gives 2.
+std::optional<int> AnswerExportRequest(int argc, char** argv);
 // Once the application object has taken Qt's options out: prints an error and the help on stderr
 // and gives the exit code when an argument is left that nobody knows.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Mirelon's entry point: the command line, the application object, the main form, the event loop.
 // Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2) and
-// for a conversion of the command line whose value failed or a check of the records that found a
-// fault (1).
+// for a conversion of the command line whose value failed, a check of the records that found a
+// fault or a certificate that could not be exported (1).
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QtFrenchTexts.h"
@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         return *code;
     }
     if (const auto code = mirelon::AnswerVerificationRequest(argc, argv)) {
+        return *code;
+    }
+    if (const auto code = mirelon::AnswerExportRequest(argc, argv)) {
         return *code;
     }
     if (!mirelon::DisplayAvailable()) {

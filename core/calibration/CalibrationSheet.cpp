@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/CalibrationSheet.h"
 
+#include "calibration/Hysteresis.h"
 #include "calibration/ShownErrorText.h"
 
 #include <algorithm>
@@ -209,6 +210,14 @@ std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
         errors.push_back(RowError(row, phase));
     }
     return Judge(errors, *tolerance);
+}
+
+std::optional<double> CalibrationSheet::PhaseHysteresis(Phase phase) const {
+    std::vector<PointError> errors;
+    for (const Row& row : rows_) {
+        errors.push_back({row.point, RowError(row, phase)});
+    }
+    return Hysteresis(errors);
 }
 
 bool CalibrationSheet::HoldsTypedTexts() const {

@@ -110,6 +110,8 @@ public:
                            std::u16string outputUnit);
 
     std::optional<Verdict> PhaseVerdict(Phase phase) const;
+    // The phase's Hysteresis() over the rows shown; none for a check one way only.
+    std::optional<double> PhaseHysteresis(Phase phase) const;
 
     // True when a user typed something the sheet would lose: a reading, an applied input other than
     // its set point (in the rows shown or set aside), or a tag.

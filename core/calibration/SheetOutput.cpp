@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/SheetOutput.h"
 
+#include "calibration/ShownErrorText.h"
+
 namespace mirelon {
 
 namespace {
@@ -18,6 +20,20 @@ PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
     text.largestError = sheet.ErrorText(verdict->largestError);
     text.word = verdict->conforming ? u"CONFORME" : u"NON CONFORME";
     text.line = lineStart + u"écart max " + text.largestError + u" % — " + text.word;
+    return text;
+}
+
+PhaseHysteresisText HysteresisText(const CalibrationSheet& sheet, Phase phase) {
+    const std::optional<double> hysteresis = sheet.PhaseHysteresis(phase);
+    if (!hysteresis) {
+        return {};
+    }
+    const bool before = phase == Phase::Before;
+    PhaseHysteresisText text;
+    text.label = before ? u"Hystérésis avant" : u"Hystérésis après";
+    text.value = ShownMagnitudeText(*hysteresis, sheet.Separators());
+    text.line = (before ? u"Hystérésis avant réglage" : u"Hystérésis après réglage") +
+                std::u16string(u" : écart aller-retour max ") + text.value + u" %";
     return text;
 }
 
@@ -57,6 +73,29 @@ SheetRow VerdictRow(const PhaseVerdictText& verdict) {
             {verdict.word, CellMark::None}};
 }
 
+SheetRow HysteresisRow(const PhaseHysteresisText& hysteresis) {
+    return {{hysteresis.label, CellMark::None},
+            {u"Écart aller-retour max (%)", CellMark::None},
+            {hysteresis.value, CellMark::None}};
+}
+
+std::vector<CaptionedText> ConditionLines(const SheetOutput& output) {
+    std::vector<CaptionedText> lines;
+    for (const CaptionedText& line : {CaptionedText{kStandardCaption, output.standard},
+                                      CaptionedText{kAmbientTemperatureCaption, output.ambientTemperature},
+                                      CaptionedText{kHumidityCaption, output.humidity},
+                                      CaptionedText{kProcedureCaption, output.procedure}}) {
+        if (!line.text.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::u16string RangeWithUnit(const ScaleText& scale, std::u16string_view unit) {
+    return unit.empty() ? scale.range : scale.range + u" " + std::u16string(unit);
+}
+
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     const Scales& scales = sheet.Scales();
     // The record's texts are the caller's to add.
@@ -69,6 +108,8 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     output.transfer = TransferText(sheet);
     output.before = VerdictText(sheet, Phase::Before);
     output.after = VerdictText(sheet, Phase::After);
+    output.beforeHysteresis = HysteresisText(sheet, Phase::Before);
+    output.afterHysteresis = HysteresisText(sheet, Phase::After);
     const std::vector<SheetColumn> columns = sheet.Columns();
     for (SheetColumn column : columns) {
         output.header.push_back({CalibrationSheet::Header(column), CellMark::None});

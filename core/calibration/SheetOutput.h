@@ -53,6 +53,17 @@ struct PhaseVerdictText {
 // The verdict as a table row: its label, "Écart max (%)", the largest error and the word.
 SheetRow VerdictRow(const PhaseVerdictText& verdict);
 
+// One phase's hysteresis on a round trip; every text is empty for a check one way only, or while
+// a reading is missing.
+struct PhaseHysteresisText {
+    std::u16string label; // "Hystérésis avant"
+    std::u16string value; // "0.15"
+    std::u16string line;  // "Hystérésis avant réglage : écart aller-retour max 0.15 %"
+};
+// The hysteresis as a table row, beneath the verdicts: its label, "Écart aller-retour max (%)" and
+// the value.
+SheetRow HysteresisRow(const PhaseHysteresisText& hysteresis);
+
 struct SheetOutput {
     char16_t decimalSeparator = u'.'; // of every number text below
     std::u16string tag;
@@ -79,7 +90,23 @@ struct SheetOutput {
     std::u16string ambientTemperature;
     std::u16string humidity;
     std::u16string procedure;
+    // The scales' units, from the records; empty for a sheet outside them.
+    std::u16string inputUnit;
+    std::u16string outputUnit;
+    PhaseHysteresisText beforeHysteresis;
+    PhaseHysteresisText afterHysteresis;
 };
+
+// A caption and the text it introduces.
+struct CaptionedText {
+    std::u16string_view caption;
+    std::u16string text;
+};
+// The check's conditions that hold a value, in the order every output prints them: the standard,
+// the ambient temperature, the humidity, the procedure.
+std::vector<CaptionedText> ConditionLines(const SheetOutput& output);
+// "4 à 20 mA": the scale's range and its unit, where the record gives one.
+std::u16string RangeWithUnit(const ScaleText& scale, std::u16string_view unit);
 
 SheetOutput SheetOutputOf(const CalibrationSheet& sheet);
 

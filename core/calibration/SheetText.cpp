@@ -31,7 +31,7 @@ std::u16string Joined(const SheetRow& row, char16_t separator, CellText cellText
 
 enum class VerdictGap { None, EmptyRow };
 
-// The header, the point rows and both verdict rows.
+// The header, the point rows, both verdict rows and, on a round trip, both hysteresis rows.
 void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, VerdictGap gap) {
     rows.push_back(output.header);
     rows.insert(rows.end(), output.points.begin(), output.points.end());
@@ -40,6 +40,26 @@ void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, Verdict
     }
     rows.push_back(VerdictRow(output.before));
     rows.push_back(VerdictRow(output.after));
+    for (const PhaseHysteresisText* hysteresis : {&output.beforeHysteresis, &output.afterHysteresis}) {
+        if (!hysteresis->value.empty()) {
+            rows.push_back(HysteresisRow(*hysteresis));
+        }
+    }
+}
+
+void AppendConditions(std::vector<SheetRow>& rows, const SheetOutput& output) {
+    for (const CaptionedText& line : ConditionLines(output)) {
+        rows.push_back(TextRow({line.caption, line.text}));
+    }
+}
+
+// A scale's caption, its bounds, and its unit where the record gives one.
+SheetRow ScaleRow(std::u16string_view caption, const ScaleText& scale, std::u16string_view unit) {
+    SheetRow row = TextRow({caption, scale.lower, scale.upper});
+    if (!unit.empty()) {
+        row.push_back({std::u16string(unit), CellMark::None});
+    }
+    return row;
 }
 
 // A text that a spreadsheet would take for a formula gains a leading apostrophe, unless it reads as
@@ -83,6 +103,7 @@ std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
 std::u16string TabSeparatedText(const SheetOutput& output) {
     std::vector<SheetRow> rows;
     AppendTable(rows, output, VerdictGap::None);
+    AppendConditions(rows, output);
     std::u16string text;
     for (const SheetRow& row : rows) {
         text += Joined(row, u'\t', ClipboardCell) + u"\n";
@@ -92,10 +113,14 @@ std::u16string TabSeparatedText(const SheetOutput& output) {
 
 std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime) {
     const char16_t separator = output.decimalSeparator == u',' ? u';' : u',';
-    std::vector<SheetRow> rows{
-        TextRow({kTagCaption, output.tag}),
-        TextRow({u"Date", isoDateTime}),
-    };
+    std::vector<SheetRow> rows{TextRow({kTagCaption, output.tag})};
+    if (!output.description.empty()) {
+        rows.push_back(TextRow({kDescriptionCaption, output.description}));
+    }
+    if (!output.location.empty()) {
+        rows.push_back(TextRow({kLocationCaption, output.location}));
+    }
+    rows.push_back(TextRow({u"Date", isoDateTime}));
     if (!output.technician.empty()) {
         rows.push_back(TextRow({kTechnicianCaption, output.technician}));
     }
@@ -105,12 +130,13 @@ std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime)
     if (!output.digest.empty()) {
         rows.push_back(TextRow({kDigestCaption, output.digest}));
     }
-    rows.push_back(TextRow({kInputScaleCaption, output.input.lower, output.input.upper}));
-    rows.push_back(TextRow({kOutputScaleCaption, output.output.lower, output.output.upper}));
+    rows.push_back(ScaleRow(kInputScaleCaption, output.input, output.inputUnit));
+    rows.push_back(ScaleRow(kOutputScaleCaption, output.output, output.outputUnit));
     rows.push_back(TextRow({kToleranceCaption, output.tolerance}));
     if (!output.transfer.empty()) {
         rows.push_back(TextRow({kTransferCaption, output.transfer}));
     }
+    AppendConditions(rows, output);
     rows.push_back(SheetRow{});
     AppendTable(rows, output, VerdictGap::EmptyRow);
     std::u16string text;

@@ -10,14 +10,17 @@
 
 namespace mirelon {
 
-// The table's header, its point rows and both verdict rows, cells separated by tabs and rows by line
-// feeds, for pasting into a spreadsheet; a text that would run as a formula is kept from it as in
-// the CSV file.
+// The table's header, its point rows, both verdict rows and a round trip's hysteresis rows, then
+// the conditions of the check that hold a value (standard, ambient temperature, humidity,
+// procedure) as caption and text; cells separated by tabs and rows by line feeds, for pasting into
+// a spreadsheet. A text that would run as a formula is kept from it as in the CSV file.
 std::u16string TabSeparatedText(const SheetOutput& output);
 
 // UTF-8 with a byte-order mark, CRLF line ends, ";" between cells when numbers use a decimal comma,
-// else ",". A first block names the tag, the date and time, the technician and the report number
-// when there are, the scales and the tolerance; the verdicts follow the table after an empty line.
+// else ",". A first block names the tag, the designation and location, the date and time, the
+// technician, the report number and digest when there are, the scales (with their units where
+// known), the tolerance and the conditions of the check that hold a value; the verdicts and a round
+// trip's hysteresis follow the table after an empty line.
 std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime);
 
 // The longest file name, in bytes, that the usual file systems take.

@@ -10,5 +10,7 @@
 namespace mirelon {
 
 std::u16string ShownErrorText(double shownError, NumberSeparators separators);
+// A size that has no sign, a hysteresis: two decimals alone ("0.15").
+std::u16string ShownMagnitudeText(double shownMagnitude, NumberSeparators separators);
 
 } // namespace mirelon

@@ -3,16 +3,7 @@
 
 #include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
-#include "database/DatabaseFile.h"
-#include "database/Migrations.h"
-#include "database/ReadOnlyConnection.h"
-#include "database/RecordsFault.h"
-#include "database/SqlEngine.h"
-#include "database/SqlFault.h"
-#include "database/SqliteSchema.h"
-
-#include <QFileInfo>
-#include <QSqlError>
+#include "database/ReadOnlyRecordsFile.h"
 
 namespace mirelon {
 
@@ -33,23 +24,8 @@ ChainCheck CheckChain(const QSqlDatabase& db) {
 }
 
 ChainCheck CheckRecordsFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        throw RecordsFault::Unavailable(QStringLiteral("%1 n'existe pas").arg(Quoted(path)));
-    }
-    InspectReadOnly(path, CurrentSchemaVersion());
-    const ReadOnlyConnection connection(path);
-    QSqlDatabase db = connection.Db();
-    if (!db.open()) {
-        throw SqlFault(db.lastError(), db);
-    }
-    if (const int version = ReadSchemaVersion(db); version < CurrentSchemaVersion()) {
-        throw RecordsFault::Unavailable(
-            QStringLiteral("%1 est au schéma %2, d'avant les empreintes : Mirelon les calcule "
-                           "quand il l'ouvre pour écrire")
-                .arg(Quoted(path))
-                .arg(version));
-    }
-    return CheckChain(db);
+    const ReadOnlyRecordsFile file(path);
+    return CheckChain(file.Db());
 }
 
 } // namespace mirelon

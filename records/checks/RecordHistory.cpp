@@ -91,9 +91,12 @@ std::optional<Record> RecordHistory::LoadByReportNumber(const QString& reportNum
 
 std::optional<CheckErrors> RecordHistory::DriftReference(qint64 recordId) {
     const QSqlDatabase db = db_.Connection();
-    const Record record = LoadRecord(db, recordId);
+    return DriftReferenceOf(db, LoadRecord(db, recordId));
+}
+
+std::optional<CheckErrors> DriftReferenceOf(const QSqlDatabase& db, const Record& record) {
     std::map<qint64, Record> loaded;
-    return Reference(db, record.instrumentId, LineageOf(db, recordId), loaded);
+    return Reference(db, record.instrumentId, LineageOf(db, record.key.id), loaded);
 }
 
 } // namespace mirelon

@@ -6,6 +6,8 @@
 #include "checks/Record.h"
 #include "register/Drift.h"
 
+#include <QSqlDatabase>
+
 #include <optional>
 #include <vector>
 
@@ -46,5 +48,8 @@ private:
 
 // One phase of a record as the drift compares it.
 CheckErrors PhaseErrors(const Record& record, Phase phase);
+
+// RecordHistory::DriftReference on a connection the caller holds, a read-only one as well.
+std::optional<CheckErrors> DriftReferenceOf(const QSqlDatabase& db, const Record& record);
 
 } // namespace mirelon

@@ -2,6 +2,7 @@
 // The command line: what each argument list asks for, and the real program's output and exit code,
 // with and without a display; the conversions and the check of the records, which never need one.
 #include "CommandLine.h"
+#include "PdfText.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 #include "conversion/ScaleMath.h"
@@ -74,6 +75,9 @@ private slots:
     void verifyRecordsFindsEachAlteration();
     void verifyRecordsRefusesWhatItCannotRead_data();
     void verifyRecordsRefusesWhatItCannotRead();
+    void exportRecordWritesTheCertificate();
+    void exportRecordRefuses_data();
+    void exportRecordRefuses();
 };
 
 void TestCommandLine::request_data() {
@@ -101,6 +105,18 @@ void TestCommandLine::request_data() {
     row("records file", {QStringLiteral("--database"), QStringLiteral("r.sqlite")}, CommandLineRequest::Run);
     row("records file in one word", {QStringLiteral("--database=r.sqlite")}, CommandLineRequest::Run);
     row("records file missing", {QStringLiteral("--database")}, CommandLineRequest::Invalid);
+    row("export", {QStringLiteral("--export-record"), QStringLiteral("2026-0001"), QStringLiteral("a.pdf")},
+        CommandLineRequest::Run);
+    row("export without its file", {QStringLiteral("--export-record"), QStringLiteral("2026-0001")},
+        CommandLineRequest::Invalid);
+    row("export to two files",
+        {QStringLiteral("--export-record"), QStringLiteral("2026-0001"), QStringLiteral("a.pdf"),
+         QStringLiteral("b.pdf")},
+        CommandLineRequest::Invalid);
+    row("export and verify",
+        {QStringLiteral("--export-record"), QStringLiteral("2026-0001"), QStringLiteral("a.pdf"),
+         QStringLiteral("--verify-records")},
+        CommandLineRequest::Invalid);
 }
 
 void TestCommandLine::request() {
@@ -120,18 +136,23 @@ void TestCommandLine::databaseNamesTheRecordsFile() {
 void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("expectedStart");
-    QTest::newRow("--help") << QStringLiteral("--help")
-                            << QStringLiteral("Utilisation : mirelon [options]\n");
+    QTest::addColumn<QString>("expectedLine"); // anywhere in the output
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Utilisation : mirelon [options]\n")
+                            << QStringLiteral(
+                                   "\n  --export-record NUMÉRO  Écrit le certificat PDF du relevé clos "
+                                   "NUMÉRO, et quitte.\n");
     QTest::newRow("--version") << QStringLiteral("--version")
-                               << QStringLiteral("Mirelon " MIRELON_FILE_VERSION "\n");
+                               << QStringLiteral("Mirelon " MIRELON_FILE_VERSION "\n") << QString();
 }
 
 void TestCommandLine::helpAndVersionNeedNoDisplay() {
     QFETCH(QString, argument);
     QFETCH(QString, expectedStart);
+    QFETCH(QString, expectedLine);
     const Run run = RunProgram({argument}, false);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(expectedStart), qPrintable(run.out));
+    QVERIFY2(run.out.contains(expectedLine), qPrintable(run.out));
     QCOMPARE(run.err, QString());
 }
 
@@ -143,6 +164,11 @@ void TestCommandLine::unknownArgumentGivesUsageAndTwo_data() {
         << QStringList{QStringLiteral("--verify-records"), QStringLiteral("registre.sqlite")};
     QTest::newRow("verify with an unknown option")
         << QStringList{QStringLiteral("--verify-records"), QStringLiteral("--bogus")};
+    QTest::newRow("export without its file")
+        << QStringList{QStringLiteral("--export-record"), QStringLiteral("2026-0001")};
+    QTest::newRow("export and verify")
+        << QStringList{QStringLiteral("--export-record"), QStringLiteral("2026-0001"),
+                       QStringLiteral("a.pdf"), QStringLiteral("--verify-records")};
 }
 
 void TestCommandLine::unknownArgumentGivesUsageAndTwo() {
@@ -399,6 +425,94 @@ void TestCommandLine::verifyRecordsRefusesWhatItCannotRead() {
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QCOMPARE(records_test::Checksum(path), before);
     QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
+}
+
+// Two closed records made through the records layer; the second one's certificate is written by the
+// program run as an audit script would, with no display, and the file is not touched.
+void TestCommandLine::exportRecordWritesTheCertificate() {
+    records_test::TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id);
+    records.db.reset();
+    const QByteArray before = records_test::Checksum(records.path);
+    const QString pdf = records.folder.filePath(QStringLiteral("2026-0002.pdf"));
+    const Run run = RunProgram({QStringLiteral("--export-record"), QStringLiteral("2026-0002"), pdf,
+                                QStringLiteral("--database"), records.path},
+                               false);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(records_test::Checksum(records.path), before);
+    const std::optional<QString> text = PdfText(pdf);
+    QVERIFY2(text, "pdftotext is missing: scripts/bootstrap installs it");
+    const QString digest =
+        records_test::Sqlite3(records.path,
+                              QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records "
+                                             "WHERE report_number = '2026-0002'"))
+            .out.trimmed();
+    QCOMPARE(digest.size(), 16);
+    for (const QString& line :
+         {QStringLiteral("Rapport n° 2026-0002"), QStringLiteral("Repère : PT-101"),
+          QStringLiteral("Échelle de sortie : 0 à 250 bar"), QStringLiteral("Technicien : A. Roux"),
+          QStringLiteral("Date de clôture : 2026-03-14T09:30:00+01:00"),
+          // The drift from 2026-0001: the same readings, so this as-found error less that as-left one.
+          QStringLiteral("100 20 250 251.5 +0.60 ✗ +0.52 250.2 +0.08"),
+          QStringLiteral("Empreinte : ") + digest, QStringLiteral("Fin du rapport")}) {
+        QVERIFY2(HasLine(*text, line), qPrintable(line + QStringLiteral("\n\n") + *text));
+    }
+}
+
+void TestCommandLine::exportRecordRefuses_data() {
+    QTest::addColumn<QString>("reportNumber");
+    QTest::addColumn<QString>("pdfName"); // in the records' folder
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("unknown number") << QStringLiteral("2026-0099") << QStringLiteral("a.pdf") << QString()
+                                    << QStringList{QStringLiteral("aucun relevé n° « 2026-0099 »"),
+                                                   QStringLiteral("registre.sqlite")};
+    // Drafts have no number; one given by hand is still no closed record.
+    QTest::newRow("draft") << QStringLiteral("2026-0050") << QStringLiteral("a.pdf")
+                           << QStringLiteral("UPDATE calibration_records SET report_number = '2026-0050' "
+                                             "WHERE status = 'draft'")
+                           << QStringList{QStringLiteral("le relevé n° « 2026-0050 » n'est pas clos")};
+    QTest::newRow("folder missing") << QStringLiteral("2026-0001") << QStringLiteral("absent/a.pdf")
+                                    << QString() << QStringList{QStringLiteral("absent/a.pdf")};
+    QTest::newRow("records file missing")
+        << QStringLiteral("2026-0001") << QStringLiteral("a.pdf") << QStringLiteral("missing")
+        << QStringList{QStringLiteral("n'existe pas")};
+}
+
+void TestCommandLine::exportRecordRefuses() {
+    QFETCH(QString, reportNumber);
+    QFETCH(QString, pdfName);
+    QFETCH(QString, alteration);
+    QFETCH(QStringList, said);
+    records_test::TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
+    mirelon::DraftRecords(*records.db).OpenDraft(instrument.id);
+    records.db.reset();
+    QString path = records.path;
+    if (alteration == QStringLiteral("missing")) {
+        path = records.folder.filePath(QStringLiteral("autre.sqlite"));
+    } else if (!alteration.isEmpty()) {
+        const records_test::ClientRun altered = records_test::Sqlite3(records.path, alteration);
+        QVERIFY2(altered.exitCode == 0, qPrintable(altered.err));
+    }
+    const QByteArray before = records_test::Checksum(records.path);
+    const QString pdf = records.folder.filePath(pdfName);
+    const Run run = RunProgram(
+        {QStringLiteral("--export-record"), reportNumber, pdf, QStringLiteral("--database=") + path}, false);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));
+    for (const QString& words : said) {
+        QVERIFY2(run.err.contains(words), qPrintable(run.err));
+    }
+    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY(!QFileInfo::exists(records.folder.filePath(QStringLiteral("autre.sqlite"))));
+    QCOMPARE(records_test::Checksum(records.path), before);
 }
 
 MIRELON_TEST_MAIN(TestCommandLine)

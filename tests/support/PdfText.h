@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 
@@ -17,4 +18,13 @@ inline std::optional<QString> PdfText(const QString& path) {
     extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
     extract.waitForFinished(30000);
     return QString::fromUtf8(extract.readAllStandardOutput());
+}
+
+// Whether the text has a line of these words in this order, whatever the spaces between them.
+inline bool HasLine(const QString& text, const QString& words) {
+    const QString pattern =
+        QStringLiteral("^\\s*") +
+        QRegularExpression::escape(words).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
+        QStringLiteral("\\s*$");
+    return text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption));
 }

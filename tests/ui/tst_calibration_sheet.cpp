@@ -96,15 +96,6 @@ void Press(Qt::Key key) {
     QApplication::processEvents();
 }
 
-// Whether the text has a line of these words in this order, whatever the spaces between them.
-bool HasLine(const QString& text, const QString& words) {
-    const QString pattern =
-        QStringLiteral("^\\s*") +
-        QRegularExpression::escape(words).replace(QStringLiteral("\\ "), QStringLiteral("\\s+")) +
-        QStringLiteral("\\s*$");
-    return text.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption));
-}
-
 // Answers the question box the next action opens with `answer`, and keeps its text.
 class QuestionAnswerer {
 public:

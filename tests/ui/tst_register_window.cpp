@@ -456,9 +456,16 @@ private slots:
         records_test::TempRecords records;
         const mirelon::Instrument instrument = records.AddTransmitter();
         const qint64 unchecked = records.AddTransmitter(QStringLiteral("PT-102")).id;
-        records.CloseCheck(instrument.id);
+        const qint64 first = records.CloseCheck(instrument.id);
         records.now = records.now.addDays(30);
         records.CloseCheck(instrument.id);
+        // The first check corrected: its reading at 100 % was 250.5, so its largest error is at 50 %.
+        records.now = records.now.addDays(1);
+        mirelon::DraftRecords drafts(*records.db);
+        mirelon::RecordKey correction = drafts.StartCorrection(first).key;
+        drafts.Save(correction,
+                    mirelon::ReadingChange{{100, false}, mirelon::Phase::Before, QStringLiteral("250.5")});
+        mirelon::CloseRecord(*records.db, correction);
         mirelon::HistoryWindow window(*records.db);
         window.ShowInstrument(instrument.id);
         auto* chart = window.findChild<mirelon::TrendChart*>(QStringLiteral("Chart_Trend"));
@@ -466,8 +473,12 @@ private slots:
         const std::vector<mirelon::TrendRecord>& charted = chart->Model().Records();
         QCOMPARE(charted.size(), std::size_t{2});
         QVERIFY(qAbs(charted[1].day - charted[0].day - 30.0) < 0.1);
+        // The corrected record leaves the chart to its correction, which stands in its place.
+        QCOMPARE(charted[0].reportNumber, std::u16string(u"2026-0003"));
+        QCOMPARE(charted[0].asFound, 0.4);
+        QCOMPARE(charted[1].reportNumber, std::u16string(u"2026-0002"));
+        QCOMPARE(charted[1].asFound, 0.6);
         for (const mirelon::TrendRecord& record : charted) {
-            QCOMPARE(record.asFound, 0.6);
             QCOMPARE(record.tolerance, instrument.fields.tolerancePercentSpan);
         }
         QVERIFY(chart->accessibleDescription().isEmpty());

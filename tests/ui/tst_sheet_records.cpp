@@ -398,7 +398,7 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
          {QStringLiteral("Repère : PT-101"), QStringLiteral("Technicien : A. Roux"),
           QStringLiteral("Rapport n° %1")
               .arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
-          QStringLiteral("Date : ") + closedAt,
+          QStringLiteral("Date de clôture : ") + closedAt,
           // The digest's head, for a reader to compare with the chain in the file.
           QStringLiteral("Empreinte : ") +
               Query(records, QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records"))}) {

@@ -10,7 +10,6 @@
 #include "standards/StandardDialog.h"
 #include "standards/StandardsWindow.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,22 +22,20 @@ constexpr int kBefore = 3;
 constexpr int kAfter = 6;
 
 // Types each field of the open dialog over its text, then presses Enter, which stands for "OK".
-void TypeStandard(mirelon::StandardDialog* dialog, const QString& identifier, const QDate& due) {
+void TypeStandard(mirelon::StandardDialog* dialog, const QString& identifier, const QString& due) {
     QApplication::setActiveWindow(dialog);
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
     const std::pair<const char*, QString> texts[] = {{"Ed_Identifier", identifier},
                                                      {"Ed_Designation", QStringLiteral("Calibrateur")},
-                                                     {"Ed_Certificate", QStringLiteral("C-77")}};
+                                                     {"Ed_Certificate", QStringLiteral("C-77")},
+                                                     {"Ed_DueDate", due}};
     for (const auto& [name, text] : texts) {
         auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
     }
-    auto* dueDate = dialog->findChild<QDateEdit*>(QStringLiteral("DE_DueDate"));
-    dueDate->setDate(due);
-    dueDate->setFocus();
-    QTest::keyClick(dueDate, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 } // namespace
@@ -66,20 +63,24 @@ void TestStandards::registeredFromTheirWindow() {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Btn_New")), Qt::LeftButton);
         return window->findChild<mirelon::StandardDialog*>();
     };
-    TypeStandard(newStandard(), QStringLiteral("ET-01"), QDate(2030, 1, 31));
+    TypeStandard(newStandard(), QStringLiteral("ET-01"), QStringLiteral("31/01/2030"));
     QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("C-77"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2030-01-31"));
 
     mirelon::StandardDialog* taken = newStandard();
-    TypeStandard(taken, QStringLiteral("ET-01"), QDate(2030, 1, 31));
+    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("2030-13-01"));
+    QVERIFY(taken->isVisible());
+    QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
+             QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA."));
+    TypeStandard(taken, QStringLiteral("ET-01"), QStringLiteral("2030-01-31"));
     QVERIFY(taken->isVisible());
     QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
              QStringLiteral("L'identifiant « ET-01 » est déjà celui d'un autre étalon."));
     QCOMPARE(taken->findChild<QLineEdit*>(QStringLiteral("Ed_Designation"))->text(),
              QStringLiteral("Calibrateur"));
-    TypeStandard(taken, QStringLiteral("ET-00"), QDate(2020, 6, 1));
+    TypeStandard(taken, QStringLiteral("ET-00"), QStringLiteral("2020-06-01"));
     QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("ET-00"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2020-06-01 (échu)"));

@@ -147,6 +147,7 @@ const QString kFormula = QStringLiteral("Copier la formule (texte structuré)");
 const QString kSheet = QStringLiteral("Feuille d'étalonnage…");
 const QString kSensors = QStringLiteral("Capteurs de température…");
 const QString kRegister = QStringLiteral("Instruments…");
+const QString kStandards = QStringLiteral("Étalons…");
 const QString kInput = QStringLiteral("Échelle d'entrée");
 const QString kOutput = QStringLiteral("Échelle de sortie");
 const QString kRecent = QStringLiteral("Récentes");
@@ -238,7 +239,7 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     f.OpenByRightClick();
     QCOMPARE(Captions(f.OpenMenu()),
              (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, kRegister,
-                          QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+                          kStandards, QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
@@ -259,6 +260,9 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         }
         if (action->text() == kRegister) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+        }
+        if (action->text() == kStandards) {
+            QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
         }
         if (action->text() == kSwap) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -345,7 +349,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
         }
         QCOMPARE(f.OpenMenu()->activeAction()->text(), kSwap);

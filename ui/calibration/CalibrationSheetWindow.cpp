@@ -196,8 +196,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         Commit(AdjustmentChange{without});
     });
 
-    conditions_ =
-        Named(new CheckConditions(panel), "Conditions", QStringLiteral("Conditions de la vérification"));
+    conditions_ = new CheckConditions(*panel, *grid, 6);
     conditions_->SetStandardsSource([this] { return draft_->Standards(); });
     conditions_->SetOnChange([this](const DraftChange& change) { Commit(change); });
 
@@ -224,9 +223,8 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     grid->addWidget(technicianCaption, 5, 0);
     grid->addWidget(technician_, 5, 1);
     grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
-    grid->addWidget(conditions_, 6, 0, 1, 4);
-    grid->addWidget(recordsLine_, 7, 0, 1, 4);
-    grid->addWidget(notice_, 8, 0, 1, 4);
+    grid->addWidget(recordsLine_, 9, 0, 1, 4);
+    grid->addWidget(notice_, 10, 0, 1, 4);
     return panel;
 }
 
@@ -356,7 +354,7 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(SheetOutputOf(sheet_))));
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(ExportedOutput())));
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
@@ -714,10 +712,11 @@ void CalibrationSheetWindow::ShowRecordState() {
         loop->setEnabled(!registered);
     }
     transfer_->SetInstrumentEditable(!registered);
-    for (QWidget* entry : std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_,
-                                                          transfer_, conditions_, close_}) {
+    for (QWidget* entry :
+         std::initializer_list<QWidget*>{tolerance_, technician_, withoutAdjustment_, transfer_, close_}) {
         entry->setEnabled(!closed);
     }
+    conditions_->SetEnabled(!closed);
     model_->SetReadOnly(closed);
     std::set<SheetTableModel::CellPlace> unsaved;
     for (const DraftChange& refused : draft_->Refused()) {

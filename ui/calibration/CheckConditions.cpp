@@ -25,13 +25,11 @@ Control* Named(Control* control, const char* objectName, std::u16string_view cap
 
 } // namespace
 
-CheckConditions::CheckConditions(QWidget* parent) : QWidget(parent) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    standard_ = Named(new StandardCombo(this), "CB_Standard", kStandardCaption);
-    ambientTemperature_ = Named(new QLineEdit(this), "Ed_AmbientTemperature", kAmbientTemperatureCaption);
-    humidity_ = Named(new QLineEdit(this), "Ed_Humidity", kHumidityCaption);
-    procedure_ = Named(new QLineEdit(this), "Ed_Procedure", kProcedureCaption);
+CheckConditions::CheckConditions(QWidget& panel, QGridLayout& grid, int firstRow) : QObject(&panel) {
+    standard_ = Named(new StandardCombo(&panel), "CB_Standard", kStandardCaption);
+    ambientTemperature_ = Named(new QLineEdit(&panel), "Ed_AmbientTemperature", kAmbientTemperatureCaption);
+    humidity_ = Named(new QLineEdit(&panel), "Ed_Humidity", kHumidityCaption);
+    procedure_ = Named(new QLineEdit(&panel), "Ed_Procedure", kProcedureCaption);
     connect(standard_, &QComboBox::activated, this, [this] {
         if (onChange_) {
             const std::optional<ReferenceStandard> chosen = standard_->Chosen();
@@ -46,21 +44,19 @@ CheckConditions::CheckConditions(QWidget* parent) : QWidget(parent) {
         connect(field, &QLineEdit::textChanged, this, &CheckConditions::MarkConditions);
     }
 
-    const auto caption = [this](std::u16string_view text, QWidget* buddy) {
-        auto* label = new TsLabel(ToQString(text), this);
+    const auto caption = [&panel](std::u16string_view text, QWidget* buddy) {
+        auto* label = new TsLabel(ToQString(text), &panel);
         label->setBuddy(buddy);
         return label;
     };
-    grid->addWidget(caption(kStandardCaption, standard_), 0, 0);
-    grid->addWidget(standard_, 0, 1, 1, 3);
-    grid->addWidget(caption(kAmbientTemperatureCaption, ambientTemperature_), 1, 0);
-    grid->addWidget(ambientTemperature_, 1, 1);
-    grid->addWidget(caption(kHumidityCaption, humidity_), 1, 2);
-    grid->addWidget(humidity_, 1, 3);
-    grid->addWidget(caption(kProcedureCaption, procedure_), 2, 0);
-    grid->addWidget(procedure_, 2, 1, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid.addWidget(caption(kStandardCaption, standard_), firstRow, 0);
+    grid.addWidget(standard_, firstRow, 1, 1, 3);
+    grid.addWidget(caption(kAmbientTemperatureCaption, ambientTemperature_), firstRow + 1, 0);
+    grid.addWidget(ambientTemperature_, firstRow + 1, 1);
+    grid.addWidget(caption(kHumidityCaption, humidity_), firstRow + 1, 2);
+    grid.addWidget(humidity_, firstRow + 1, 3);
+    grid.addWidget(caption(kProcedureCaption, procedure_), firstRow + 2, 0);
+    grid.addWidget(procedure_, firstRow + 2, 1, 1, 3);
 }
 
 void CheckConditions::SetStandardsSource(std::function<std::vector<ReferenceStandard>()> source) {
@@ -113,6 +109,13 @@ void CheckConditions::AddTo(ClosingInputs& inputs) const {
 
 std::vector<QLineEdit*> CheckConditions::Fields() const {
     return {ambientTemperature_, humidity_, procedure_};
+}
+
+void CheckConditions::SetEnabled(bool enabled) {
+    standard_->setEnabled(enabled);
+    for (QLineEdit* field : Fields()) {
+        field->setEnabled(enabled);
+    }
 }
 
 void CheckConditions::Commit(RecordCondition condition, QLineEdit* field) {

@@ -9,22 +9,25 @@
 #include "checks/Record.h"
 #include "register/ClosingCheck.h"
 
-#include <QWidget>
+#include <QObject>
 
 #include <functional>
 #include <vector>
 
+class QGridLayout;
 class QLineEdit;
+class QWidget;
 
 namespace mirelon {
 
 class StandardCombo;
 
-class CheckConditions : public QWidget {
+// Its captions and fields take three rows of the sheet's grid, in its caption and field columns.
+class CheckConditions : public QObject {
     Q_OBJECT
 
 public:
-    explicit CheckConditions(QWidget* parent = nullptr);
+    CheckConditions(QWidget& panel, QGridLayout& grid, int firstRow);
 
     // Asked for the register's standards each time the choice opens.
     void SetStandardsSource(std::function<std::vector<ReferenceStandard>()> source);
@@ -39,6 +42,7 @@ public:
     // Adds the standard and the conditions to what closing requires.
     void AddTo(ClosingInputs& inputs) const;
     std::vector<QLineEdit*> Fields() const;
+    void SetEnabled(bool enabled);
 
 private:
     void Commit(RecordCondition condition, QLineEdit* field);

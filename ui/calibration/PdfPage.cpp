@@ -13,12 +13,18 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace mirelon {
 
 namespace {
 
 constexpr qreal kLine = 17;
+// Every page keeps this band at its top for its number, so that both layouts place everything alike.
+constexpr qreal kHeadingBand = 22;
+constexpr qreal kHeadingFont = 8;
+constexpr qreal kSignatureFont = 10;
+constexpr qreal kSignatureGap = 24;
 constexpr qreal kCellPadding = 3;
 constexpr qreal kHeaderFont = 7.5;
 constexpr qreal kValueFont = 8.5;
@@ -44,9 +50,12 @@ bool IsBold(const SheetCell& cell, bool header) {
 
 } // namespace
 
-PdfPage::PdfPage(QPdfWriter& writer, QPainter& painter)
-    : writer_(writer), painter_(painter), width_(writer.pageLayout().paintRect(QPageLayout::Point).width()),
-      height_(writer.pageLayout().paintRect(QPageLayout::Point).height()) {}
+PdfPage::PdfPage(QPdfWriter& writer, QPainter& painter, QString heading, std::optional<int> pageCount)
+    : writer_(writer), painter_(painter), heading_(std::move(heading)), pageCount_(pageCount),
+      painting_(pageCount.has_value()), width_(writer.pageLayout().paintRect(QPageLayout::Point).width()),
+      height_(writer.pageLayout().paintRect(QPageLayout::Point).height()), y_(kHeadingBand) {
+    PaintHeading();
+}
 
 void PdfPage::Text(const QString& text, qreal pointSize, bool bold) {
     SetFont(pointSize, bold);
@@ -54,7 +63,9 @@ void PdfPage::Text(const QString& text, qreal pointSize, bool bold) {
     const qreal height = std::max(
         kLine * pointSize / 10, painter_.boundingRect(QRectF(0, 0, width_, height_), text, option).height());
     Reserve(height);
-    painter_.drawText(QRectF(0, y_, width_, height), text, option);
+    if (painting_) {
+        painter_.drawText(QRectF(0, y_, width_, height), text, option);
+    }
     y_ += height;
 }
 
@@ -64,39 +75,86 @@ void PdfPage::Gap(qreal height) {
 
 void PdfPage::Table(const SheetRow& header, const std::vector<SheetRow>& rows) {
     const std::vector<qreal> widths = ColumnWidths(header, rows);
-    // Eleven points there and back still fit the page with the verdicts and signatures.
+    // A long round trip's rows are set closer, so that more of the table stays on its first page.
     const qreal least = rows.size() > 13 ? 15 : 18;
     const qreal headerHeight = RowHeight(header, widths, true, kHeaderRowHeight);
-    Reserve(headerHeight);
+    // The header never ends a page alone.
+    Reserve(headerHeight + (rows.empty() ? 0 : RowHeight(rows.front(), widths, false, least)));
     DrawRow(header, widths, true, headerHeight);
     for (const SheetRow& row : rows) {
         const qreal height = RowHeight(row, widths, false, least);
         if (y_ + height > height_) {
-            writer_.newPage();
-            y_ = 0;
+            NewPage();
             DrawRow(header, widths, true, headerHeight);
         }
         DrawRow(row, widths, false, height);
     }
 }
 
-void PdfPage::SignatureLine(const QString& caption) {
-    Reserve(kLine * 2);
-    SetFont(10, false);
-    painter_.drawText(QRectF(0, y_, 110, kLine), Qt::AlignLeft | Qt::AlignVCenter, caption);
-    painter_.drawLine(QPointF(110, y_ + kLine - 2), QPointF(width_ * 0.7, y_ + kLine - 2));
-    y_ += kLine * 2;
+void PdfPage::Signatures(const std::vector<SignatureBox>& boxes) {
+    const qreal nameLine = kLine * 1.5;
+    const qreal signatureLine = kLine * 3;
+    Reserve(nameLine + signatureLine + nameLine);
+    const qreal boxWidth =
+        (width_ - kSignatureGap * static_cast<qreal>(boxes.size() - 1)) / static_cast<qreal>(boxes.size());
+    SetFont(kSignatureFont, false);
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        const qreal left = static_cast<qreal>(b) * (boxWidth + kSignatureGap);
+        CaptionedLine(left, boxWidth, y_ + kLine, boxes[b].caption + QStringLiteral(" :"), boxes[b].name);
+        CaptionedLine(left, boxWidth, y_ + nameLine + signatureLine - 6, QStringLiteral("Signature :"), {});
+        CaptionedLine(left, boxWidth, y_ + nameLine + signatureLine + kLine, QStringLiteral("Date :"), {});
+    }
+    y_ += nameLine + signatureLine + nameLine;
+}
+
+void PdfPage::CaptionedLine(qreal left, qreal width, qreal baseline, const QString& caption,
+                            const QString& filled) {
+    if (!painting_) {
+        return;
+    }
+    const qreal captionWidth = Advance(caption) + 4;
+    painter_.drawText(QPointF(left, baseline), caption);
+    if (!filled.isEmpty()) {
+        const QString name = QFontMetricsF(painter_.font(), painter_.device())
+                                 .elidedText(filled, Qt::ElideRight, width - captionWidth);
+        painter_.drawText(QPointF(left + captionWidth, baseline), name);
+        return;
+    }
+    painter_.drawLine(QPointF(left + captionWidth, baseline + 2), QPointF(left + width, baseline + 2));
 }
 
 void PdfPage::Reserve(qreal height) {
-    if (y_ > 0 && y_ + height > height_) {
-        writer_.newPage();
-        y_ = 0;
+    if (y_ > kHeadingBand && y_ + height > height_) {
+        NewPage();
     }
+}
+
+void PdfPage::NewPage() {
+    if (painting_) {
+        writer_.newPage();
+    }
+    ++page_;
+    y_ = kHeadingBand;
+    PaintHeading();
+}
+
+// One page needs no number; a longer record names itself and numbers every page.
+void PdfPage::PaintHeading() {
+    if (!painting_ || *pageCount_ < 2) {
+        return;
+    }
+    SetFont(kHeadingFont, false);
+    const QRectF band(0, 0, width_, kHeadingBand - 8);
+    painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, heading_);
+    painter_.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
+                      QStringLiteral("Page %1 / %2").arg(page_).arg(*pageCount_));
+    painter_.drawLine(QPointF(0, kHeadingBand - 6), QPointF(width_, kHeadingBand - 6));
 }
 
 void PdfPage::SetFont(qreal pointSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
+    // Without ligatures: "fi" stays two letters that a search or a copy of the text finds.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     painter_.setFont(font);
@@ -172,6 +230,10 @@ qreal PdfPage::RowHeight(const SheetRow& row, const std::vector<qreal>& widths, 
 }
 
 void PdfPage::DrawRow(const SheetRow& row, const std::vector<qreal>& widths, bool header, qreal height) {
+    if (!painting_) {
+        y_ += height;
+        return;
+    }
     qreal x = 0;
     for (std::size_t c = 0; c < row.size(); ++c) {
         const SheetCell& cell = row[c];

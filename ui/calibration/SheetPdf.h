@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The calibration record on A4 PDF pages (one for any usual sheet): the title, the tag, the date, the
-// technician and a closed record's report number, both scales, the tolerance, the table with its
-// marks, the verdicts, and lines for the signature and, when nobody is named, the technician's name.
+// The calibration record as an A4 PDF/A-1b file, every font embedded: a closed record's certificate
+// ("Certificat d'étalonnage" and its report number), a draft's sheet ("Feuille d'étalonnage"). It
+// names the instrument, its scales with their units, the transfer function and the tolerance, the
+// standard and the day's conditions, the technician and the date, then the table with its marks, the
+// verdicts, a round trip's hysteresis, boxes for the technician's and the approver's signatures,
+// the digest and "Fin du rapport". One page for any usual sheet; a longer one numbers its pages.
 #pragma once
 
 #include "calibration/SheetOutput.h"
@@ -11,6 +14,11 @@
 
 namespace mirelon {
 
+// `isoDateTime` is a closed record's closing time, else the time of printing.
 QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime);
+
+// "Certificat d'étalonnage n° 2026-0001 — PT-101": the file's title, and the heading of each page
+// of a record that takes several.
+QString PdfTitle(const SheetOutput& output);
 
 } // namespace mirelon

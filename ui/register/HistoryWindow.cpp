@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mirelon {
 
 namespace {
@@ -43,12 +45,28 @@ QString ReportText(const HistoryEntry& entry) {
     return text;
 }
 
+// A correction stands in the place of the check it corrects, and so is charted at that check's date.
+QDateTime CheckDate(const std::vector<HistoryEntry>& history, const HistoryEntry& entry) {
+    const HistoryEntry* check = &entry;
+    while (!check->correctsReportNumber.isEmpty()) {
+        const auto corrected =
+            std::find_if(history.begin(), history.end(), [check](const HistoryEntry& other) {
+                return other.reportNumber == check->correctsReportNumber;
+            });
+        if (corrected == history.end()) {
+            break;
+        }
+        check = &*corrected;
+    }
+    return check->closedAt;
+}
+
 // The records in force: one a closed correction replaces is left out of the chart.
 std::vector<TrendRecord> TrendOf(const std::vector<HistoryEntry>& history) {
     std::vector<TrendRecord> records;
     for (const HistoryEntry& entry : history) {
         if (entry.correctedByReportNumber.isEmpty()) {
-            records.push_back({entry.reportNumber.toStdU16String(), TrendDay(entry.closedAt),
+            records.push_back({entry.reportNumber.toStdU16String(), TrendDay(CheckDate(history, entry)),
                                entry.asFound.largestError, entry.asLeft.largestError, entry.tolerance});
         }
     }

@@ -6,7 +6,6 @@
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -44,15 +43,8 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     identifier_ = addText(QStringLiteral("Identifiant"), "Ed_Identifier", shown.identifier);
     designation_ = addText(QStringLiteral("Désignation"), "Ed_Designation", shown.designation);
     certificate_ = addText(QStringLiteral("N° de certificat"), "Ed_Certificate", shown.certificate);
-    dueDate_ =
-        new QDateEdit(shown.dueDate.isValid() ? shown.dueDate : QDate::currentDate().addYears(1), this);
-    dueDate_->setObjectName(QStringLiteral("DE_DueDate"));
-    dueDate_->setAccessibleName(QStringLiteral("Date d'échéance"));
-    dueDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dueDate_->setCalendarPopup(true);
-    auto* dueCaption = new TsLabel(QStringLiteral("Date d'échéance"), this);
-    dueCaption->setBuddy(dueDate_);
-    form->addRow(dueCaption, dueDate_);
+    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", shown.dueDate.toString(Qt::ISODate));
+    dueDate_->setPlaceholderText(QStringLiteral("AAAA-MM-JJ"));
 
     refusal_ = NewReasonBand(this);
     refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
@@ -66,10 +58,23 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     identifier_->setFocus();
 }
 
+// A date is typed whole, as the register shows it or as it is written in French.
+QDate StandardDialog::TypedDueDate() const {
+    const QString text = dueDate_->text().trimmed();
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    return iso.isValid() ? iso : QDate::fromString(text, QStringLiteral("d/M/yyyy"));
+}
+
 void StandardDialog::accept() {
     refusal_->hide();
-    const ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(),
-                                  dueDate_->date()};
+    const QDate due = TypedDueDate();
+    if (!due.isValid() && !dueDate_->text().trimmed().isEmpty()) {
+        refusal_->setText(QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA."));
+        refusal_->show();
+        dueDate_->setFocus();
+        return;
+    }
+    const ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(), due};
     try {
         savedId_ = id_ == 0 ? standards_.Create(typed).id : standards_.Update(typed).id;
     } catch (const RecordsFault& fault) {

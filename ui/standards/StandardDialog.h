@@ -8,7 +8,6 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -24,13 +23,15 @@ public:
     void accept() override;
 
 private:
+    QDate TypedDueDate() const;
+
     StandardRegister& standards_;
     qint64 id_;
     qint64 savedId_ = 0;
     QLineEdit* identifier_ = nullptr;
     QLineEdit* designation_ = nullptr;
     QLineEdit* certificate_ = nullptr;
-    QDateEdit* dueDate_ = nullptr;
+    QLineEdit* dueDate_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 

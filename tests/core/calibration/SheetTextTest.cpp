@@ -151,6 +151,117 @@ TEST(SheetTextTest, TabSeparatedTableWithVerdicts) {
         std::u16string::npos);
 }
 
+// Five points there and back, 0 to 100 % then 75 % down to 0 %, read before and after adjustment.
+CalibrationSheet RoundTripSheet() {
+    CalibrationSheet sheet(kMilliampToBar, {u'.', u','});
+    sheet.SetTag(u"PT-101");
+    sheet.SetPoints(CheckPoints::Five, true);
+    const std::vector<std::u16string> before{u"0.3",    u"62",    u"126",   u"187.5", u"251.5",
+                                             u"187.75", u"126.5", u"62.25", u"0.5"};
+    const std::vector<std::u16string> after{u"0.1",   u"62.6",  u"124.9", u"187.25", u"250.2",
+                                            u"187.5", u"125.1", u"62.5",  u"0"};
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, before[row]);
+        sheet.SetCellText(row, SheetColumn::ReadingAfter, after[row]);
+    }
+    return sheet;
+}
+
+// What the records add to a sheet's output, as the window's record gives it.
+SheetOutput WithRecordTexts(SheetOutput output) {
+    output.description = u"Pression refoulement";
+    output.location = u"Local pompes";
+    output.technician = u"A. Roux";
+    output.reportNumber = u"2026-0001";
+    output.standard = u"ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01";
+    output.ambientTemperature = u"21,5";
+    output.humidity = u"45";
+    output.procedure = u"PR-12 rév. B";
+    output.inputUnit = u"mA";
+    output.outputUnit = u"bar";
+    return output;
+}
+
+// Before: the way down reads +0.10 at 75 % against 0.00 up, +0.20 at 50 % against +0.40 (the
+// largest gap), -0.10 at 25 % against -0.20 and +0.20 at 0 % against +0.12. After: 0.00 at 75 %
+// against -0.10 is the largest.
+TEST(SheetTextTest, CsvPrintsTheRecordsLinesAndTheHysteresis) {
+    const std::string expected = "\xEF\xBB\xBF"
+                                 "Rep\xC3\xA8re,PT-101\r\n"
+                                 "D\xC3\xA9signation,Pression refoulement\r\n"
+                                 "Emplacement,Local pompes\r\n"
+                                 "Date,2026-03-14T09:30:00+01:00\r\n"
+                                 "Technicien,A. Roux\r\n"
+                                 "Rapport n\xC2\xB0,2026-0001\r\n"
+                                 "\xC3\x89"
+                                 "chelle d'entr\xC3\xA9"
+                                 "e,4,20,mA\r\n"
+                                 "\xC3\x89"
+                                 "chelle de sortie,0,250,bar\r\n"
+                                 "Tol\xC3\xA9rance (% de l'\xC3\xA9tendue),0.5\r\n"
+                                 "\xC3\x89"
+                                 "talon,\"ET-04 Calibrateur de process, certificat C-2291, \xC3\xA9"
+                                 "ch\xC3\xA9"
+                                 "ance 2027-03-01\"\r\n"
+                                 "Temp\xC3\xA9rature ambiante (\xC2\xB0"
+                                 "C),\"21,5\"\r\n"
+                                 "Humidit\xC3\xA9 (%),45\r\n"
+                                 "Proc\xC3\xA9"
+                                 "dure,PR-12 r\xC3\xA9v. B\r\n"
+                                 "\r\n";
+    const std::string csv =
+        CsvBytes(WithRecordTexts(SheetOutputOf(RoundTripSheet())), u"2026-03-14T09:30:00+01:00");
+    EXPECT_EQ(csv.substr(0, expected.size()), expected) << csv;
+    const std::string tail = "Verdict avant,\xC3\x89"
+                             "cart max (%),+0.60,NON CONFORME\r\n"
+                             "Verdict apr\xC3\xA8s,\xC3\x89"
+                             "cart max (%),-0.10,CONFORME\r\n"
+                             "Hyst\xC3\xA9r\xC3\xA9sis avant,\xC3\x89"
+                             "cart aller-retour max (%),0.20\r\n"
+                             "Hyst\xC3\xA9r\xC3\xA9sis apr\xC3\xA8s,\xC3\x89"
+                             "cart aller-retour max (%),0.10\r\n";
+    ASSERT_GE(csv.size(), tail.size());
+    EXPECT_EQ(csv.substr(csv.size() - tail.size()), tail) << csv;
+}
+
+TEST(SheetTextTest, ClipboardPrintsTheHysteresisThenTheConditionsThatHoldAValue) {
+    SheetOutput output = WithRecordTexts(SheetOutputOf(RoundTripSheet()));
+    output.humidity.clear();
+    const std::u16string text = TabSeparatedText(output);
+    const std::u16string tail =
+        u"Verdict après\tÉcart max (%)\t-0.10\tCONFORME\n"
+        u"Hystérésis avant\tÉcart aller-retour max (%)\t0.20\n"
+        u"Hystérésis après\tÉcart aller-retour max (%)\t0.10\n"
+        u"Étalon\tET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01\n"
+        u"Température ambiante (°C)\t21,5\n"
+        u"Procédure\tPR-12 rév. B\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(text.find(u"Humidité"), std::u16string::npos);
+}
+
+// The hysteresis needs a round trip with every reading of a phase that is checked both ways.
+TEST(SheetTextTest, HysteresisOnlyWhereAPhaseCanGiveIt) {
+    CalibrationSheet sheet = RoundTripSheet();
+    sheet.SetCellText(6, SheetColumn::ReadingAfter, u"");
+    SheetOutput output = SheetOutputOf(sheet);
+    EXPECT_EQ(output.beforeHysteresis.line, u"Hystérésis avant réglage : écart aller-retour max 0.20 %");
+    EXPECT_EQ(output.afterHysteresis.line, u"");
+    EXPECT_EQ(TabSeparatedText(output).find(u"Hystérésis après"), std::u16string::npos);
+    sheet.SetPoints(CheckPoints::Five, false);
+    output = SheetOutputOf(sheet);
+    EXPECT_EQ(output.beforeHysteresis.line, u"");
+    EXPECT_EQ(CsvBytes(output, u"2026-03-14").find("Hyst"), std::string::npos);
+    // A decimal comma is the sheet's own.
+    CalibrationSheet comma(kMilliampToBar, {u',', u' '});
+    comma.SetPoints(CheckPoints::Five, true);
+    comma.SetCellText(0, SheetColumn::ReadingBefore, u"0,3");
+    for (std::size_t row = 1; row < comma.RowCount(); ++row) {
+        comma.SetCellText(row, SheetColumn::ReadingBefore, row + 1 == comma.RowCount() ? u"0" : u"1000");
+    }
+    EXPECT_EQ(SheetOutputOf(comma).beforeHysteresis.value, u"0,12");
+}
+
 struct FileNameCase {
     const char* name;
     std::u16string tag;
