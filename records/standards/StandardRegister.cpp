@@ -94,15 +94,4 @@ ReferenceStandard StandardRegister::Update(ReferenceStandard standard) {
     return Get(standard.id);
 }
 
-QString StandardText(const ReferenceStandard& standard) {
-    QString text = standard.identifier;
-    if (!standard.designation.isEmpty()) {
-        text += u' ' + standard.designation;
-    }
-    if (!standard.certificate.isEmpty()) {
-        text += QStringLiteral(", certificat ") + standard.certificate;
-    }
-    return text + QStringLiteral(", échéance ") + standard.dueDate.toString(Qt::ISODate);
-}
-
 } // namespace mirelon

@@ -26,7 +26,4 @@ private:
     RecordsDatabase& db_;
 };
 
-// "ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01", as the copies print it.
-QString StandardText(const ReferenceStandard& standard);
-
 } // namespace mirelon

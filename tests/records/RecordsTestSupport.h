@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace records_test {
 
@@ -72,15 +73,25 @@ inline const mirelon::ReferenceStandard kCalibrator{0, QStringLiteral("ET-01"),
                                                     QStringLiteral("Calibrateur de boucle"),
                                                     QStringLiteral("C-2291"), QDate(2027, 12, 31)};
 
-// The calibrator's row in the file, registered at its first need.
+// The calibrator's row in the file, registered at its first need, by whichever program comes first.
 inline qint64 CalibratorId(mirelon::RecordsDatabase& program) {
     mirelon::StandardRegister standards(program);
-    for (const mirelon::ReferenceStandard& standard : standards.List()) {
-        if (standard.identifier == kCalibrator.identifier) {
-            return standard.id;
+    const auto registered = [&standards]() -> std::optional<qint64> {
+        for (const mirelon::ReferenceStandard& standard : standards.List()) {
+            if (standard.identifier == kCalibrator.identifier) {
+                return standard.id;
+            }
         }
+        return std::nullopt;
+    };
+    if (const std::optional<qint64> id = registered()) {
+        return *id;
     }
-    return standards.Create(kCalibrator).id;
+    try {
+        return standards.Create(kCalibrator).id;
+    } catch (const mirelon::RecordsFault&) {
+        return registered().value();
+    }
 }
 
 // A schema of its own on the test server, named by a fresh UUID and dropped with everything in it.

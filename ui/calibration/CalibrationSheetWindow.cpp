@@ -3,6 +3,7 @@
 
 #include "calibration/CheckConditions.h"
 #include "calibration/ExportPathDialog.h"
+#include "calibration/RecordOutputTexts.h"
 #include "calibration/SheetCellDelegate.h"
 #include "calibration/SheetDraft.h"
 #include "calibration/SheetMarks.h"
@@ -366,13 +367,13 @@ bool CalibrationSheetWindow::ExportPdf(const QString& path) {
     return Write(path, SheetPdf(ExportedOutput(), ExportTime()));
 }
 
+// The record's texts as the fields show them, saved or not.
 SheetOutput CalibrationSheetWindow::ExportedOutput() const {
     SheetOutput output = SheetOutputOf(sheet_);
-    output.technician = technician_->text().trimmed().toStdU16String();
-    if (draft_->Closed()) {
-        output.reportNumber = draft_->ReportNumber().toStdU16String();
-        output.digest = draft_->Digest().left(kShownDigestDigits).toStdU16String();
-    }
+    Record shown = draft_->HasRecord() ? draft_->Shown() : Record{};
+    shown.technician = technician_->text();
+    conditions_->PutInto(shown);
+    AddRecordTexts(output, shown);
     return output;
 }
 

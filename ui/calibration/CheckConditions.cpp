@@ -99,6 +99,13 @@ bool CheckConditions::HoldsTypedText() const {
     return !Changes().empty();
 }
 
+void CheckConditions::PutInto(Record& record) const {
+    record.standard = standard_->Chosen();
+    record.ambientTemperature = ambientTemperature_->text().trimmed();
+    record.humidity = humidity_->text().trimmed();
+    record.procedure = procedure_->text().trimmed();
+}
+
 void CheckConditions::AddTo(ClosingInputs& inputs) const {
     if (const std::optional<ReferenceStandard> chosen = standard_->Chosen()) {
         inputs.standard = ClosingStandard{chosen->identifier.toStdU16String(), CivilDate(chosen->dueDate)};

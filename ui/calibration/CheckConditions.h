@@ -39,6 +39,8 @@ public:
     // Every text and the standard as they stand, for the first save of a new instrument's draft.
     std::vector<DraftChange> Changes() const;
     bool HoldsTypedText() const;
+    // The chosen standard and the texts as they stand, in place of the record's.
+    void PutInto(Record& record) const;
     // Adds the standard and the conditions to what closing requires.
     void AddTo(ClosingInputs& inputs) const;
     std::vector<QLineEdit*> Fields() const;

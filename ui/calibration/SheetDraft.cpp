@@ -88,11 +88,6 @@ const QString& SheetDraft::ReportNumber() const {
     return HasRecord() ? record_->reportNumber : none;
 }
 
-const QString& SheetDraft::Digest() const {
-    static const QString none;
-    return HasRecord() ? record_->digest : none;
-}
-
 QDateTime SheetDraft::ClosedAt() const {
     return HasRecord() ? record_->closedAt : QDateTime();
 }

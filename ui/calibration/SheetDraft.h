@@ -44,12 +44,12 @@ public:
     void Leave();
 
     bool HasRecord() const { return record_.has_value(); }
+    // The record shown, as loaded or closed; only while HasRecord().
+    const Record& Shown() const { return *record_; }
     bool Closed() const { return HasRecord() && record_->status == RecordStatus::Closed; }
     qint64 InstrumentId() const { return HasRecord() ? record_->instrumentId : 0; }
     const QString& Tag() const;
     const QString& ReportNumber() const;
-    // A closed record's digest in the chain; empty otherwise.
-    const QString& Digest() const;
     QDateTime ClosedAt() const;
 
     // A change committed again replaces the refused one typed into the same place.
