@@ -176,8 +176,6 @@ private slots:
         TempRecords records;
         const Instrument first = records.AddTransmitter(QStringLiteral("PT-101"));
         const Instrument second = records.AddTransmitter(QStringLiteral("PT-102"));
-        // Registered before the two programs start, so that neither races the other to register it.
-        CalibratorId(*records.db);
         constexpr int kClosings = 40;
         std::atomic<int> closed = 0;
         const auto closeMany = [&records, &closed](qint64 instrumentId) {
