@@ -170,8 +170,8 @@ std::optional<int> AnswerExportRequest(int argc, char** argv) {
             }
         });
     const QGuiApplication application(argc, argv);
-    return RunRecordExport(RecordsLocation(arguments),
-                           parser.value(kExport), parser.positionalArguments().constFirst(), stderr);
+    return RunRecordExport(RecordsLocation(arguments), parser.value(kExport),
+                           parser.positionalArguments().constFirst(), stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {
