@@ -29,15 +29,16 @@ build: configure
 run: build
 	@build/app/mirelon
 
+# The records tests run once more against a throwaway PostgreSQL cluster the script starts and stops.
 test: build
-	@ctest --preset default -j $(JOBS)
+	@scripts/postgres-test-cluster ctest --preset default -j $(JOBS)
 
 # The window tests once more on a real X server, with the xcb platform.
 test-xvfb: build
 	@scripts/xvfb-window-tests
 
 bench: build
-	@scripts/run-bench build
+	@scripts/postgres-test-cluster scripts/run-bench build
 
 screenshot: build
 	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot build/mirelon.png
@@ -75,7 +76,7 @@ random-use: configure
 sanitize: bootstrap
 	@$(call configure_preset,asan)
 	@$(call build_preset,asan)
-	@ctest --preset asan -j $(JOBS)
+	@scripts/postgres-test-cluster ctest --preset asan -j $(JOBS)
 	@ctest --preset asan-window -j $(JOBS)
 
 # The window-free core and its tests under the same sanitizers, without Qt, in build-asan/.

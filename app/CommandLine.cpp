@@ -4,8 +4,8 @@
 
 #include "ConversionCommand.h"
 #include "ExportCommand.h"
+#include "RecordsLocation.h"
 #include "VerificationCommand.h"
-#include "database/RecordsDatabase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,7 +32,8 @@ struct ProgramOption {
 constexpr std::array<ProgramOption, 5> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
-    {"", "database", "FICHIER", "Tient le registre des instruments dans FICHIER."},
+    {"", "database", "FICHIER",
+     "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
     {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
     {"", "export-record", "NUMÉRO", "Écrit le certificat PDF du relevé clos NUMÉRO, et quitte."},
 }};
@@ -143,8 +144,7 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
     }
     // Qt's SQL driver is a plugin, found through the application object.
     const QCoreApplication application(argc, argv);
-    return RunRecordsVerification(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
-                                  stdout, stderr);
+    return RunRecordsVerification(RecordsLocation(arguments), stdout, stderr);
 }
 
 std::optional<int> AnswerExportRequest(int argc, char** argv) {
@@ -170,8 +170,8 @@ std::optional<int> AnswerExportRequest(int argc, char** argv) {
             }
         });
     const QGuiApplication application(argc, argv);
-    return RunRecordExport(DatabaseArgument(arguments).value_or(RecordsDatabase::DefaultPath()),
-                           parser.value(kExport), parser.positionalArguments().constFirst(), stderr);
+    return RunRecordExport(RecordsLocation(arguments), parser.value(kExport),
+                           parser.positionalArguments().constFirst(), stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QtFrenchTexts.h"
+#include "RecordsLocation.h"
 #include "WindowIcon.h"
 #include "access/AccessibleControls.h"
 #include "cascade/CascadeGuard.h"
@@ -46,8 +47,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Torvane Automation"));
     QApplication::setWindowIcon(mirelon::WindowIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.torvane.Mirelon"));
-    const QString recordsPath = mirelon::DatabaseArgument(QApplication::arguments())
-                                    .value_or(mirelon::RecordsDatabase::DefaultPath());
+    const QString recordsPath = mirelon::RecordsLocation(QApplication::arguments());
     mirelon::RunGuarded([&recordsPath] {
         TMain Main(recordsPath);
         Main.show();

@@ -3,10 +3,15 @@
 
 #include "calibration/LoopCheck.h"
 #include "database/RecordsDatabase.h"
+#include "database/ServerAddress.h"
 #include "database/Sql.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace mirelon;
 
@@ -98,7 +103,74 @@ QString Generate(const QString& path) {
     return path;
 }
 
+// The bench's own schema on the server, run by the server's own URI.
+class BenchSchema {
+public:
+    explicit BenchSchema(const QString& uri)
+        : uri_(uri), name_(QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128)) {
+        Admin(QStringLiteral("CREATE SCHEMA ") + name_);
+    }
+    ~BenchSchema() { Admin(QStringLiteral("DROP SCHEMA ") + name_ + QStringLiteral(" CASCADE")); }
+    BenchSchema(const BenchSchema&) = delete;
+    BenchSchema& operator=(const BenchSchema&) = delete;
+
+    QString Uri() const {
+        return uri_ + (uri_.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") +
+               name_;
+    }
+
+private:
+    void Admin(const QString& statement) const {
+        const QString connection = QStringLiteral("bench-admin");
+        {
+            QSqlDatabase db = QSqlDatabase::contains(connection)
+                                  ? QSqlDatabase::database(connection)
+                                  : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+            const ServerAddress address = ReadServerAddress(uri_);
+            db.setHostName(address.host);
+            db.setPort(address.port);
+            db.setUserName(address.user);
+            db.setDatabaseName(address.database);
+            db.setConnectOptions(address.connectOptions +
+                                 QStringLiteral(";options='-cclient_min_messages=warning'"));
+            if (db.open()) {
+                QSqlQuery(db).exec(statement);
+            }
+        }
+    }
+
+    QString uri_;
+    QString name_;
+};
+
+QString GenerateOnServer(const QString& uri) {
+    RecordsDatabase records(uri);
+    const QSqlDatabase db = records.Connection();
+    WriteTransaction transaction(db);
+    Run(db,
+        QStringLiteral(
+            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
+            "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, round_trip, "
+            "interval_months, search_text, last_calibrated, next_due, last_conforming) "
+            "SELECT 'PT-' || lpad(i::text, 5, '0'), 'Transmetteur de pression zone ' || (i % 37), "
+            "'Atelier', 4, 20, 'mA', 0, 250, 'bar', 0.5, CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END, i % 2, "
+            "12, 'pt-' || lpad(i::text, 5, '0') || ' transmetteur de pression zone ' || (i % 37), "
+            "'2025-06-15T10:00:00+02:00', '2026-06-15', 1 FROM generate_series(1, %1) AS i")
+            .arg(kBenchInstruments));
+    transaction.Commit();
+    RunStatement(db, QStringLiteral("ANALYZE"));
+    return uri;
+}
+
 } // namespace
+
+const QString& BenchServerRegister() {
+    static const QString server = qEnvironmentVariable("MIRELON_BENCH_POSTGRES");
+    static const std::unique_ptr<BenchSchema> schema =
+        server.isEmpty() ? nullptr : std::make_unique<BenchSchema>(server);
+    static const QString uri = schema ? GenerateOnServer(schema->Uri()) : QString();
+    return uri;
+}
 
 const QString& BenchRegisterPath() {
     static QTemporaryDir folder;
@@ -112,6 +184,7 @@ int RunRecordsBenchmarks(int argc, char** argv) {
         return 1;
     }
     BenchRegisterPath();
+    BenchServerRegister();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,11 @@
 // The file, generated on the first call.
 const QString& BenchRegisterPath();
 
+// The same 10,000 instruments, without their past checks, on the PostgreSQL server that
+// MIRELON_BENCH_POSTGRES names (a postgresql:// URI), in a schema of their own dropped at the end;
+// empty when no server is named.
+const QString& BenchServerRegister();
+
 // What a records benchmark's main does once its application object exists: the register generated
 // before any benchmark runs, so no measure counts its writing.
 int RunRecordsBenchmarks(int argc, char** argv);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
 // typed reading, the register's list up to its first rows, filtering it as the user types, and
-// closing a check.
+// closing a check. Saving and the first rows run on a PostgreSQL server too, when
+// MIRELON_BENCH_POSTGRES names one.
 #include "RecordsBenchData.h"
 
 #include "checks/DraftRecords.h"
@@ -20,8 +21,22 @@ using namespace mirelon;
 
 namespace {
 
-void BM_SaveTypedReading(benchmark::State& state) {
-    RecordsDatabase db(BenchRegisterPath());
+using Location = const QString& (*)();
+
+// A run on the server is skipped when MIRELON_BENCH_POSTGRES names none.
+bool Skipped(benchmark::State& state, Location location) {
+    if (location().isEmpty()) {
+        state.SkipWithError("MIRELON_BENCH_POSTGRES names no server");
+        return true;
+    }
+    return false;
+}
+
+void BM_SaveTypedReading(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
     DraftRecords drafts(db);
     RecordKey key = drafts.OpenDraft(kBenchInstruments / 2).key;
     const QString texts[] = {QStringLiteral("125.3"), QStringLiteral("124,8")};
@@ -30,11 +45,21 @@ void BM_SaveTypedReading(benchmark::State& state) {
         drafts.Save(key, ReadingChange{{50, false}, Phase::Before, texts[typed++ % 2]});
     }
 }
-BENCHMARK(BM_SaveTypedReading)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SaveTypedReading, file, &BenchRegisterPath)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SaveTypedReading, server, &BenchServerRegister)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The register's window opening on a database the program already uses.
-void BM_RegisterFirstRows(benchmark::State& state) {
-    RecordsDatabase db(BenchRegisterPath());
+void BM_RegisterFirstRows(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
     db.ReadConnection();
     for (auto _ : state) {
         InstrumentListModel model(db);
@@ -42,7 +67,8 @@ void BM_RegisterFirstRows(benchmark::State& state) {
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_RegisterFirstRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterFirstRows, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RegisterFirstRows, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
 
 // The first need of the session: the file inspected read-only, opened, then the list. Its pages are
 // checked on a thread of their own, whose end the closing awaits outside the measure.

@@ -65,7 +65,7 @@ Record DraftRecords::StartCorrection(qint64 closedRecordId) {
 void DraftRecords::Save(RecordKey& key, std::span<const DraftChange> changes) {
     const QSqlDatabase db = db_.Connection();
     WriteTransaction transaction(db);
-    const qint64 version = ClaimDraftVersion(db, key);
+    const qint64 version = ClaimDraftVersion(db, key, db_.Now());
     for (const DraftChange& change : changes) {
         ApplyChange(db, key.id, change);
     }

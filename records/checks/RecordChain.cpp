@@ -3,6 +3,7 @@
 
 #include "checks/RecordDigest.h"
 #include "database/Sql.h"
+#include "database/SqlEngine.h"
 
 #include <QStringList>
 
@@ -11,15 +12,18 @@ namespace mirelon {
 namespace {
 // The chain's order. The counter behind report numbers only goes up, so within a year they follow
 // the closings even when the clock steps back; the row id only settles numbers a hand edit made alike.
-const QStringList kChainKeys{
-    QStringLiteral("CAST(substr(report_number, 1, instr(report_number, '-') - 1) AS INTEGER)"),
-    QStringLiteral("CAST(substr(report_number, instr(report_number, '-') + 1) AS INTEGER)"),
-    QStringLiteral("id"),
-};
+QStringList ChainKeys(const QSqlDatabase& db) {
+    const QString dash = DashPosition(EngineOf(db), QStringLiteral("report_number"));
+    return {
+        QStringLiteral("(CAST(substr(report_number, 1, %1 - 1) AS INTEGER))").arg(dash),
+        QStringLiteral("(CAST(substr(report_number, %1 + 1) AS INTEGER))").arg(dash),
+        QStringLiteral("id"),
+    };
+}
 
-QString ChainOrder(const QString& direction) {
+QString ChainOrder(const QSqlDatabase& db, const QString& direction) {
     QStringList keys;
-    for (const QString& key : kChainKeys) {
+    for (const QString& key : ChainKeys(db)) {
         keys << key + QLatin1Char(' ') + direction;
     }
     return keys.join(QStringLiteral(", "));
@@ -29,13 +33,13 @@ QString ChainOrder(const QString& direction) {
 void IndexChainOrder(const QSqlDatabase& db) {
     RunStatement(db, QStringLiteral("CREATE INDEX calibration_records_chain ON calibration_records (%1) "
                                     "WHERE status = 'closed'")
-                         .arg(kChainKeys.join(QStringLiteral(", "))));
+                         .arg(ChainKeys(db).join(QStringLiteral(", "))));
 }
 
 std::vector<ChainLink> ClosedChain(const QSqlDatabase& db) {
     Sql rows(db, QStringLiteral("SELECT id, report_number, digest, previous_digest FROM calibration_records "
                                 "WHERE status = 'closed' ORDER BY %1")
-                     .arg(ChainOrder(QStringLiteral("ASC"))));
+                     .arg(ChainOrder(db, QStringLiteral("ASC"))));
     rows.Run();
     std::vector<ChainLink> chain;
     while (rows.Next()) {
@@ -48,7 +52,7 @@ std::vector<ChainLink> ClosedChain(const QSqlDatabase& db) {
 QString LastDigest(const QSqlDatabase& db) {
     Sql last(db, QStringLiteral("SELECT digest FROM calibration_records WHERE status = 'closed' "
                                 "ORDER BY %1 LIMIT 1")
-                     .arg(ChainOrder(QStringLiteral("DESC"))));
+                     .arg(ChainOrder(db, QStringLiteral("DESC"))));
     return last.Run().Next() ? last.Value(0).toString() : kChainStart;
 }
 

@@ -58,7 +58,7 @@ void RequireComplete(const Record& record, QDate closingDate) {
 ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const QSqlDatabase connection = db.Connection();
     WriteTransaction transaction(connection);
-    const qint64 version = ClaimDraftVersion(connection, key);
+    const qint64 version = ClaimDraftVersion(connection, key, db.Now());
     const Record record = LoadRecord(connection, key.id);
     // To the second, as the file keeps it.
     const QDateTime now = FromIsoText(IsoText(db.Now()));

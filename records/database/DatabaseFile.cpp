@@ -4,6 +4,7 @@
 #include "database/FileDamage.h"
 #include "database/Migrations.h"
 #include "database/ReadOnlyConnection.h"
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 QString FirstValue(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     if (!query.exec(statement)) {
-        throw SqlFault(query.lastError(), db.databaseName());
+        throw SqlFault(query.lastError(), db);
     }
     return query.next() ? query.value(0).toString() : QString();
 }
@@ -39,7 +40,7 @@ QSqlDatabase Opened(const ReadOnlyConnection& connection, const QString& path) {
                 .arg(Quoted(path)));
     }
     if (!db.open()) {
-        throw SqlFault(db.lastError(), path);
+        throw SqlFault(db.lastError(), db);
     }
     return db;
 }
@@ -73,7 +74,7 @@ bool InspectReadOnly(const QString& path, int newestVersion) {
     const ReadOnlyConnection connection(path);
     const QSqlDatabase db = Opened(connection, path);
     // The header and the schema's pages: a file that is not SQLite fails here.
-    const int version = SchemaVersion(db);
+    const int version = ReadSchemaVersion(db);
     FirstValue(db, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
     if (version > newestVersion) {
         throw NewerSchemaFault(path, version, newestVersion);

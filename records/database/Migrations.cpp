@@ -2,6 +2,7 @@
 #include "database/Migrations.h"
 
 #include "database/Sql.h"
+#include "database/SqlEngine.h"
 
 namespace mirelon {
 
@@ -14,18 +15,12 @@ RecordsFault NewerSchemaFault(const QString& path, int version, int known) {
             .arg(known));
 }
 
-int SchemaVersion(const QSqlDatabase& db) {
-    Sql version(db, QStringLiteral("PRAGMA user_version"));
-    version.Run().Next();
-    return version.Value(0).toInt();
-}
-
 void Migrate(const QSqlDatabase& db, std::span<const SchemaStep> steps, int target) {
     const int known = static_cast<int>(steps.size());
     for (;;) {
         // Another program may be upgrading the same file: the version is read under the write lock.
         WriteTransaction transaction(db);
-        const int version = SchemaVersion(db);
+        const int version = ReadSchemaVersion(db);
         if (version > known) {
             throw NewerSchemaFault(db.databaseName(), version, known);
         }
@@ -39,8 +34,7 @@ void Migrate(const QSqlDatabase& db, std::span<const SchemaStep> steps, int targ
                 std::get<void (*)(const QSqlDatabase&)>(action)(db);
             }
         }
-        // A pragma takes no bound value; the number comes from the step count, never from outside.
-        RunStatement(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
+        WriteSchemaVersion(db, version + 1);
         transaction.Commit();
     }
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The schema's versions, counted by PRAGMA user_version: step k takes a database of version k to
+// The schema's versions, as the database keeps them (SqlEngine.h): step k takes a database of version k to
 // version k + 1 in one transaction of its own, so a file of any earlier version, the empty file
 // (version 0) included, reaches the current one step by step.
 #pragma once
@@ -19,8 +19,6 @@ namespace mirelon {
 using SchemaAction = std::variant<const char*, void (*)(const QSqlDatabase&)>;
 // The actions of one step, run in order.
 using SchemaStep = std::vector<SchemaAction>;
-
-int SchemaVersion(const QSqlDatabase& db);
 
 // The refusal of a file whose schema is newer than the steps this program knows.
 RecordsFault NewerSchemaFault(const QString& path, int version, int known);

@@ -4,6 +4,7 @@
 #include "database/DatabaseFile.h"
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 #include "database/SqliteSchema.h"
 
@@ -26,9 +27,9 @@ const QString& Inspected(const QString& path) {
 ReadOnlyRecordsFile::ReadOnlyRecordsFile(const QString& path) : connection_(Inspected(path)) {
     QSqlDatabase db = connection_.Db();
     if (!db.open()) {
-        throw SqlFault(db.lastError(), path);
+        throw SqlFault(db.lastError(), db);
     }
-    if (const int version = SchemaVersion(db); version < CurrentSchemaVersion()) {
+    if (const int version = ReadSchemaVersion(db); version < CurrentSchemaVersion()) {
         throw RecordsFault::Unavailable(
             QStringLiteral("%1 est au schéma %2, plus ancien que celui de ce programme : Mirelon le met "
                            "à jour quand il l'ouvre pour écrire")

@@ -2,9 +2,14 @@
 #include "database/RecordsDatabase.h"
 
 #include "database/BackgroundPageCheck.h"
+#include "database/ConnectionLoss.h"
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
+#include "database/PostgresSchema.h"
+#include "database/ServerAddress.h"
+#include "database/ServerFault.h"
 #include "database/Sql.h"
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 #include "database/SqliteSchema.h"
 
@@ -15,7 +20,8 @@
 namespace mirelon {
 
 RecordsDatabase::RecordsDatabase(QString path, RecordsOptions options)
-    : path_(std::move(path)), options_(std::move(options)),
+    : path_(std::move(path)), onServer_(IsServerUri(path_)),
+      shown_(onServer_ ? ServerUriShown(path_) : path_), options_(std::move(options)),
       writeName_(QStringLiteral("mirelon-records-") + QUuid::createUuid().toString()),
       readName_(writeName_ + QStringLiteral("-read")) {}
 
@@ -35,6 +41,7 @@ QString RecordsDatabase::DefaultPath() {
 
 QSqlDatabase RecordsDatabase::Connection() {
     RefuseIfDamaged(path_);
+    ForgetIfLost(writeName_);
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
     if (!db.isOpen()) {
         Open();
@@ -45,8 +52,14 @@ QSqlDatabase RecordsDatabase::Connection() {
 
 QSqlDatabase RecordsDatabase::ReadConnection() {
     Connection();
+    ForgetIfLost(readName_);
     QSqlDatabase db = QSqlDatabase::database(readName_, false);
     if (db.isOpen()) {
+        return db;
+    }
+    if (onServer_) {
+        db = OpenServerConnection(readName_);
+        RunStatement(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         return db;
     }
     return OpenConnection(
@@ -54,7 +67,17 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
 }
 
+void RecordsDatabase::ForgetIfLost(const QString& name) {
+    if (TakeConnectionLost(name) && QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+    }
+}
+
 void RecordsDatabase::Open() {
+    if (onServer_) {
+        OpenServer();
+        return;
+    }
     CreateIfMissing(path_);
     const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());
     QSqlDatabase db =
@@ -75,14 +98,46 @@ void RecordsDatabase::Open() {
     }
 }
 
+void RecordsDatabase::OpenServer() {
+    QSqlDatabase db = OpenServerConnection(writeName_);
+    try {
+        Migrate(db, PostgresSchemaSteps(), CurrentSchemaVersion());
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}
+
+QSqlDatabase RecordsDatabase::OpenServerConnection(const QString& name) {
+    const ServerAddress address = ReadServerAddress(path_);
+    const QString driver = DriverName(SqlEngine::Postgres);
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("le pilote PostgreSQL de Qt est absent (paquet libqt6sql6-psql), le serveur %1 "
+                           "ne peut être joint")
+                .arg(ServerName(address.host)));
+    }
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(driver, name);
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setUserName(address.user);
+    db.setDatabaseName(address.database);
+    db.setConnectOptions(address.connectOptions);
+    if (!db.open()) {
+        throw SqlFault(db.lastError(), db);
+    }
+    return db;
+}
+
 QSqlDatabase RecordsDatabase::OpenConnection(const QString& name, const QString& options) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                          : QSqlDatabase::addDatabase(DriverName(SqlEngine::Sqlite), name);
     db.setDatabaseName(path_);
     db.setConnectOptions(options);
     if (!db.open()) {
-        throw SqlFault(db.lastError(), path_);
+        throw SqlFault(db.lastError(), db);
     }
     return db;
 }

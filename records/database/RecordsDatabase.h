@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The records file and its connections, opened when first needed, never at start-up. The first
-// need inspects the file read-only, then opens it for writing (several programs may share it:
-// write-ahead log, a busy timeout) and brings its schema to the current version. A failure is a
-// RecordsFault; the next need tries again, except on a file found damaged, refused from then on.
+// The records and their connections, opened when first needed, never at start-up: an SQLite file by
+// default, or a team's PostgreSQL server named by a postgresql:// URI (ServerAddress.h). On a file
+// the first need inspects it read-only, then opens it for writing (several programs may share it:
+// write-ahead log, a busy timeout); on a server it connects. Either way it then brings the schema to
+// the current version. A failure is a RecordsFault; the next need tries again (a lost server
+// connection is made anew), except on a file found damaged, refused from then on.
 #pragma once
 
 #include <QDateTime>
@@ -33,7 +35,9 @@ public:
     // $XDG_DATA_HOME/Mirelon/registre.sqlite.
     static QString DefaultPath();
 
-    const QString& Path() const { return path_; }
+    // The file, or the server's URI without any password, as messages name the records.
+    const QString& Path() const { return shown_; }
+    bool OnServer() const { return onServer_; }
     QDateTime Now() const { return options_.clock(); }
 
     // The connection every write goes through.
@@ -44,9 +48,15 @@ public:
 
 private:
     void Open();
+    void OpenServer();
     QSqlDatabase OpenConnection(const QString& name, const QString& options);
+    QSqlDatabase OpenServerConnection(const QString& name);
+    // Closes a connection a statement found lost, so that it is made anew.
+    void ForgetIfLost(const QString& name);
 
     QString path_;
+    bool onServer_;
+    QString shown_;
     RecordsOptions options_;
     QString writeName_;
     QString readName_;

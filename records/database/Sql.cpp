@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "database/Sql.h"
 
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 
 #include <QSqlError>
 
 namespace mirelon {
 
-Sql::Sql(const QSqlDatabase& db, const QString& statement) : query_(db), path_(db.databaseName()) {
+Sql::Sql(const QSqlDatabase& db, const QString& statement) : query_(db), db_(db) {
     query_.setForwardOnly(true);
     if (!query_.prepare(statement)) {
-        throw SqlFault(query_.lastError(), path_);
+        throw SqlFault(query_.lastError(), db_);
     }
 }
 
 Sql& Sql::Bind(const QString& placeholder, const QVariant& value) {
-    query_.bindValue(placeholder, value);
+    // Flags are whole numbers 0 and 1 in both engines; PostgreSQL refuses a boolean for them.
+    query_.bindValue(placeholder, value.typeId() == QMetaType::Bool ? QVariant(value.toInt()) : value);
     return *this;
 }
 
@@ -25,7 +27,7 @@ Sql& Sql::Bind(const QString& placeholder, const QString& text) {
 
 Sql& Sql::Run() {
     if (!query_.exec()) {
-        throw SqlFault(query_.lastError(), path_);
+        throw SqlFault(query_.lastError(), db_);
     }
     return *this;
 }
@@ -37,12 +39,21 @@ bool Sql::Next() {
 void RunStatement(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     if (!query.exec(statement)) {
-        throw SqlFault(query.lastError(), db.databaseName());
+        throw SqlFault(query.lastError(), db);
     }
 }
 
 WriteTransaction::WriteTransaction(const QSqlDatabase& db) : db_(db) {
-    RunStatement(db_, QStringLiteral("BEGIN IMMEDIATE"));
+    const QStringList statements = BeginWriteStatements(EngineOf(db_));
+    RunStatement(db_, statements.front());
+    try {
+        for (qsizetype i = 1; i < statements.size(); ++i) {
+            RunStatement(db_, statements[i]);
+        }
+    } catch (...) {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 
 WriteTransaction::~WriteTransaction() {

@@ -25,14 +25,14 @@ public:
 
 private:
     QSqlQuery query_;
-    QString path_;
+    QSqlDatabase db_;
 };
 
 // Runs one statement that takes no value (a pragma, a piece of the schema).
 void RunStatement(const QSqlDatabase& db, const QString& statement);
 
-// BEGIN IMMEDIATE takes the write lock at once, waiting for another program's write up to the busy
-// timeout, so that a save never fails half-way on a lock. Rolled back unless committed.
+// Takes the write lock at once (SqlEngine.h), waiting for another program's write (on SQLite up to
+// the busy timeout), so that a save never fails half-way on a lock. Rolled back unless committed.
 class WriteTransaction {
 public:
     explicit WriteTransaction(const QSqlDatabase& db);

@@ -2,7 +2,10 @@
 #include "database/SqlFault.h"
 
 #include "database/FileDamage.h"
+#include "database/ServerFault.h"
+#include "database/SqlEngine.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 
 namespace mirelon {
@@ -20,9 +23,8 @@ enum SqliteCode {
     kConstraint = 19,
     kNotADatabase = 26,
 };
-} // namespace
 
-RecordsFault SqlFault(const QSqlError& error, const QString& path) {
+RecordsFault SqliteFault(const QSqlError& error, const QString& path) {
     const QString file = Quoted(path);
     bool known = false;
     const int code = error.nativeErrorCode().toInt(&known) & 0xff;
@@ -50,6 +52,12 @@ RecordsFault SqlFault(const QSqlError& error, const QString& path) {
     default:
         return RecordsFault::Unavailable(file + QStringLiteral(" : ") + error.text());
     }
+}
+} // namespace
+
+RecordsFault SqlFault(const QSqlError& error, const QSqlDatabase& db) {
+    return EngineOf(db) == SqlEngine::Postgres ? ServerFault(error, db)
+                                               : SqliteFault(error, db.databaseName());
 }
 
 } // namespace mirelon

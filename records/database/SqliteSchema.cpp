@@ -2,6 +2,7 @@
 #include "database/SqliteSchema.h"
 
 #include "checks/RecordChain.h"
+#include "database/ChangeAuthorStep.h"
 
 namespace mirelon {
 
@@ -222,7 +223,8 @@ const SchemaStep kVersion4{
     kClosedRecordUpdateGuard,
 };
 
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "database/IsoTime.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
+#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 #include "instruments/Instrument.h"
 #include "instruments/SearchKey.h"
@@ -22,14 +23,15 @@ const char16_t* const kHeaders[InstrumentListModel::ColumnCount] = {
     u"Tolérance (%)", u"Dernière vérification", u"Échéance", u"État"};
 
 // The sort keys of each column, fixed here; the state's order is that of InstrumentState, the dated
-// states by their due date.
+// states by their due date. `instant` stands for the last check's instant, which each engine reads
+// in its own way.
 const char* const kSortKeys[InstrumentListModel::ColumnCount] = {
     "tag %1",
     "description %1",
     "input_min %1, input_max %1",
     "output_min %1, output_max %1",
     "tolerance_percent_span %1",
-    "julianday(last_calibrated) %1",
+    "instant %1",
     "next_due %1",
     "CASE WHEN retired = 1 THEN 4 WHEN last_calibrated IS NULL THEN 0 WHEN last_conforming = 0 THEN 1 "
     "WHEN interval_months = 0 THEN 2 ELSE 3 END %1, next_due %1",
@@ -110,9 +112,13 @@ void InstrumentListModel::Query() {
     const QSqlDatabase db = db_.ReadConnection();
     today_ = db_.Now().date();
     locale_ = QLocale();
-    const QString direction =
-        sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    const QString order = QString::fromLatin1(kSortKeys[sortColumn_]).arg(direction);
+    // Nothing (no check yet, no due date) sorts first going up, as SQLite does by itself.
+    const QString direction = sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC NULLS FIRST")
+                                                               : QStringLiteral("DESC NULLS LAST");
+    const QString order =
+        QString::fromLatin1(kSortKeys[sortColumn_])
+            .replace(QStringLiteral("instant"), InstantOf(EngineOf(db), QStringLiteral("last_calibrated")))
+            .arg(direction);
     query_ = QSqlQuery(db);
     query_.setForwardOnly(true);
     const bool prepared = query_.prepare(
@@ -126,7 +132,7 @@ void InstrumentListModel::Query() {
     query_.bindValue(QStringLiteral(":showRetired"), showRetired_ ? 1 : 0);
     query_.bindValue(QStringLiteral(":pattern"), LikePattern(filter_));
     if (!prepared || !query_.exec()) {
-        throw SqlFault(query_.lastError(), db.databaseName());
+        throw SqlFault(query_.lastError(), db);
     }
     more_ = true;
 }

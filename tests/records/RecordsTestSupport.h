@@ -3,19 +3,26 @@
 // instrument, the real sqlite3 client run on the file, and the file's checksum.
 #pragma once
 
+#include "RecordsTestEngine.h"
 #include "checks/DraftRecords.h"
 #include "checks/RecordClosing.h"
 #include "database/RecordsDatabase.h"
+
 #include "database/RecordsFault.h"
+#include "database/ServerAddress.h"
 #include "instruments/InstrumentRegister.h"
 #include "standards/StandardRegister.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -87,10 +94,53 @@ inline qint64 CalibratorId(mirelon::RecordsDatabase& program) {
     }
 }
 
-// A database file in its own temporary folder, at a time the test sets.
+// A schema of its own on the test server, named by a fresh UUID and dropped with everything in it.
+class ServerSchema {
+public:
+    ServerSchema() : name_(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128)) {
+        Run(QStringLiteral("CREATE SCHEMA ") + name_);
+    }
+    ~ServerSchema() { Run(QStringLiteral("DROP SCHEMA ") + name_ + QStringLiteral(" CASCADE")); }
+    ServerSchema(const ServerSchema&) = delete;
+    ServerSchema& operator=(const ServerSchema&) = delete;
+
+    // The server's URI with this schema first on the search path.
+    QString Uri() const {
+        const QString base = TestServerUri();
+        return base + (base.contains(u'?') ? u'&' : u'?') + QStringLiteral("options=-csearch_path%3D") +
+               name_;
+    }
+
+    // Runs a statement as the test server's owner, on a connection of its own made for it: the
+    // server may have been stopped and started since the last one.
+    static void Run(const QString& statement) {
+        const QString name = QStringLiteral("records-test-admin");
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            const mirelon::ServerAddress address = mirelon::ReadServerAddress(TestServerUri());
+            admin.setHostName(address.host);
+            admin.setPort(address.port);
+            admin.setUserName(address.user);
+            admin.setDatabaseName(address.database);
+            admin.setConnectOptions(address.connectOptions +
+                                    QStringLiteral(";options='-cclient_min_messages=warning'"));
+            QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+            QSqlQuery query(admin);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+private:
+    QString name_;
+};
+
+// A database file in its own temporary folder, or a schema of its own on the test server, at a time
+// the test sets.
 struct TempRecords {
     explicit TempRecords(int busyTimeoutMs = 5000)
-        : path(folder.filePath(QStringLiteral("registre.sqlite"))) {
+        : schema(OnServer() ? std::make_unique<ServerSchema>() : nullptr),
+          path(schema ? schema->Uri() : folder.filePath(QStringLiteral("registre.sqlite"))) {
         db = Open(busyTimeoutMs);
     }
 
@@ -134,6 +184,7 @@ struct TempRecords {
     }
 
     QTemporaryDir folder;
+    std::unique_ptr<ServerSchema> schema;
     QString path;
     QDateTime now = FixedNow();
     std::unique_ptr<mirelon::RecordsDatabase> db;
@@ -166,9 +217,28 @@ inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringL
             QString::fromUtf8(client.readAllStandardError())};
 }
 
+// The records' own client on them, as a plant's tool would read them: sqlite3 on a file, psql on a
+// server; both print a row's values joined by '|', NULL as nothing.
+inline ClientRun Client(const QString& location, const QString& sql) {
+    if (!mirelon::IsServerUri(location)) {
+        return Sqlite3(location, sql);
+    }
+    QProcess client;
+    client.start(QStringLiteral("psql"),
+                 {QStringLiteral("-XAtq"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                  QStringLiteral("-d"), location, QStringLiteral("-c"), sql});
+    if (!client.waitForFinished(30000)) {
+        client.kill();
+        client.waitForFinished();
+    }
+    return {client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1,
+            QString::fromUtf8(client.readAllStandardOutput()),
+            QString::fromUtf8(client.readAllStandardError())};
+}
+
 // What the client prints for `sql`, without the last line end.
 inline QString Query(const TempRecords& records, const QString& sql) {
-    return Sqlite3(records.path, sql).out.trimmed();
+    return Client(records.path, sql).out.trimmed();
 }
 
 } // namespace records_test

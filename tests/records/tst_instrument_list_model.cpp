@@ -207,5 +207,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(InstrumentListModelTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(InstrumentListModelTest)
 #include "tst_instrument_list_model.moc"

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(numberOf(first), QStringLiteral("2026-0001"));
         QCOMPARE(numberOf(second), QStringLiteral("2026-0002"));
         // The counter lost to a hand edit: the numbers already given are still skipped.
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("DELETE FROM report_counters")).exitCode, 0);
+        QCOMPARE(Client(records.path, QStringLiteral("DELETE FROM report_counters")).exitCode, 0);
         QCOMPARE(numberOf(first), QStringLiteral("2026-0003"));
         records.now = At(2027, 1, 2);
         QCOMPARE(numberOf(second), QStringLiteral("2027-0001"));
@@ -158,11 +158,12 @@ private slots:
         records.Fill(key, kExact, QStringList(5, QStringLiteral("999")));
         DraftRecords(*records.db).Save(key, AdjustmentChange{true});
         CloseRecord(*records.db, key);
-        QCOMPARE(Sqlite3(records.path,
-                         QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS NOT "
-                                        "as_found_text OR as_left_error IS NOT as_found_error"))
-                     .out,
-                 QStringLiteral("0\n"));
+        QCOMPARE(
+            Client(records.path,
+                   QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS DISTINCT FROM "
+                                  "as_found_text OR as_left_error IS DISTINCT FROM as_found_error"))
+                .out,
+            QStringLiteral("0\n"));
         QVERIFY(RecordHistory(*records.db).Load(key.id).asLeftVerdict->conforming);
     }
 
@@ -215,7 +216,7 @@ private slots:
         InstrumentFields fields = instrument.fields;
         fields.intervalMonths = 6;
         QCOMPARE(instruments.Update(instrument.id, fields).nextDue, std::optional<QDate>(QDate(2026, 2, 28)));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT next_due FROM instruments")).out,
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT next_due FROM instruments")).out,
                  QStringLiteral("2026-02-28\n"));
     }
 
@@ -320,5 +321,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsClosingTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsClosingTest)
 #include "tst_records_closing.moc"

@@ -114,9 +114,9 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
 
 // The stored digest and previous digest of a record, as another tool reads them.
 QStringList StoredLink(const QString& path, qint64 id) {
-    return Sqlite3(path,
-                   QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = %1")
-                       .arg(id))
+    return Client(path,
+                  QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = %1")
+                      .arg(id))
         .out.trimmed()
         .split(QLatin1Char('|'));
 }
@@ -193,8 +193,8 @@ private slots:
         other.join();
         QCOMPARE(closed.load(), 2 * kClosings);
         const ClientRun links =
-            Sqlite3(records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
-                                                 "calibration_records WHERE status = 'closed'"));
+            Client(records.path, QStringLiteral("SELECT count(*), count(DISTINCT previous_digest) FROM "
+                                                "calibration_records WHERE status = 'closed'"));
         QCOMPARE(links.out, QStringLiteral("%1|%1\n").arg(2 * kClosings));
         const ChainCheck check = CheckChain(records.db->Connection());
         QVERIFY(check.faults.empty());
@@ -202,5 +202,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsDigestTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsDigestTest)
 #include "tst_records_digest.moc"

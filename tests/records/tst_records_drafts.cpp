@@ -5,6 +5,7 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "checks/DraftVersion.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsFault.h"
 
@@ -152,9 +153,9 @@ private slots:
         QCOMPARE(read.toleranceText, std::optional<QString>(QStringLiteral("0,25")));
         QCOMPARE(read.tolerance, std::optional<double>(0.25));
         QCOMPARE(read.technician, QStringLiteral("A. Roux"));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
-                                                      "calibration_points WHERE phase = 'as_found' AND "
-                                                      "set_point_percent <= 25"))
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT reading_text, reading, error_percent_span FROM "
+                                                     "calibration_points WHERE phase = 'as_found' AND "
+                                                     "set_point_percent <= 25"))
                      .out,
                  QStringLiteral("0,3|0.3|0.12\nsoixante||\n"));
     }
@@ -171,12 +172,12 @@ private slots:
         QCOMPARE(PointAt(read, kZero).asFoundText, QString());
         // An applied input cleared is an empty text, not the set point's own input.
         QCOMPARE(PointAt(read, kZero).appliedText, std::optional<QString>(QString()));
-        QCOMPARE(
-            Sqlite3(records.path, QStringLiteral("SELECT reading_text IS NULL, applied_input IS NULL FROM "
-                                                 "calibration_points WHERE phase = 'as_found' AND "
-                                                 "set_point_percent = 0"))
-                .out,
-            QStringLiteral("1|1\n"));
+        QCOMPARE(Client(records.path,
+                        QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_found' "
+                                       "AND set_point_percent = 0 AND reading_text IS NULL "
+                                       "AND applied_input IS NULL"))
+                     .out,
+                 QStringLiteral("1\n"));
         drafts.Save(key, AppliedInputChange{kZero, std::nullopt});
         QVERIFY(!PointAt(drafts.OpenDraft(instrument.id), kZero).appliedText);
     }
@@ -193,8 +194,8 @@ private slots:
         QVERIFY(read.withoutAdjustment);
         QCOMPARE(PointAt(read, kZero).asLeftText, QStringLiteral("0.3"));
         QCOMPARE(
-            Sqlite3(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
-                                                 "'as_left' AND set_point_percent = 0"))
+            Client(records.path, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+                                                "'as_left' AND set_point_percent = 0"))
                 .out,
             QStringLiteral("0.3\n"));
         // Unchecked again, the as-left text typed before comes back.
@@ -223,15 +224,18 @@ private slots:
         auto other = records.Open();
         RecordKey mine = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         RecordKey theirs = DraftRecords(*other).OpenDraft(instrument.id).key;
+        records.now = FixedNow().addSecs(60);
         DraftRecords(*other).Save(theirs, ReadingChange{kZero, Phase::Before, QStringLiteral("0.2")});
         const RecordsFault refused = FaultOf([&] {
             DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
         });
         QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
+        // Who changed it: the other program's server role, or its user's login on a file.
         QCOMPARE(refused.Text(),
                  QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
-                                "chargement ; ses changements sont repris, retapez la valeur pour "
-                                "l'enregistrer."));
+                                "chargement (par « %1 », le 14/03/2026 à 09:31) ; ses changements sont "
+                                "repris, retapez la valeur pour l'enregistrer.")
+                     .arg(ChangeAuthor(other->Connection())));
         const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
         QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
         mine = reopened.key;
@@ -289,14 +293,17 @@ private slots:
         const QString expected =
             QStringLiteral("SELECT expected_output, error_percent_span FROM calibration_points "
                            "WHERE phase = 'as_found' AND set_point_percent = 25");
-        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("12.0|1.0\n"));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
+        // Each client prints a whole double its own way.
+        QCOMPARE(Client(records.path, expected).out,
+                 OnServer() ? QStringLiteral("12|1\n") : QStringLiteral("12.0|1.0\n"));
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT tag, transfer_function FROM instruments")).out,
                  QStringLiteral("FT-201|square_root\n"));
 
         // Back on the straight line, the draft expects what the line gives.
         flow.loop.transfer = {};
         InstrumentRegister(*records.db).Update(instrument.id, flow);
-        QCOMPARE(Sqlite3(records.path, expected).out, QStringLiteral("8.0|26.0\n"));
+        QCOMPARE(Client(records.path, expected).out,
+                 OnServer() ? QStringLiteral("8|26\n") : QStringLiteral("8.0|26.0\n"));
     }
 
     void typedToleranceOutlivesAnInstrumentEdit() {
@@ -327,10 +334,10 @@ private slots:
         QCOMPARE(kept.loop.outputUnit, QStringLiteral("bar"));
         QCOMPARE(kept.loop.transfer, TransferFunction{});
         QCOMPARE(PointAt(kept, kZero).asFoundError, std::optional<double>(0.12));
-        QCOMPARE(Sqlite3(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
+        QCOMPARE(Client(records.path, QStringLiteral("SELECT DISTINCT tag FROM calibration_points")).out,
                  QStringLiteral("PT-101\n"));
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsDraftsTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsDraftsTest)
 #include "tst_records_drafts.moc"

@@ -402,7 +402,7 @@ private slots:
         {
             const RawConnection raw(records.path);
             Migrate(raw.Db(), SqliteSchemaSteps(), earlier.version);
-            QCOMPARE(SchemaVersion(raw.Db()), earlier.version);
+            QCOMPARE(ReadSchemaVersion(raw.Db()), earlier.version);
             earlier.write(raw.Db());
         }
         records.db->Connection();

@@ -74,12 +74,12 @@ private slots:
     void standardOfARecordIsNeverRemoved() {
         TempRecords records;
         records.CloseCheck(records.AddTransmitter().id);
-        const ClientRun removal = Sqlite3(records.path, QStringLiteral("DELETE FROM reference_standards"));
+        const ClientRun removal = Client(records.path, QStringLiteral("DELETE FROM reference_standards"));
         QVERIFY2(removal.err.contains(QStringLiteral("étalon utilisé par des relevés : suppression refusée")),
                  qPrintable(removal.err));
         QCOMPARE(StandardRegister(*records.db).List().size(), std::size_t{1});
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsStandardsTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsStandardsTest)
 #include "tst_records_standards.moc"

@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsValuesTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsValuesTest)
 #include "tst_records_values.moc"

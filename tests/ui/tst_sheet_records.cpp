@@ -6,6 +6,7 @@
 #include "SheetRecordsForm.h"
 
 #include "RecordsTestSupport.h"
+#include "checks/DraftVersion.h"
 
 #include "checks/RecordHistory.h"
 
@@ -51,6 +52,7 @@ private slots:
     void aConflictKeepsTheTypedText();
     void afterAConflictTheSheetSavesOverTheNewerDraft();
     void aFailedSaveIsRetriedWithTheNextEdit();
+    void anOutageIsSaidOnceAndRetriedOnRequest();
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
     void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
@@ -223,9 +225,12 @@ void TestSheetRecords::afterAConflictTheSheetSavesOverTheNewerDraft() {
                   mirelon::ReadingChange{{75, false}, mirelon::Phase::Before, QStringLiteral("187.4")}});
     f.TypeCell(1, kBefore, QStringLiteral("62.5"));
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
-    QCOMPARE(f.errors.Shown().front().text,
-             QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son chargement ; ses "
-                            "changements sont repris, retapez la valeur pour l'enregistrer."));
+    QCOMPARE(
+        f.errors.Shown().front().text,
+        QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son chargement (par « %1 », "
+                       "le 14/03/2026 à 09:30) ; ses changements sont repris, retapez la valeur pour "
+                       "l'enregistrer.")
+            .arg(mirelon::ChangeAuthor(records.db->Connection())));
     const auto asFound = [&records] {
         return Query(records, QStringLiteral("SELECT coalesce(reading_text, '-') FROM calibration_points "
                                              "WHERE phase = 'as_found' ORDER BY set_point_percent"));
@@ -278,6 +283,36 @@ void TestSheetRecords::aFailedSaveIsRetriedWithTheNextEdit() {
     QCOMPARE(Query(records, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
                                            "'as_found' AND set_point_percent <= 25")),
              QStringLiteral("0.3\n62"));
+    QVERIFY(!f.sheet->HoldsUnsavedTypedText());
+}
+
+// The records stay unavailable over several edits, as a server gone away would: one box, then the
+// records line and "Réessayer", which saves every typed text once the records answer again.
+void TestSheetRecords::anOutageIsSaidOnceAndRetriedOnRequest() {
+    TempRecords records;
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.errors.ExpectBoxes();
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    auto* retry = f.sheet->findChild<QPushButton*>(QStringLiteral("Btn_Retry"));
+    auto* recordsLine = f.sheet->findChild<QLabel*>(QStringLiteral("Lbl_Records"));
+    QVERIFY(retry != nullptr && recordsLine != nullptr);
+    QVERIFY(retry->isHidden());
+    QSqlQuery refuse(f.form->Records().Connection());
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = ON")));
+    f.TypeCell(0, kBefore, QStringLiteral("0.3"));
+    f.TypeCell(1, kBefore, QStringLiteral("62"));
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QVERIFY(!retry->isHidden());
+    QVERIFY2(recordsLine->text().contains(records.path), qPrintable(recordsLine->text()));
+    QVERIFY(refuse.exec(QStringLiteral("PRAGMA query_only = OFF")));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QCOMPARE(f.errors.Shown().size(), std::size_t{1});
+    QCOMPARE(Query(records, QStringLiteral("SELECT reading_text FROM calibration_points WHERE phase = "
+                                           "'as_found' AND set_point_percent <= 25")),
+             QStringLiteral("0.3\n62"));
+    QVERIFY(retry->isHidden());
+    QVERIFY(recordsLine->isHidden());
     QVERIFY(!f.sheet->HoldsUnsavedTypedText());
 }
 

@@ -250,6 +250,14 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
                       QStringLiteral("Nouvelle vérification"));
     history_ = Named(new QPushButton(QStringLiteral("Historique"), panel), "Btn_History",
                      QStringLiteral("Historique"));
+    retry_ =
+        Named(new QPushButton(QStringLiteral("Réessayer"), panel), "Btn_Retry", QStringLiteral("Réessayer"));
+    retry_->hide();
+    connect(retry_, &QPushButton::clicked, this, [this] {
+        if (WithRecords([this] { draft_->Save(); })) {
+            ShowRecordState();
+        }
+    });
     connect(close_, &QPushButton::clicked, this, &CalibrationSheetWindow::CloseCheck);
     connect(newCheck_, &QPushButton::clicked, this, &CalibrationSheetWindow::StartNewCheck);
     connect(history_, &QPushButton::clicked, this, [this] {
@@ -257,7 +265,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
             onShowHistory_(draft_->InstrumentId());
         }
     });
-    for (QPushButton* button : {close_, newCheck_, history_}) {
+    for (QPushButton* button : {close_, newCheck_, history_, retry_}) {
         recordButtons->addWidget(button);
     }
     recordButtons->addStretch(1);
@@ -603,16 +611,27 @@ bool CalibrationSheetWindow::HasTypedEntries() const {
 bool CalibrationSheetWindow::WithRecords(const std::function<void()>& work) {
     try {
         work();
+        if (!outage_.isEmpty() && !draft_->Pending()) {
+            outage_.clear();
+            ShowRecordState();
+        }
         return true;
     } catch (const RecordsFault& fault) {
-        if (!draft_->Opened() && fault.FaultKind() == RecordsFault::Kind::Unavailable) {
+        const bool unavailable = fault.FaultKind() == RecordsFault::Kind::Unavailable;
+        if (!draft_->Opened() && unavailable) {
             unavailable_ = fault.Text();
         }
         if (fault.FaultKind() == RecordsFault::Kind::Conflict) {
             TakeNewerDraft();
         }
+        // One box an outage: while the records stay unavailable with the same changes pending, each
+        // further edit only updates the records line.
+        const bool alreadySaid = unavailable && !outage_.isEmpty();
+        outage_ = unavailable && draft_->Opened() && draft_->Pending() ? fault.Text() : QString();
         ShowRecordState();
-        ShowError(fault);
+        if (!alreadySaid) {
+            ShowError(fault);
+        }
         return false;
     }
 }
@@ -679,8 +698,10 @@ void CalibrationSheetWindow::ClearEntries() {
 void CalibrationSheetWindow::ShowRecordState() {
     const bool registered = draft_->HasRecord();
     const bool closed = draft_->Closed();
-    recordsLine_->setText(unavailable_);
-    recordsLine_->setVisible(!unavailable_.isEmpty());
+    const QString recordsState = outage_.isEmpty() ? unavailable_ : outage_;
+    recordsLine_->setText(recordsState);
+    recordsLine_->setVisible(!recordsState.isEmpty());
+    retry_->setVisible(!outage_.isEmpty());
     report_->setText(closed ? QStringLiteral("Relevé n° %1, clos le %2")
                                   .arg(draft_->ReportNumber(),
                                        draft_->ClosedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm")))

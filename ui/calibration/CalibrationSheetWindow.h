@@ -121,6 +121,9 @@ private:
     QString committedTag_;
     // The first opening failed: the sheet goes on without records.
     QString unavailable_;
+    // The records became unavailable with changes pending (a server gone away): said in one box,
+    // then on the records line until a save goes through, at the next edit or on "Réessayer".
+    QString outage_;
     CalibrationSheet sheet_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
@@ -138,6 +141,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* newCheck_ = nullptr;
     QPushButton* history_ = nullptr;
+    QPushButton* retry_ = nullptr;
     QRadioButton* fivePoints_ = nullptr;
     QRadioButton* elevenPoints_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;

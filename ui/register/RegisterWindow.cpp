@@ -21,12 +21,14 @@
 namespace mirelon {
 
 RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
-    : QWidget(parent, Qt::Window), instruments_(db), model_(db), fault_(this) {
+    : QWidget(parent, Qt::Window), instruments_(db), model_(db), fault_(this), changes_(db) {
     setObjectName(QStringLiteral("RegisterWindow"));
     setWindowTitle(QStringLiteral("Instruments - Mirelon"));
     setAccessibleName(QStringLiteral("Instruments"));
     TsSkinManager::ApplyToForm(this);
     connect(&model_, &InstrumentListModel::Faulted, this, &RegisterWindow::ShowFault);
+    // Another technician's change on a shared server shows without a restart.
+    connect(&changes_, &RegisterChanges::Changed, this, &RegisterWindow::Refresh);
 
     auto* layout = new QVBoxLayout(this);
     auto* searchLine = new QHBoxLayout;
@@ -108,6 +110,7 @@ void RegisterWindow::Requery(const std::function<void()>& query) {
     const qint64 selected = SelectedId();
     fault_.Hide();
     query();
+    changes_.Listen();
     Select(selected, Among::RowsRead);
 }
 

@@ -8,6 +8,7 @@
 
 #include "instruments/InstrumentListModel.h"
 #include "instruments/InstrumentRegister.h"
+#include "instruments/RegisterChanges.h"
 #include "marks/FaultBand.h"
 
 #include <QWidget>
@@ -61,6 +62,7 @@ private:
     InstrumentRegister instruments_;
     InstrumentListModel model_;
     FaultBand fault_;
+    RegisterChanges changes_;
     InstrumentCallback onCheck_;
     InstrumentCallback onHistory_;
     QLineEdit* search_ = nullptr;
