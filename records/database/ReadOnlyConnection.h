@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A connection of its own to the records file, read-only, gone when it goes: for looking at a file
-// without a byte of it written.
+// A connection of its own to the records, read-only, gone when it goes: for looking at a file without
+// a byte of it written, or at a server in a session whose every transaction is read-only.
 #pragma once
 
 #include <QSqlDatabase>
@@ -10,8 +10,9 @@ namespace mirelon {
 
 class ReadOnlyConnection {
 public:
-    // Set up, not yet opened; invalid when Qt's SQLite driver is missing.
-    explicit ReadOnlyConnection(const QString& path);
+    // A file's is set up, not yet opened, invalid when Qt's SQLite driver is missing; a server's is
+    // opened, or a RecordsFault says why not.
+    explicit ReadOnlyConnection(const QString& location);
     ~ReadOnlyConnection();
     ReadOnlyConnection(const ReadOnlyConnection&) = delete;
     ReadOnlyConnection& operator=(const ReadOnlyConnection&) = delete;

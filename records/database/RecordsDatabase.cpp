@@ -7,7 +7,7 @@
 #include "database/FileDamage.h"
 #include "database/PostgresSchema.h"
 #include "database/ServerAddress.h"
-#include "database/ServerFault.h"
+#include "database/ServerConnection.h"
 #include "database/Sql.h"
 #include "database/SqlEngine.h"
 #include "database/SqlFault.h"
@@ -58,7 +58,7 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
         return db;
     }
     if (onServer_) {
-        db = OpenServerConnection(readName_);
+        db = OpenServerConnection(path_, readName_);
         RunStatement(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         return db;
     }
@@ -99,35 +99,13 @@ void RecordsDatabase::Open() {
 }
 
 void RecordsDatabase::OpenServer() {
-    QSqlDatabase db = OpenServerConnection(writeName_);
+    QSqlDatabase db = OpenServerConnection(path_, writeName_);
     try {
         Migrate(db, PostgresSchemaSteps(), CurrentSchemaVersion());
     } catch (...) {
         db.close();
         throw;
     }
-}
-
-QSqlDatabase RecordsDatabase::OpenServerConnection(const QString& name) {
-    const ServerAddress address = ReadServerAddress(path_);
-    const QString driver = DriverName(SqlEngine::Postgres);
-    if (!QSqlDatabase::isDriverAvailable(driver)) {
-        throw RecordsFault::Unavailable(
-            QStringLiteral("le pilote PostgreSQL de Qt est absent (paquet libqt6sql6-psql), le serveur %1 "
-                           "ne peut être joint")
-                .arg(ServerName(address.host)));
-    }
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(driver, name);
-    db.setHostName(address.host);
-    db.setPort(address.port);
-    db.setUserName(address.user);
-    db.setDatabaseName(address.database);
-    db.setConnectOptions(address.connectOptions);
-    if (!db.open()) {
-        throw SqlFault(db.lastError(), db);
-    }
-    return db;
 }
 
 QSqlDatabase RecordsDatabase::OpenConnection(const QString& name, const QString& options) {

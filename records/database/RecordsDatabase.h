@@ -50,7 +50,6 @@ private:
     void Open();
     void OpenServer();
     QSqlDatabase OpenConnection(const QString& name, const QString& options);
-    QSqlDatabase OpenServerConnection(const QString& name);
     // Closes a connection a statement found lost, so that it is made anew.
     void ForgetIfLost(const QString& name);
 

@@ -78,6 +78,7 @@ private slots:
     void exportRecordWritesTheCertificate();
     void exportRecordRefuses_data();
     void exportRecordRefuses();
+    void verifyAndExportReachAServer();
 };
 
 void TestCommandLine::request_data() {
@@ -513,6 +514,42 @@ void TestCommandLine::exportRecordRefuses() {
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(!QFileInfo::exists(records.folder.filePath(QStringLiteral("autre.sqlite"))));
     QCOMPARE(records_test::Checksum(records.path), before);
+}
+
+// The two commands on a team's server: the chain checked and a certificate written in a read-only
+// session, every row as it was.
+void TestCommandLine::verifyAndExportReachAServer() {
+    if (records_test::TestServerUri().isEmpty()) {
+        QSKIP("no test server: scripts/postgres-test-cluster starts one");
+    }
+    records_test::TestEngine() = mirelon::SqlEngine::Postgres;
+    records_test::TempRecords records;
+    records_test::TestEngine() = mirelon::SqlEngine::Sqlite;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id);
+    records.db.reset();
+    const QString rows = records_test::Query(
+        records,
+        QStringLiteral("SELECT report_number, row_version, digest FROM calibration_records ORDER BY id"));
+    const QString last = rows.split(QLatin1Char('|')).last();
+    const Run verify =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database"), records.path}, false);
+    QCOMPARE(verify.err, QString());
+    QCOMPARE(verify.out.trimmed(), QStringLiteral("Dernière empreinte : ") + last);
+    QCOMPARE(verify.exitCode, 0);
+    const QString pdf = records.folder.filePath(QStringLiteral("2026-0002.pdf"));
+    const Run exported = RunProgram({QStringLiteral("--export-record"), QStringLiteral("2026-0002"), pdf,
+                                     QStringLiteral("--database"), records.path},
+                                    false);
+    QCOMPARE(exported.err, QString());
+    QCOMPARE(exported.exitCode, 0);
+    const std::optional<QString> text = PdfText(pdf);
+    QVERIFY2(text && text->contains(QStringLiteral("Rapport n° 2026-0002")),
+             qPrintable(text.value_or(QString())));
+    QCOMPARE(records_test::Query(records, QStringLiteral("SELECT report_number, row_version, digest FROM "
+                                                         "calibration_records ORDER BY id")),
+             rows);
 }
 
 MIRELON_TEST_MAIN(TestCommandLine)
