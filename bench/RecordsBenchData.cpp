@@ -3,7 +3,7 @@
 
 #include "calibration/LoopCheck.h"
 #include "database/RecordsDatabase.h"
-#include "database/ServerAddress.h"
+#include "database/ServerConnection.h"
 #include "database/Sql.h"
 
 #include <QSqlQuery>
@@ -121,22 +121,9 @@ public:
 
 private:
     void Admin(const QString& statement) const {
-        const QString connection = QStringLiteral("bench-admin");
-        {
-            QSqlDatabase db = QSqlDatabase::contains(connection)
-                                  ? QSqlDatabase::database(connection)
-                                  : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-            const ServerAddress address = ReadServerAddress(uri_);
-            db.setHostName(address.host);
-            db.setPort(address.port);
-            db.setUserName(address.user);
-            db.setDatabaseName(address.database);
-            db.setConnectOptions(address.connectOptions +
-                                 QStringLiteral(";options='-cclient_min_messages=warning'"));
-            if (db.open()) {
-                QSqlQuery(db).exec(statement);
-            }
-        }
+        QSqlQuery query(OpenServerConnection(uri_, QStringLiteral("bench-admin")));
+        query.exec(QStringLiteral("SET client_min_messages = warning"));
+        query.exec(statement);
     }
 
     QString uri_;

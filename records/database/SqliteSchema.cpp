@@ -3,6 +3,7 @@
 
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
+#include "database/PublicViews.h"
 
 namespace mirelon {
 
@@ -100,30 +101,8 @@ const SchemaStep kVersion1{
         year INTEGER PRIMARY KEY,
         last_number INTEGER NOT NULL
     ))",
-    R"(CREATE VIEW instruments AS
-        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
-               tolerance_percent_span, points, round_trip, interval_months, location, retired,
-               last_calibrated, next_due
-        FROM register_instruments)",
-    R"(CREATE VIEW calibration_points AS
-        SELECT tag, report_number, status, started_at, closed_at, technician, phase, set_point_percent,
-               descending, applied_input, expected_output, reading_text, reading, error_percent_span
-        FROM (SELECT r.id AS record_id, p.position, 0 AS phase_order, r.tag, r.report_number, r.status,
-                     r.started_at, r.closed_at, r.technician, 'as_found' AS phase, p.set_point_percent,
-                     p.descending, p.applied_input, p.expected_output, p.as_found_text AS reading_text,
-                     p.as_found AS reading, p.as_found_error AS error_percent_span
-              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
-              WHERE p.position IS NOT NULL
-              UNION ALL
-              SELECT r.id, p.position, 1, r.tag, r.report_number, r.status, r.started_at, r.closed_at,
-                     r.technician, 'as_left', p.set_point_percent, p.descending, p.applied_input,
-                     p.expected_output,
-                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_text ELSE p.as_left_text END,
-                     CASE WHEN r.without_adjustment = 1 THEN p.as_found ELSE p.as_left END,
-                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_error ELSE p.as_left_error END
-              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
-              WHERE p.position IS NOT NULL)
-        ORDER BY record_id, position, phase_order)",
+    kInstrumentsViewV1,
+    kCalibrationPointsView,
     // A closed record is never changed, extended or removed. INSERT OR REPLACE deletes the rows it
     // conflicts with without firing delete triggers, so each insert also refuses to conflict with a
     // closed record's row on any unique key.

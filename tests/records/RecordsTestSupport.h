@@ -10,6 +10,7 @@
 
 #include "database/RecordsFault.h"
 #include "database/ServerAddress.h"
+#include "database/ServerConnection.h"
 #include "instruments/InstrumentRegister.h"
 #include "standards/StandardRegister.h"
 
@@ -116,17 +117,9 @@ public:
     static void Run(const QString& statement) {
         const QString name = QStringLiteral("records-test-admin");
         {
-            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            const mirelon::ServerAddress address = mirelon::ReadServerAddress(TestServerUri());
-            admin.setHostName(address.host);
-            admin.setPort(address.port);
-            admin.setUserName(address.user);
-            admin.setDatabaseName(address.database);
-            admin.setConnectOptions(address.connectOptions +
-                                    QStringLiteral(";options='-cclient_min_messages=warning'"));
-            QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
-            QSqlQuery query(admin);
-            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            QSqlQuery query(mirelon::OpenServerConnection(TestServerUri(), name));
+            QVERIFY2(query.exec(QStringLiteral("SET client_min_messages = warning")) && query.exec(statement),
+                     qPrintable(query.lastError().text()));
         }
         QSqlDatabase::removeDatabase(name);
     }
