@@ -81,10 +81,16 @@ struct MenuForm : ShownForm {
         QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, control->mapTo(form.get(), at));
     }
     void RightClick(const char* control, QPoint at = {5, 5}) const { RightClick(Find(control), at); }
-    // A loaded X server may show the popup a few events after the click.
+    // A loaded X server may show the popup a few events after the click, or lose a click sent while
+    // the window is still being mapped: the click is sent again, as a user would, until it opens.
     void OpenByRightClick() const {
-        RightClick("sPanel3");
-        QTRY_VERIFY(MenuOpen());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            RightClick("sPanel3");
+            if (QTest::qWaitFor([this] { return MenuOpen(); }, 5000)) {
+                break;
+            }
+        }
+        QVERIFY(MenuOpen());
     }
 
     // Chooses an entry of the open menu, and of its submenus along the path, with the mouse.
