@@ -197,10 +197,10 @@ struct ClientRun {
     QString err;
 };
 
-// The sqlite3 client on the file, as a plant's tool or a curious user would run it.
-inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringList& options = {}) {
+// A database client run to its end, or killed after 30 s.
+inline ClientRun RunClient(const QString& program, const QStringList& arguments) {
     QProcess client;
-    client.start(QStringLiteral("sqlite3"), QStringList(options) << path << sql);
+    client.start(program, arguments);
     if (!client.waitForFinished(30000)) {
         client.kill();
         client.waitForFinished();
@@ -210,23 +210,20 @@ inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringL
             QString::fromUtf8(client.readAllStandardError())};
 }
 
+// The sqlite3 client on the file, as a plant's tool or a curious user would run it.
+inline ClientRun Sqlite3(const QString& path, const QString& sql, const QStringList& options = {}) {
+    return RunClient(QStringLiteral("sqlite3"), QStringList(options) << path << sql);
+}
+
 // The records' own client on them, as a plant's tool would read them: sqlite3 on a file, psql on a
 // server; both print a row's values joined by '|', NULL as nothing.
 inline ClientRun Client(const QString& location, const QString& sql) {
     if (!mirelon::IsServerUri(location)) {
         return Sqlite3(location, sql);
     }
-    QProcess client;
-    client.start(QStringLiteral("psql"),
-                 {QStringLiteral("-XAtq"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                  QStringLiteral("-d"), location, QStringLiteral("-c"), sql});
-    if (!client.waitForFinished(30000)) {
-        client.kill();
-        client.waitForFinished();
-    }
-    return {client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1,
-            QString::fromUtf8(client.readAllStandardOutput()),
-            QString::fromUtf8(client.readAllStandardError())};
+    return RunClient(QStringLiteral("psql"),
+                     {QStringLiteral("-XAtq"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                      QStringLiteral("-d"), location, QStringLiteral("-c"), sql});
 }
 
 // What the client prints for `sql`, without the last line end.
