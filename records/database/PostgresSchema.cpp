@@ -173,11 +173,8 @@ const SchemaStep kVersion2{
     "ALTER TABLE calibration_records ADD COLUMN transfer_function TEXT NOT NULL DEFAULT 'linear'",
     "ALTER TABLE calibration_records ADD COLUMN sqrt_cutoff_percent DOUBLE PRECISION NOT NULL DEFAULT 0",
     "ALTER TABLE calibration_records ADD COLUMN cold_junction_celsius DOUBLE PRECISION NOT NULL DEFAULT 0",
-    R"(CREATE OR REPLACE VIEW instruments AS
-        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
-               tolerance_percent_span, points, round_trip, interval_months, location, retired,
-               last_calibrated, next_due, transfer_function
-        FROM register_instruments)",
+    "DROP VIEW instruments",
+    kInstrumentsViewV2,
 };
 
 // Version 3: the digests of closed records and the index of the chain's order, as on SQLite.

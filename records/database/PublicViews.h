@@ -33,4 +33,12 @@ inline constexpr const char* kCalibrationPointsView =
               WHERE p.position IS NOT NULL) AS points
         ORDER BY record_id, position, phase_order)";
 
+// Version 2 appends the transfer function, the view dropped first on both engines.
+inline constexpr const char* kInstrumentsViewV2 =
+    R"(CREATE VIEW instruments AS
+        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
+               tolerance_percent_span, points, round_trip, interval_months, location, retired,
+               last_calibrated, next_due, transfer_function
+        FROM register_instruments)";
+
 } // namespace mirelon

@@ -156,11 +156,7 @@ const SchemaStep kVersion2{
     "ALTER TABLE calibration_records ADD COLUMN sqrt_cutoff_percent REAL NOT NULL DEFAULT 0",
     "ALTER TABLE calibration_records ADD COLUMN cold_junction_celsius REAL NOT NULL DEFAULT 0",
     "DROP VIEW instruments",
-    R"(CREATE VIEW instruments AS
-        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
-               tolerance_percent_span, points, round_trip, interval_months, location, retired,
-               last_calibrated, next_due, transfer_function
-        FROM register_instruments)",
+    kInstrumentsViewV2,
 };
 
 // Version 3: each closed record's digest, chained to the digest of the record closed before it
