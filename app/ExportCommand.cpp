@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ExportCommand.h"
 
-#include "calibration/RecordCertificate.h"
-#include "calibration/WholeFile.h"
 #include "checks/RecordHistory.h"
 #include "checks/RecordLoader.h"
-#include "common/LocaleSeparators.h"
 #include "database/ReadOnlyRecordsFile.h"
 #include "database/RecordsFault.h"
+#include "files/WholeFile.h"
+#include "outputs/RecordCertificate.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <optional>
 

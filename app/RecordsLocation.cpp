@@ -3,9 +3,7 @@
 
 #include "CommandLine.h"
 #include "database/RecordsDatabase.h"
-#include "menu/RecentScalesStore.h"
-
-#include <QSettings>
+#include "files/SettingsFile.h"
 
 namespace mirelon {
 
@@ -13,8 +11,7 @@ QString RecordsLocation(const QStringList& arguments) {
     if (const std::optional<QString> argument = DatabaseArgument(arguments)) {
         return *argument;
     }
-    const QString configured =
-        QSettings(RecentScalesFile(), QSettings::IniFormat).value(QStringLiteral("Registre/Base")).toString();
+    const QString configured = ReadSettingText(QStringLiteral("Registre/Base"));
     return configured.trimmed().isEmpty() ? RecordsDatabase::DefaultPath() : configured.trimmed();
 }
 

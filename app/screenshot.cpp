@@ -5,11 +5,11 @@
 // 4-20 mA to 0-250 bar loop, filled in, `mirelon_screenshot --sensors OUT.png` the temperature sensor
 // window on a type K reading, `mirelon_screenshot --all-skins DIR` once per built-in skin of the
 // default skin manager.
-#include "calibration/CalibrationSheetWindow.h"
 #include "fields/TAbNumEdit.h"
 #include "form/fMain.h"
 #include "menu/WindowMenu.h"
-#include "sensors/SensorWindow.h"
+#include "sensorwindow/SensorWindow.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 #include "skins/BuiltinSkins.h"
 #include "skins/TsSkinManager.h"
 

@@ -4,7 +4,7 @@
 #include "RecordsBenchData.h"
 
 #include "database/RecordsDatabase.h"
-#include "register/RegisterWindow.h"
+#include "registerwindow/RegisterWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "calibration/LoopCheck.h"
+#include "checkrules/Drift.h"
 #include "number/MeasurementText.h"
 #include "number/NumberText.h"
-#include "register/Drift.h"
 
 #include <array>
 #include <cstddef>

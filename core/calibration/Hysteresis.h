@@ -3,7 +3,7 @@
 // back down at the same set point, from the errors the sheet shows.
 #pragma once
 
-#include "register/Drift.h"
+#include "checkrules/Drift.h"
 
 #include <optional>
 #include <span>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "conversion/Ports.h"
-#include "fields/NumericField.h"
-#include "fields/OffsetField.h"
+#include "fieldmodels/NumericField.h"
+#include "fieldmodels/OffsetField.h"
 
 namespace mirelon {
 

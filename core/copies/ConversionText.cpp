@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "copies/ConversionText.h"
 
-#include "fields/OffsetField.h"
+#include "fieldmodels/OffsetField.h"
 #include "number/RoundTripText.h"
 
 namespace mirelon {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "checks/RecordClosing.h"
 
+#include "checkrules/ClosingCheck.h"
 #include "checks/DraftVersion.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordLoader.h"
@@ -11,7 +12,6 @@
 #include "database/Sql.h"
 #include "instruments/InstrumentSummary.h"
 #include "number/MeasurementText.h"
-#include "register/ClosingCheck.h"
 
 namespace mirelon {
 

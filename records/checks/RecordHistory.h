@@ -3,8 +3,8 @@
 // read-only, and the previous check a record's drift is measured from.
 #pragma once
 
+#include "checkrules/Drift.h"
 #include "checks/Record.h"
-#include "register/Drift.h"
 
 #include <QSqlDatabase>
 

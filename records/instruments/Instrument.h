@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calibration/LoopCheck.h"
-#include "register/InstrumentState.h"
+#include "duedates/InstrumentState.h"
 
 #include <QDate>
 #include <QDateTime>

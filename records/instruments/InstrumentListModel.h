@@ -5,7 +5,7 @@
 // database must outlive it.
 #pragma once
 
-#include "register/InstrumentState.h"
+#include "duedates/InstrumentState.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

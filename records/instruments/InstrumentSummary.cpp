@@ -4,8 +4,8 @@
 #include "checks/LatestChecks.h"
 #include "database/IsoTime.h"
 #include "database/Sql.h"
+#include "duedates/DueDate.h"
 #include "instruments/Instrument.h"
-#include "register/DueDate.h"
 
 namespace mirelon {
 

@@ -7,7 +7,7 @@
 
 #include "access/AccessibleControls.h"
 #include "cascade/MirelonApplication.h"
-#include "menu/RecentScalesStore.h"
+#include "files/SettingsFile.h"
 
 #include <QLocale>
 #include <QStandardPaths>

@@ -5,7 +5,7 @@
 
 #include "ShownForm.h"
 
-#include "calibration/CalibrationSheetWindow.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "ShownForm.h"
 
 #include "access/AccessibleControls.h"
-#include "calibration/CalibrationSheetWindow.h"
 #include "cascade/MirelonApplication.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 
 #include <QLocale>
 #include <QStandardPaths>

@@ -6,8 +6,8 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "calibration/CalibrationSheetWindow.h"
 #include "fields/TsDecimalSpinEdit.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

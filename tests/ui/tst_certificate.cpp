@@ -6,9 +6,9 @@
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 
-#include "calibration/RecordCertificate.h"
-#include "calibration/RecordOutputTexts.h"
 #include "conversion/SetPoints.h"
+#include "outputs/RecordCertificate.h"
+#include "outputs/RecordOutputTexts.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "calibration/CalibrationSheetWindow.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -11,10 +11,10 @@
 
 #include "cascade/CascadeGuard.h"
 #include "chart/TChart.h"
-#include "common/LocaleSeparators.h"
 #include "conversion/ScaleMath.h"
 #include "fields/TsDecimalSpinEdit.h"
 #include "fields/TsRadioGroup.h"
+#include "qttext/LocaleSeparators.h"
 #include "slider/TAbHSlider.h"
 
 #include <QClipboard>

@@ -10,10 +10,10 @@
 #include "ShownForm.h"
 
 #include "Contrast.h"
-#include "register/HistoryWindow.h"
-#include "register/InstrumentDialog.h"
-#include "register/RegisterWindow.h"
-#include "register/StateColours.h"
+#include "registerwindow/HistoryWindow.h"
+#include "registerwindow/InstrumentDialog.h"
+#include "registerwindow/RegisterWindow.h"
+#include "registerwindow/StateColours.h"
 #include "trend/TrendChart.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "QtTestMain.h"
 
 #include "number/MeasurementText.h"
-#include "sensors/SensorFields.h"
-#include "sensors/SensorTable.h"
+#include "sensorwindow/SensorFields.h"
+#include "sensorwindow/SensorTable.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 #include "QtTestMain.h"
 #include "ShownForm.h"
 
-#include "sensors/SensorWindow.h"
+#include "sensorwindow/SensorWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 
 #include "RecordsTestSupport.h"
 
-#include "calibration/SheetTableView.h"
+#include "sheetwindow/SheetTableView.h"
 
 #include <QComboBox>
 #include <QLabel>

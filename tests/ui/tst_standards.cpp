@@ -7,8 +7,8 @@
 #include "RecordsTestSupport.h"
 #include "SheetRecordsForm.h"
 
-#include "standards/StandardDialog.h"
-#include "standards/StandardsWindow.h"
+#include "standardswindow/StandardDialog.h"
+#include "standardswindow/StandardsWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -33,7 +33,7 @@
 namespace {
 
 QString SettingsFile() {
-    return mirelon::RecentScalesFile();
+    return mirelon::SettingsFilePath();
 }
 
 // Reading the settings once they are gone leaves the session without pairs too.
@@ -62,7 +62,11 @@ template <typename Action> QString PopupOpenedBy(Action&& action) {
             popup->close();
         }
     };
-    QTimer::singleShot(50, closeOpenPopup);
+    // Owned here, so that it never fires into a later test's stack once this one has returned.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, &closer, closeOpenPopup);
+    closer.start(50);
     action();
     closeOpenPopup();
     return seen;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form/FormAccessibility.h"
 
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 #include "ui_fMain.h"
 
 #include <cstdint>

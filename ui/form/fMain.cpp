@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "form/fMain.h"
 
-#include "calibration/CalibrationSheetWindow.h"
 #include "cascade/CascadeGuard.h"
 #include "common/FontSubstitutes.h"
 #include "form/FieldTooltips.h"
 #include "form/FormAccessibility.h"
 #include "form/FormSkins.h"
 #include "menu/WindowMenu.h"
-#include "register/HistoryWindow.h"
-#include "register/RegisterWindow.h"
-#include "sensors/SensorWindow.h"
+#include "registerwindow/HistoryWindow.h"
+#include "registerwindow/RegisterWindow.h"
+#include "sensorwindow/SensorWindow.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
 #include "skins/TsLabel.h"
-#include "standards/StandardsWindow.h"
+#include "standardswindow/StandardsWindow.h"
 #include "ui_fMain.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "marks/FieldMark.h"
 
-#include "calibration/SheetMarks.h"
+#include "outputs/SheetMarks.h"
 #include "skins/TsLabel.h"
 
 #include <QApplication>

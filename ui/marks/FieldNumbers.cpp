@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "marks/FieldNumbers.h"
 
-#include "common/LocaleSeparators.h"
 #include "number/MeasurementText.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <charconv>
 #include <cmath>

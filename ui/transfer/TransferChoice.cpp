@@ -2,11 +2,11 @@
 #include "transfer/TransferChoice.h"
 
 #include "calibration/SheetOutput.h"
-#include "common/QtText.h"
 #include "marks/CommittedText.h"
 #include "marks/FieldMark.h"
 #include "marks/FieldNumbers.h"
 #include "number/Exception.h"
+#include "qttext/QtText.h"
 #include "sensors/SensorConversion.h"
 #include "skins/TsLabel.h"
 

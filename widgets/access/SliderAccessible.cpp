@@ -2,7 +2,7 @@
 #include "access/SliderAccessible.h"
 
 #include "cascade/CascadeGuard.h"
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 
 namespace mirelon {
 

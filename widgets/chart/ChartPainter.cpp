@@ -2,7 +2,7 @@
 #include "chart/ChartPainter.h"
 
 #include "chart/AxisLabels.h"
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <QColor>
 #include <QFontMetrics>

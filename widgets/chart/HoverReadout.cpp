@@ -2,8 +2,8 @@
 #include "chart/HoverReadout.h"
 
 #include "chart/AxisValueText.h"
-#include "common/LocaleSeparators.h"
 #include "conversion/ScaleMath.h"
+#include "qttext/LocaleSeparators.h"
 
 namespace mirelon {
 

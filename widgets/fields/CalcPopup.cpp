@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fields/CalcPopup.h"
 
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // keys and focus changes to it; its background follows the field's editing state.
 #pragma once
 
-#include "fields/NumericField.h"
+#include "fieldmodels/NumericField.h"
 
 #include <QColor>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 #include "fields/TsCalcEdit.h"
 
 #include "cascade/CascadeGuard.h"
-#include "common/LocaleSeparators.h"
 #include "fields/CalcText.h"
 #include "fields/FieldFocus.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

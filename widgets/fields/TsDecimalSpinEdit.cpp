@@ -2,9 +2,9 @@
 #include "fields/TsDecimalSpinEdit.h"
 
 #include "cascade/CascadeGuard.h"
-#include "common/LocaleSeparators.h"
 #include "fields/Beep.h"
 #include "fields/FieldFocus.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>

@@ -3,8 +3,8 @@
 // only the keys the field accepts, and steps by buttons, arrow keys and wheel notches.
 #pragma once
 
+#include "fieldmodels/OffsetField.h"
 #include "fields/FilteredLineEdit.h"
-#include "fields/OffsetField.h"
 #include "fields/SpinButtons.h"
 
 namespace mirelon {

@@ -2,7 +2,7 @@
 #include "trend/TrendChart.h"
 
 #include "chart/ChartPainter.h"
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 #include "trend/DateLabels.h"
 #include "trend/ErrorLabels.h"
 

@@ -6,7 +6,7 @@
 #include "chart/ChartPainter.h"
 #include "chart/HoverReadout.h"
 #include "chart/TChart.h"
-#include "common/LocaleSeparators.h"
+#include "qttext/LocaleSeparators.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// A stored record printed without a window: its sheet rebuilt from the record as the calibration
+// sheet shows it, then its output with the record's texts, then the PDF.
+#pragma once
+
+#include "calibration/SheetOutput.h"
+#include "checkrules/Drift.h"
+#include "checks/Record.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace mirelon {
+
+// `driftReference` is the previous check's, as RecordHistory gives it.
+SheetOutput RecordOutput(const Record& record, const std::optional<CheckErrors>& driftReference,
+                         NumberSeparators separators);
+
+// Dated with the record's closing time.
+QByteArray RecordCertificate(const Record& record, const std::optional<CheckErrors>& driftReference,
+                             NumberSeparators separators);
+
+} // namespace mirelon

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "outputs/SheetPdf.h"
+
+#include "calibration/TransferFunction.h"
+#include "outputs/PdfPage.h"
+#include "qttext/QtText.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace mirelon {
+
+namespace {
+
+// Page units are points: an A4 page is 595 by 842 of them.
+constexpr int kPointsPerInch = 72;
+constexpr qreal kMargin = 48;
+// The page's own heading band lies within the page's top margin.
+constexpr qreal kTopMargin = 30;
+
+bool Closed(const SheetOutput& output) {
+    return !output.reportNumber.empty();
+}
+
+QString Captioned(std::u16string_view caption, std::u16string_view text) {
+    return ToQString(caption) + QStringLiteral(" : ") + ToQString(text);
+}
+
+QString DocumentKind(const SheetOutput& output) {
+    return Closed(output) ? QStringLiteral("Certificat d'étalonnage")
+                          : QStringLiteral("Feuille d'étalonnage");
+}
+
+void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDateTime) {
+    page.Text(DocumentKind(output), 18, true);
+    page.Gap(6);
+    if (Closed(output)) {
+        page.Text(ToQString(kReportCaption) + QStringLiteral(" ") + ToQString(output.reportNumber), 11, true);
+    }
+    page.Text(Captioned(kTagCaption, output.tag), 11, true);
+    if (!output.description.empty()) {
+        page.Text(Captioned(kDescriptionCaption, output.description));
+    }
+    if (!output.location.empty()) {
+        page.Text(Captioned(kLocationCaption, output.location));
+    }
+    page.Text(Captioned(kInputScaleCaption, RangeWithUnit(output.input, output.inputUnit)));
+    page.Text(Captioned(kOutputScaleCaption, RangeWithUnit(output.output, output.outputUnit)));
+    // A certificate names the function even where the other outputs leave the straight line unsaid.
+    page.Text(Captioned(kTransferCaption, output.transfer.empty() ? TransferName({}) : output.transfer));
+    page.Text(Captioned(kToleranceCaption, output.tolerance));
+    page.Gap(8);
+    for (const CaptionedText& line : ConditionLines(output)) {
+        page.Text(Captioned(line.caption, line.text));
+    }
+    if (!output.technician.empty()) {
+        page.Text(Captioned(kTechnicianCaption, output.technician));
+    }
+    page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) +
+              isoDateTime);
+    page.Gap(10);
+    page.Table(output.header, output.points);
+    page.Gap(12);
+    page.Text(ToQString(output.before.line), 11, true);
+    page.Text(ToQString(output.after.line), 11, true);
+    for (const PhaseHysteresisText* hysteresis : {&output.beforeHysteresis, &output.afterHysteresis}) {
+        if (!hysteresis->line.empty()) {
+            page.Text(ToQString(hysteresis->line));
+        }
+    }
+    page.Gap(18);
+    page.Signatures(
+        {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});
+    if (!output.digest.empty()) {
+        page.Gap(6);
+        page.Text(Captioned(kDigestCaption, output.digest));
+    }
+    page.Gap(6);
+    page.Text(QStringLiteral("Fin du rapport"), 9);
+}
+
+} // namespace
+
+QString PdfTitle(const SheetOutput& output) {
+    QString title = DocumentKind(output);
+    if (Closed(output)) {
+        title += QStringLiteral(" n° ") + ToQString(output.reportNumber);
+    }
+    if (!output.tag.empty()) {
+        title += QStringLiteral(" — ") + ToQString(output.tag);
+    }
+    return title;
+}
+
+QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        // An archive's format: every font embedded, colours defined, the metadata in XMP.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMargin, kTopMargin, kMargin, kMargin),
+                                         QPageLayout::Point));
+        writer.setResolution(kPointsPerInch);
+        writer.setTitle(PdfTitle(output));
+        writer.setCreator(QStringLiteral("Mirelon"));
+        QPainter painter(&writer);
+        PdfPage counted(writer, painter, {}, std::nullopt);
+        WriteRecord(counted, output, isoDateTime);
+        PdfPage page(writer, painter, PdfTitle(output), counted.PageCount());
+        WriteRecord(page, output, isoDateTime);
+    }
+    return bytes;
+}
+
+} // namespace mirelon

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "session/SheetDraft.h"
+
+#include "checks/DraftRecords.h"
+#include "checks/RecordHistory.h"
+#include "database/RecordsDatabase.h"
+#include "instruments/InstrumentRegister.h"
+#include "session/SheetRecordTexts.h"
+#include "standards/StandardRegister.h"
+
+namespace mirelon {
+
+void SheetDraft::Open() {
+    db_.Connection();
+    opened_ = true;
+}
+
+std::vector<ReferenceStandard> SheetDraft::Standards() {
+    Open();
+    return StandardRegister(db_).List();
+}
+
+std::optional<Record> SheetDraft::LoadTag(const QString& tag) {
+    Open();
+    const std::optional<Instrument> instrument = InstrumentRegister(db_).FindByTag(tag);
+    if (!instrument) {
+        Leave();
+        return std::nullopt;
+    }
+    return LoadInstrument(instrument->id);
+}
+
+Record SheetDraft::LoadInstrument(qint64 instrumentId) {
+    Open();
+    return Bind(DraftRecords(db_).OpenDraft(instrumentId));
+}
+
+Record SheetDraft::LoadClosed(qint64 recordId) {
+    Open();
+    return Bind(RecordHistory(db_).Load(recordId));
+}
+
+Record SheetDraft::Create(const InstrumentFields& fields) {
+    Open();
+    return LoadInstrument(InstrumentRegister(db_).Create(fields).id);
+}
+
+Record SheetDraft::StartNewCheck() {
+    return LoadInstrument(InstrumentId());
+}
+
+void SheetDraft::Leave() {
+    record_.reset();
+    pending_.clear();
+    refused_.clear();
+}
+
+void SheetDraft::Add(const DraftChange& change) {
+    ForgetRefused(change);
+    pending_.push_back(change);
+}
+
+void SheetDraft::ForgetRefused(const DraftChange& change) {
+    std::erase_if(refused_, [&change](const DraftChange& refused) { return SamePlace(refused, change); });
+}
+
+std::optional<Record> SheetDraft::TakeNewerDraft() {
+    Record newer = RecordHistory(db_).Load(record_->key.id);
+    if (newer.status != RecordStatus::Draft) {
+        return std::nullopt;
+    }
+    for (const DraftChange& change : pending_) {
+        ForgetRefused(change);
+        refused_.push_back(change);
+    }
+    pending_.clear();
+    record_ = newer;
+    return newer;
+}
+
+const QString& SheetDraft::Tag() const {
+    static const QString none;
+    return HasRecord() ? record_->loop.tag : none;
+}
+
+const QString& SheetDraft::ReportNumber() const {
+    static const QString none;
+    return HasRecord() ? record_->reportNumber : none;
+}
+
+QDateTime SheetDraft::ClosedAt() const {
+    return HasRecord() ? record_->closedAt : QDateTime();
+}
+
+void SheetDraft::Save() {
+    DraftRecords drafts(db_);
+    while (!pending_.empty()) {
+        drafts.Save(record_->key, pending_.front());
+        pending_.pop_front();
+    }
+}
+
+ClosedRecord SheetDraft::Close() {
+    Save();
+    const ClosedRecord closed = CloseRecord(db_, record_->key);
+    record_->status = RecordStatus::Closed;
+    record_->reportNumber = closed.reportNumber;
+    record_->digest = closed.digest;
+    record_->closedAt = closed.closedAt;
+    return closed;
+}
+
+std::optional<CheckErrors> SheetDraft::DriftReference() {
+    return HasRecord() ? RecordHistory(db_).DriftReference(record_->key.id) : std::nullopt;
+}
+
+Record SheetDraft::Bind(Record record) {
+    pending_.clear();
+    refused_.clear();
+    record_ = record;
+    return record;
+}
+
+} // namespace mirelon

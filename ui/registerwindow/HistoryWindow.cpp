@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "registerwindow/HistoryWindow.h"
+
+#include "calibration/ShownErrorText.h"
+#include "checks/RecordHistory.h"
+#include "database/RecordsFault.h"
+#include "instruments/InstrumentRegister.h"
+#include "marks/FieldMark.h"
+#include "qttext/LocaleSeparators.h"
+#include "skins/TsLabel.h"
+#include "skins/TsSkinManager.h"
+#include "trend/TrendChart.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace mirelon {
+
+namespace {
+constexpr int kRecordIdRole = Qt::UserRole + 1;
+
+QString ErrorText(double error) {
+    return QString::fromStdU16String(ShownErrorText(error, LocaleSeparators()));
+}
+
+// "Conforme (+0,60 %)": the word carries the verdict, never a colour alone.
+QString VerdictText(const Verdict& verdict) {
+    return QStringLiteral("%1 (%2 %)")
+        .arg(verdict.conforming ? QStringLiteral("Conforme") : QStringLiteral("Non conforme"),
+             ErrorText(verdict.largestError));
+}
+
+QString ReportText(const HistoryEntry& entry) {
+    QString text = entry.reportNumber;
+    if (!entry.correctsReportNumber.isEmpty()) {
+        text += QStringLiteral(" (corrige %1)").arg(entry.correctsReportNumber);
+    }
+    if (!entry.correctedByReportNumber.isEmpty()) {
+        text += QStringLiteral(" (corrigé par %1)").arg(entry.correctedByReportNumber);
+    }
+    return text;
+}
+
+// A correction stands in the place of the check it corrects, and so is charted at that check's date.
+QDateTime CheckDate(const std::vector<HistoryEntry>& history, const HistoryEntry& entry) {
+    const HistoryEntry* check = &entry;
+    while (!check->correctsReportNumber.isEmpty()) {
+        const auto corrected =
+            std::find_if(history.begin(), history.end(), [check](const HistoryEntry& other) {
+                return other.reportNumber == check->correctsReportNumber;
+            });
+        if (corrected == history.end()) {
+            break;
+        }
+        check = &*corrected;
+    }
+    return check->closedAt;
+}
+
+// The records in force: one a closed correction replaces is left out of the chart.
+std::vector<TrendRecord> TrendOf(const std::vector<HistoryEntry>& history) {
+    std::vector<TrendRecord> records;
+    for (const HistoryEntry& entry : history) {
+        if (entry.correctedByReportNumber.isEmpty()) {
+            records.push_back({entry.reportNumber.toStdU16String(), TrendDay(CheckDate(history, entry)),
+                               entry.asFound.largestError, entry.asLeft.largestError, entry.tolerance});
+        }
+    }
+    return records;
+}
+} // namespace
+
+HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(parent, Qt::Window), db_(db) {
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(QStringLiteral("Historique - Mirelon"));
+    setAccessibleName(QStringLiteral("Historique"));
+    TsSkinManager::ApplyToForm(this);
+    auto* layout = new QVBoxLayout(this);
+    caption_ = new TsLabel(this);
+    caption_->setObjectName(QStringLiteral("Lbl_Instrument"));
+    layout->addWidget(caption_);
+    trend_ = new TrendChart(this);
+    trend_->setObjectName(QStringLiteral("Chart_Trend"));
+    layout->addWidget(trend_, 1);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("TW_History"));
+    list_->setAccessibleName(QStringLiteral("Vérifications"));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("N° de rapport"),
+                            QStringLiteral("Technicien"), QStringLiteral("Avant réglage"),
+                            QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)")});
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (onOpenRecord_) {
+            onOpenRecord_(item->data(0, kRecordIdRole).toLongLong());
+        }
+    });
+    layout->addWidget(list_, 1);
+    fault_ = NewReasonBand(this);
+    fault_->setObjectName(QStringLiteral("Lbl_Fault"));
+    fault_->hide();
+    layout->addWidget(fault_);
+    resize(820, 620);
+}
+
+void HistoryWindow::ShowInstrument(qint64 instrumentId) {
+    list_->clear();
+    trend_->SetRecords({});
+    fault_->hide();
+    try {
+        const Instrument instrument = InstrumentRegister(db_).Get(instrumentId);
+        caption_->setText(instrument.fields.loop.description.isEmpty()
+                              ? instrument.fields.loop.tag
+                              : instrument.fields.loop.tag + QStringLiteral(" — ") +
+                                    instrument.fields.loop.description);
+        const QLocale locale;
+        const std::vector<HistoryEntry> history = RecordHistory(db_).Of(instrumentId);
+        if (history.empty()) {
+            caption_->setText(caption_->text() + QStringLiteral(" : aucune vérification close"));
+        }
+        for (const HistoryEntry& entry : history) {
+            auto* item = new QTreeWidgetItem(
+                list_, {locale.toString(entry.closedAt, QLocale::ShortFormat), ReportText(entry),
+                        entry.technician, VerdictText(entry.asFound), VerdictText(entry.asLeft),
+                        entry.largestDrift ? ErrorText(*entry.largestDrift) : QString()});
+            item->setData(0, kRecordIdRole, entry.recordId);
+        }
+        trend_->SetRecords(TrendOf(history));
+    } catch (const RecordsFault& fault) {
+        fault_->setText(fault.Text());
+        fault_->show();
+    }
+    if (list_->topLevelItemCount() > 0) {
+        list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    list_->setFocus();
+}
+
+} // namespace mirelon
