@@ -71,21 +71,13 @@ QString CutNotice(const QString& field, int maximum) {
 // How often an open sheet compares its scales with the main window's.
 constexpr int kScalesWatchMilliseconds = 300;
 
-QString Iso8601(const QDateTime& time) {
-    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
-}
-
-QString NowIso8601() {
-    return Iso8601(QDateTime::currentDateTime());
-}
-
 } // namespace
 
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
                                                QWidget* parent)
-    : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), clock_(NowIso8601),
-      draft_(std::make_unique<SheetDraft>(records)), sheet_(readScales_(), LocaleSeparators()),
-      model_(new SheetTableModel(sheet_, this)) {
+    : QWidget(parent, Qt::Window), readScales_(std::move(readScales)),
+      session_(records, readScales_(), LocaleSeparators(), *this),
+      model_(new SheetTableModel(session_.Sheet(), this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
     setAccessibleName(QStringLiteral("Feuille d'étalonnage"));
@@ -104,7 +96,14 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     layout->addWidget(table_, 1);
     layout->addWidget(BuildOutputPanel());
     connect(model_, &SheetTableModel::sheetEdited, this, &CalibrationSheetWindow::ShowVerdicts);
-    connect(model_, &SheetTableModel::cellCommitted, this, &CalibrationSheetWindow::CellCommitted);
+    connect(model_, &SheetTableModel::cellCommitted, this, [this](int row, SheetColumn column) {
+        session_.CommitCell(static_cast<std::size_t>(row), column);
+    });
+    connect(&session_, &CheckSession::loopAboutToChange, model_, &SheetTableModel::BeginLoopChange);
+    connect(&session_, &CheckSession::loopChanged, model_, &SheetTableModel::EndLoopChange);
+    connect(&session_, &CheckSession::recordShown, this, &CalibrationSheetWindow::ShowRecord);
+    connect(&session_, &CheckSession::entriesCleared, this, &CalibrationSheetWindow::ShowEntries);
+    connect(&session_, &CheckSession::stateChanged, this, &CalibrationSheetWindow::ShowRecordState);
     scalesWatch_ = new QTimer(this);
     scalesWatch_->setInterval(kScalesWatchMilliseconds);
     connect(scalesWatch_, &QTimer::timeout, this, &CalibrationSheetWindow::CompareScales);
@@ -114,12 +113,12 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     resize(860, 600);
 }
 
-// The fields lose their focus while the window is taken down, after the draft has gone.
+// The fields lose their focus while the window is taken down, after the session has gone.
 CalibrationSheetWindow::~CalibrationSheetWindow() {
-    for (QObject* field : std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_}) {
+    for (QObject* field :
+         std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_, conditions_}) {
         disconnect(field, nullptr, this, nullptr);
     }
-    conditions_->SetOnChange(nullptr);
 }
 
 QWidget* CalibrationSheetWindow::BuildLoopPanel() {
@@ -147,7 +146,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     tag->setMaxLength(kTagMaximum);
     tag->setFocus();
     connect(tag, &QLineEdit::textChanged, this,
-            [this](const QString& text) { sheet_.SetTag(text.toStdU16String()); });
+            [this](const QString& text) { session_.Sheet().SetTag(text.toStdU16String()); });
     connect(tag, &QLineEdit::inputRejected, this,
             [this] { ShowNotice(CutNotice(QStringLiteral("Le repère"), kTagMaximum)); });
     connect(tag, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -156,15 +155,15 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         }
     });
     OnCommitted(tag, this, [this] { TagCommitted(); });
-    tolerance_ = Named(new QLineEdit(ToQString(sheet_.ToleranceText()), panel), "Ed_Tolerance",
+    tolerance_ = Named(new QLineEdit(ToQString(Sheet().ToleranceText()), panel), "Ed_Tolerance",
                        ToQString(kToleranceCaption));
     connect(tolerance_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        sheet_.SetToleranceText(text.toStdU16String());
+        session_.Sheet().SetToleranceText(text.toStdU16String());
         ShowToleranceState();
         model_->CellsChanged();
         ShowVerdicts();
     });
-    OnCommitted(tolerance_, this, [this] { Commit(ToleranceChange{tolerance_->text()}); });
+    OnCommitted(tolerance_, this, [this] { session_.Commit(ToleranceChange{tolerance_->text()}); });
     auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
                                            "RB_FivePoints", QStringLiteral("5 points"));
     elevenPoints_ = Named(new QRadioButton(QStringLiteral("11 points"), panel), "RB_ElevenPoints",
@@ -185,21 +184,18 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     connect(transfer_, &TransferChoice::transferChosen, this, &CalibrationSheetWindow::TransferChosen);
 
     technician_ = Named(new QLineEdit(panel), "Ed_Technician", QStringLiteral("Technicien"));
-    OnCommitted(technician_, this, [this] { Commit(TechnicianChange{technician_->text()}); });
+    connect(technician_, &QLineEdit::textChanged, this, &CalibrationSheetWindow::TakeEntries);
+    OnCommitted(technician_, this, [this] { session_.Commit(TechnicianChange{technician_->text()}); });
     withoutAdjustment_ = Named(new QCheckBox(QStringLiteral("Sans réglage"), panel), "CB_WithoutAdjustment",
                                QStringLiteral("Sans réglage"));
     withoutAdjustment_->setToolTip(
         QStringLiteral("Trouvé dans la tolérance et non réglé : les relevés après sont les relevés avant."));
     connect(withoutAdjustment_, &QCheckBox::clicked, this, [this](bool without) {
-        sheet_.SetWithoutAdjustment(without);
+        session_.Sheet().SetWithoutAdjustment(without);
         model_->CellsChanged();
         ShowVerdicts();
-        Commit(AdjustmentChange{without});
+        session_.Commit(AdjustmentChange{without});
     });
-
-    conditions_ = new CheckConditions(*panel, *grid, 6);
-    conditions_->SetStandardsSource([this] { return draft_->Standards(); });
-    conditions_->SetOnChange([this](const DraftChange& change) { Commit(change); });
 
     auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
     tagCaption->setBuddy(tag);
@@ -224,8 +220,13 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     grid->addWidget(technicianCaption, 5, 0);
     grid->addWidget(technician_, 5, 1);
     grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
-    grid->addWidget(recordsLine_, 9, 0, 1, 4);
-    grid->addWidget(notice_, 10, 0, 1, 4);
+    conditions_ = new CheckConditions(*panel, *grid);
+    conditions_->SetStandardsSource([this] { return session_.Standards(); });
+    connect(conditions_, &CheckConditions::edited, this, &CalibrationSheetWindow::TakeEntries);
+    connect(conditions_, &CheckConditions::committed, this,
+            [this](const DraftChange& change) { session_.Commit(change); });
+    grid->addWidget(recordsLine_, grid->rowCount(), 0, 1, 4);
+    grid->addWidget(notice_, grid->rowCount(), 0, 1, 4);
     return panel;
 }
 
@@ -253,16 +254,12 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     retry_ =
         Named(new QPushButton(QStringLiteral("Réessayer"), panel), "Btn_Retry", QStringLiteral("Réessayer"));
     retry_->hide();
-    connect(retry_, &QPushButton::clicked, this, [this] {
-        if (WithRecords([this] { draft_->Save(); })) {
-            ShowRecordState();
-        }
-    });
+    connect(retry_, &QPushButton::clicked, &session_, &CheckSession::Retry);
     connect(close_, &QPushButton::clicked, this, &CalibrationSheetWindow::CloseCheck);
     connect(newCheck_, &QPushButton::clicked, this, &CalibrationSheetWindow::StartNewCheck);
     connect(history_, &QPushButton::clicked, this, [this] {
-        if (onShowHistory_ && draft_->HasRecord()) {
-            onShowHistory_(draft_->InstrumentId());
+        if (onShowHistory_ && session_.Draft().HasRecord()) {
+            onShowHistory_(session_.Draft().InstrumentId());
         }
     });
     for (QPushButton* button : {close_, newCheck_, history_, retry_}) {
@@ -294,12 +291,6 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     return panel;
 }
 
-bool CalibrationSheetWindow::HoldsUnsavedTypedText() const {
-    const bool typed =
-        sheet_.HoldsTypedTexts() || !technician_->text().isEmpty() || conditions_->HoldsTypedText();
-    return typed && (!draft_->HasRecord() || draft_->Unsaved());
-}
-
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
     // A field still being typed into is committed first, as leaving it would.
@@ -324,7 +315,7 @@ bool CalibrationSheetWindow::MayQuit() {
 
 void CalibrationSheetWindow::RetakeScales() {
     CalibrationSheet::TypedInputs typed = CalibrationSheet::TypedInputs::Replace;
-    if (sheet_.HasTypedInputs()) {
+    if (Sheet().HasTypedInputs()) {
         const QMessageBox::StandardButton answer = QMessageBox::question(
             this, QStringLiteral("Reprendre les échelles"),
             QStringLiteral(
@@ -336,7 +327,7 @@ void CalibrationSheetWindow::RetakeScales() {
         }
         typed = answer == QMessageBox::Yes ? typed : CalibrationSheet::TypedInputs::Keep;
     }
-    sheet_.SetScales(readScales_(), typed);
+    session_.Sheet().SetScales(readScales_(), typed);
     model_->CellsChanged();
     ShowScales();
     ShowVerdicts();
@@ -355,51 +346,35 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
 }
 
 void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(ExportedOutput())));
+    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
-    const std::string bytes = CsvBytes(ExportedOutput(), ExportTime().toStdU16String());
+    const std::string bytes = CsvBytes(session_.ExportedOutput(), session_.ExportTime().toStdU16String());
     return Write(path, QByteArray::fromStdString(bytes));
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(ExportedOutput(), ExportTime()));
-}
-
-// The record's texts as the fields show them, saved or not.
-SheetOutput CalibrationSheetWindow::ExportedOutput() const {
-    SheetOutput output = SheetOutputOf(sheet_);
-    Record shown = draft_->HasRecord() ? draft_->Shown() : Record{};
-    shown.technician = technician_->text();
-    conditions_->PutInto(shown);
-    AddRecordTexts(output, shown);
-    return output;
-}
-
-// A closed record is exported as it was closed: its closing time, as the file keeps it, stands for
-// the export's.
-QString CalibrationSheetWindow::ExportTime() const {
-    return draft_->Closed() ? IsoText(draft_->ClosedAt()) : clock_();
+    return Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
 }
 
 void CalibrationSheetWindow::PointsChosen() {
-    model_->SetPoints(elevenPoints_->isChecked() ? CheckPoints::Eleven : CheckPoints::Five,
-                      roundTrip_->isChecked());
+    session_.SetPoints(elevenPoints_->isChecked() ? CheckPoints::Eleven : CheckPoints::Five,
+                       roundTrip_->isChecked());
     ShowVerdicts();
 }
 
 // A registered instrument's function is its own: only the day's reference junction reaches its draft.
 void CalibrationSheetWindow::TransferChosen() {
     const std::optional<TransferFunction> transfer = transfer_->Read();
-    if (!transfer || *transfer == sheet_.Transfer()) {
+    if (!transfer || *transfer == Sheet().Transfer()) {
         return;
     }
-    model_->SetTransfer(*transfer);
+    session_.SetTransfer(*transfer);
     FitColumns();
     ShowVerdicts();
-    if (draft_->HasRecord()) {
-        Commit(ColdJunctionChange{transfer->coldJunction});
+    if (session_.Draft().HasRecord()) {
+        session_.Commit(ColdJunctionChange{transfer->coldJunction});
     }
 }
 
@@ -413,7 +388,7 @@ void CalibrationSheetWindow::FitColumns() {
 }
 
 void CalibrationSheetWindow::ShowScales() {
-    const SheetOutput output = SheetOutputOf(sheet_);
+    const SheetOutput output = SheetOutputOf(Sheet());
     scalesLabel_->setText(ToQString(ScalesCaption(output.input, output.output)));
     CompareScales();
 }
@@ -422,11 +397,11 @@ void CalibrationSheetWindow::ShowScales() {
 void CalibrationSheetWindow::CompareScales() {
     const Scales window = readScales_();
     // A registered instrument's scales are its own, edited in the register.
-    const bool differ = !draft_->HasRecord() && window != sheet_.Scales();
+    const bool differ = !session_.Draft().HasRecord() && window != Sheet().Scales();
     if (differ) {
         scalesDiffer_->setText(QStringLiteral("Échelles de la fenêtre principale : ") +
-                               ToQString(ScalesCaption(ScaleTextOf(sheet_, window.a, window.b),
-                                                       ScaleTextOf(sheet_, window.x, window.y))));
+                               ToQString(ScalesCaption(ScaleTextOf(Sheet(), window.a, window.b),
+                                                       ScaleTextOf(Sheet(), window.x, window.y))));
     }
     scalesDiffer_->setVisible(differ);
 }
@@ -438,7 +413,7 @@ void CalibrationSheetWindow::ShowNotice(const QString& text) {
 
 // Without a usable tolerance nothing is judged; the field says why the verdicts stay blank.
 void CalibrationSheetWindow::ShowToleranceState() {
-    const SheetCell cell = sheet_.ToleranceCell();
+    const SheetCell cell = Sheet().ToleranceCell();
     QPalette palette = QApplication::palette(tolerance_);
     if (const std::optional<QColor> background = MarkBackground(cell.mark)) {
         palette.setColor(QPalette::Base, *background);
@@ -449,14 +424,14 @@ void CalibrationSheetWindow::ShowToleranceState() {
 }
 
 void CalibrationSheetWindow::ShowVerdicts() {
-    const SheetOutput output = SheetOutputOf(sheet_);
+    const SheetOutput output = SheetOutputOf(Sheet());
     verdictBefore_->setText(ToQString(output.before.line));
     verdictAfter_->setText(ToQString(output.after.line));
 }
 
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,
                                         bool (CalibrationSheetWindow::*save)(const QString&)) {
-    const QString suggested = ToQString(SuggestedFileName(sheet_.Tag(), extension.toStdU16String()));
+    const QString suggested = ToQString(SuggestedFileName(Sheet().Tag(), extension.toStdU16String()));
     const QString path =
         AskExportPath(this, title, QDir::home().filePath(suggested),
                       extension.toUpper() + QStringLiteral(" (*.") + extension + QStringLiteral(")"));
@@ -473,54 +448,35 @@ bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-void CalibrationSheetWindow::CheckInstrument(qint64 instrumentId) {
-    if (MayLeaveRecord()) {
-        WithRecords([&] { Present(draft_->LoadInstrument(instrumentId)); });
-    }
+bool CalibrationSheetWindow::ReplaceTypedByDraft(const QString& tag) {
+    return QMessageBox::question(
+               this, QStringLiteral("Repère"),
+               QStringLiteral("%1 est au registre. Remplacer les relevés saisis par son relevé en cours ?")
+                   .arg(tag),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void CalibrationSheetWindow::ShowClosedRecord(qint64 recordId) {
-    if (MayLeaveRecord()) {
-        WithRecords([&] { Present(draft_->LoadClosed(recordId)); });
-    }
+bool CalibrationSheetWindow::LeaveRefusedValues() {
+    return QMessageBox::question(this, QStringLiteral("Relevé"),
+                                 QStringLiteral("Des valeurs refusées par le registre ne sont pas "
+                                                "enregistrées. Quitter ce relevé sans les enregistrer ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void CalibrationSheetWindow::CloseCheck() {
-    ClosingInputs inputs = SheetClosingInputs(sheet_, technician_->text());
-    conditions_->AddTo(inputs);
-    inputs.closingDate = CivilDate(QDateTime::fromString(clock_(), Qt::ISODate).date());
-    const std::u16string missing = MissingForClosing(inputs);
-    if (!missing.empty()) {
-        ShowError(Exception(ToQString(missing).toStdString()));
-        return;
-    }
-    if (!draft_->HasRecord()) {
-        // Complete but kept in memory alone.
-        const QString why =
-            !unavailable_.isEmpty()
-                ? unavailable_
-                : QStringLiteral("La vérification n'est pas au registre : validez son repère.");
-        ShowError(Exception(why.toStdString()));
-        return;
-    }
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Clore la vérification"),
-                    QStringLiteral("Clore la vérification de %1 ? Le relevé ne pourra plus être modifié.")
-                        .arg(draft_->Tag()),
-                    QMessageBox::Yes | QMessageBox::No, this);
+bool CalibrationSheetWindow::ConfirmClosing(const QString& tag) {
+    QMessageBox ask(
+        QMessageBox::Question, QStringLiteral("Clore la vérification"),
+        QStringLiteral("Clore la vérification de %1 ? Le relevé ne pourra plus être modifié.").arg(tag),
+        QMessageBox::Yes | QMessageBox::No, this);
     ask.button(QMessageBox::Yes)->setText(QStringLiteral("Clore"));
     ask.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
     ask.setDefaultButton(QMessageBox::Yes);
     ask.setEscapeButton(QMessageBox::No);
-    if (ask.exec() == QMessageBox::Yes) {
-        WithRecords([this] { draft_->Close(); });
-        ShowRecordState();
-    }
+    return ask.exec() == QMessageBox::Yes;
 }
 
-void CalibrationSheetWindow::StartNewCheck() {
-    if (draft_->Closed()) {
-        WithRecords([this] { Present(draft_->StartNewCheck()); });
-    }
+void CalibrationSheetWindow::ShowFailure(const Exception& failure) {
+    ShowError(failure);
 }
 
 void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory) {
@@ -528,184 +484,62 @@ void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrume
     ShowRecordState();
 }
 
-// A tag selects the instrument it names or, unknown, is registered with the first reading; it never
-// renames the instrument shown.
 void CalibrationSheetWindow::TagCommitted() {
-    const QString tag = tag_->text().trimmed();
-    if (tag == committedTag_) {
-        return;
-    }
-    if (draft_->HasRecord()) {
-        if (!MayLeaveRecord()) {
-            tag_->setText(committedTag_);
-            return;
-        }
-        draft_->Leave();
-        ClearEntries();
-    }
-    committedTag_ = tag;
-    if (!tag.isEmpty() && unavailable_.isEmpty()) {
-        const bool typedBefore = HasTypedEntries();
-        WithRecords([&] {
-            const std::optional<Record> found = draft_->LoadTag(tag);
-            if (!found) {
-                return;
-            }
-            const bool replaces =
-                !typedBefore || QMessageBox::question(
-                                    this, QStringLiteral("Repère"),
-                                    QStringLiteral("%1 est au registre. Remplacer les relevés saisis par "
-                                                   "son relevé en cours ?")
-                                        .arg(tag),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-            if (replaces) {
-                Present(*found);
-            } else {
-                draft_->Leave();
-                committedTag_.clear();
-            }
-        });
-        if (!draft_->HasRecord() && typedBefore && !committedTag_.isEmpty()) {
-            RegisterTag();
-        }
-    }
-    ShowRecordState();
-}
-
-void CalibrationSheetWindow::CellCommitted(int row, SheetColumn column) {
-    if (const std::optional<DraftChange> change = CellChange(sheet_, static_cast<std::size_t>(row), column)) {
-        Commit(*change);
+    if (!session_.CommitTag(tag_->text().trimmed())) {
+        tag_->setText(session_.CommittedTag());
     }
 }
 
-void CalibrationSheetWindow::Commit(const DraftChange& change) {
-    if (draft_->HasRecord()) {
-        draft_->Add(change);
-        WithRecords([this] { draft_->Save(); });
-    } else if (!committedTag_.isEmpty() && unavailable_.isEmpty() && HasTypedEntries()) {
-        RegisterTag();
+void CalibrationSheetWindow::TakeEntries() {
+    CheckEntries entries;
+    entries.technician = technician_->text();
+    conditions_->PutInto(entries);
+    session_.SetEntries(entries);
+}
+
+// Loading a record never writes the main window's fields: the sheet takes the record's loop, whose
+// rows and columns the session has set already.
+void CalibrationSheetWindow::ShowRecord(const InstrumentLoop& loop) {
+    {
+        const QSignalBlocker quietPoints(fivePoints_->group());
+        const QSignalBlocker quietRoundTrip(roundTrip_);
+        (loop.points == CheckPoints::Eleven ? elevenPoints_ : fivePoints_)->setChecked(true);
+        roundTrip_->setChecked(loop.roundTrip);
     }
-    ShowRecordState();
-}
-
-// A new tag's instrument is registered with the first reading typed, from the sheet as it stands
-// then, and its draft takes every text typed so far.
-void CalibrationSheetWindow::RegisterTag() {
-    WithRecords([this] {
-        draft_->Create(NewInstrumentFields(sheet_, committedTag_));
-        draft_->Add(SheetChanges(sheet_, technician_->text()));
-        draft_->Add(conditions_->Changes());
-        draft_->Save();
-    });
-}
-
-bool CalibrationSheetWindow::HasTypedEntries() const {
-    for (std::size_t row = 0; row < sheet_.RowCount(); ++row) {
-        if (!sheet_.Reading(row, Phase::Before).empty() || !sheet_.Reading(row, Phase::After).empty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CalibrationSheetWindow::WithRecords(const std::function<void()>& work) {
-    try {
-        work();
-        if (!outage_.isEmpty() && !draft_->Pending()) {
-            outage_.clear();
-            ShowRecordState();
-        }
-        return true;
-    } catch (const RecordsFault& fault) {
-        const bool unavailable = fault.FaultKind() == RecordsFault::Kind::Unavailable;
-        if (!draft_->Opened() && unavailable) {
-            unavailable_ = fault.Text();
-        }
-        if (fault.FaultKind() == RecordsFault::Kind::Conflict) {
-            TakeNewerDraft();
-        }
-        // One box an outage: while the records stay unavailable with the same changes pending, each
-        // further edit only updates the records line.
-        const bool alreadySaid = unavailable && !outage_.isEmpty();
-        outage_ = unavailable && draft_->Opened() && draft_->Pending() ? fault.Text() : QString();
-        ShowRecordState();
-        if (!alreadySaid) {
-            ShowError(fault);
-        }
-        return false;
-    }
-}
-
-// The draft changed elsewhere: the sheet shows it as the file now has it, with the refused texts
-// still in their places, marked, until each is committed again.
-void CalibrationSheetWindow::TakeNewerDraft() {
-    try {
-        if (const std::optional<Record> newer = draft_->TakeNewerDraft()) {
-            Present(WithChanges(*newer, draft_->Refused()));
-        }
-    } catch (const RecordsFault&) {
-        // The file failed again: the sheet stays as it was, and the next save says why.
-    }
-}
-
-bool CalibrationSheetWindow::MayLeaveRecord() {
-    if (draft_->Pending() && !WithRecords([this] { draft_->Save(); })) {
-        return false;
-    }
-    return draft_->Refused().empty() ||
-           QMessageBox::question(this, QStringLiteral("Relevé"),
-                                 QStringLiteral("Des valeurs refusées par le registre ne sont pas "
-                                                "enregistrées. Quitter ce relevé sans les enregistrer ?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-// Loading a record never writes the main window's fields: the sheet takes the record's loop.
-void CalibrationSheetWindow::Present(const Record& record) {
-    (record.loop.points == CheckPoints::Eleven ? elevenPoints_ : fivePoints_)->setChecked(true);
-    roundTrip_->setChecked(record.loop.roundTrip);
-    model_->SetPoints(record.loop.points, record.loop.roundTrip);
-    model_->SetTransfer(record.loop.transfer);
-    transfer_->Show(record.loop.transfer);
+    transfer_->Show(loop.transfer);
     FitColumns();
-    PutRecordTexts(sheet_, record);
-    sheet_.SetDriftReference(draft_->DriftReference(), record.loop.inputUnit.toStdU16String(),
-                             record.loop.outputUnit.toStdU16String());
-    committedTag_ = record.loop.tag;
-    tag_->setText(record.loop.tag);
-    tolerance_->setText(ToQString(sheet_.ToleranceText()));
-    technician_->setText(record.technician);
-    conditions_->Show(record);
-    withoutAdjustment_->setChecked(record.withoutAdjustment);
-    model_->CellsChanged();
+    tag_->setText(loop.tag);
+    tolerance_->setText(ToQString(Sheet().ToleranceText()));
+    ShowEntries();
     ShowScales();
     ShowToleranceState();
-    ShowVerdicts();
-    ShowRecordState();
 }
 
-// Leaving an instrument for another tag: its texts are in its draft, the sheet starts blank.
-void CalibrationSheetWindow::ClearEntries() {
-    sheet_.ClearTexts();
-    sheet_.SetDriftReference(std::nullopt, {}, {});
-    sheet_.SetWithoutAdjustment(false);
-    withoutAdjustment_->setChecked(false);
-    technician_->clear();
-    conditions_->Clear();
+void CalibrationSheetWindow::ShowEntries() {
+    {
+        // The fields take the session's entries: nothing to hand back.
+        const QSignalBlocker quietTechnician(technician_);
+        const QSignalBlocker quietConditions(conditions_);
+        technician_->setText(session_.Entries().technician);
+        conditions_->Show(session_.Entries());
+    }
+    withoutAdjustment_->setChecked(Sheet().WithoutAdjustment());
     model_->CellsChanged();
     ShowVerdicts();
 }
 
 void CalibrationSheetWindow::ShowRecordState() {
-    const bool registered = draft_->HasRecord();
-    const bool closed = draft_->Closed();
-    const QString recordsState = outage_.isEmpty() ? unavailable_ : outage_;
+    const SheetDraft& draft = session_.Draft();
+    const bool registered = draft.HasRecord();
+    const bool closed = draft.Closed();
+    const QString recordsState = session_.RecordsState();
     recordsLine_->setText(recordsState);
     recordsLine_->setVisible(!recordsState.isEmpty());
-    retry_->setVisible(!outage_.isEmpty());
-    report_->setText(closed ? QStringLiteral("Relevé n° %1, clos le %2")
-                                  .arg(draft_->ReportNumber(),
-                                       draft_->ClosedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm")))
-                            : QString());
+    retry_->setVisible(session_.RetryOffered());
+    report_->setText(
+        closed ? QStringLiteral("Relevé n° %1, clos le %2")
+                     .arg(draft.ReportNumber(), draft.ClosedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm")))
+               : QString());
     report_->setVisible(closed);
     // A registered instrument keeps its own loop: the main window's scales and other points no
     // longer apply to it.
@@ -719,13 +553,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     }
     conditions_->SetEnabled(!closed);
     model_->SetReadOnly(closed);
-    std::set<SheetTableModel::CellPlace> unsaved;
-    for (const DraftChange& refused : draft_->Refused()) {
-        if (const auto cell = ChangedCell(sheet_, refused)) {
-            unsaved.insert(*cell);
-        }
-    }
-    model_->SetUnsavedCells(std::move(unsaved));
+    model_->SetUnsavedCells(session_.UnsavedCells());
     newCheck_->setEnabled(closed);
     history_->setEnabled(registered && onShowHistory_ != nullptr);
     CompareScales();

@@ -4,17 +4,17 @@
 // errors in percent of the output span and a verdict for each, copied, saved as CSV or exported as
 // a one-page PDF record. It takes the main window's scales when it opens and on request, and while
 // shown says when the main window's scales are no longer its own. A tag names an instrument of the
-// records: its draft is loaded, and every committed change is saved into it as it is typed.
+// records: its draft is loaded, and every committed change is saved into it as it is typed. The
+// check's rules live in its CheckSession; the window lays it out, shows it and asks its questions.
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
-#include "calibration/SheetOutput.h"
-#include "checks/DraftChange.h"
+#include "session/CheckSession.h"
+#include "session/SessionQuestions.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -27,30 +27,24 @@ namespace mirelon {
 
 class RecordsDatabase;
 class CheckConditions;
-class SheetDraft;
 class SheetTableModel;
 class SheetTableView;
 class TransferChoice;
-struct Record;
 
-class CalibrationSheetWindow : public QWidget {
+class CalibrationSheetWindow : public QWidget, private SessionQuestions {
     Q_OBJECT
 
 public:
     using ScaleReader = std::function<Scales()>;
-    // The clock gives the record's date and time in ISO 8601; tests fix it.
-    using Clock = std::function<QString()>;
 
     // The records are opened when the sheet first needs them: when a tag is committed.
     CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records, QWidget* parent = nullptr);
     ~CalibrationSheetWindow() override;
 
-    const CalibrationSheet& Sheet() const { return sheet_; }
-    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    const CalibrationSheet& Sheet() const { return session_.Sheet(); }
+    void SetClock(CheckSession::Clock clock) { session_.SetClock(std::move(clock)); }
 
-    // Whether the sheet holds typed text that exists nowhere else: text not in the records because
-    // they are unavailable or no instrument is named yet, or a save still pending after a failure.
-    bool HoldsUnsavedTypedText() const;
+    bool HoldsUnsavedTypedText() const { return session_.HoldsUnsavedTypedText(); }
     // Asked before the program ends: true when nothing would be lost, or the user agrees to lose it.
     bool MayQuit();
 
@@ -63,13 +57,13 @@ public:
     bool ExportPdf(const QString& path);
 
     // The instrument and its open draft (one is started when it has none).
-    void CheckInstrument(qint64 instrumentId);
+    void CheckInstrument(qint64 instrumentId) { session_.CheckInstrument(instrumentId); }
     // A closed record, read-only.
-    void ShowClosedRecord(qint64 recordId);
+    void ShowClosedRecord(qint64 recordId) { session_.ShowClosedRecord(recordId); }
     // "Clore la vérification": refused with what is missing, asked, then closed and read-only.
-    void CloseCheck();
+    void CloseCheck() { session_.CloseCheck(); }
     // "Nouvelle vérification": a new draft of the closed record's instrument.
-    void StartNewCheck();
+    void StartNewCheck() { session_.StartNewCheck(); }
     // "Historique" hands the shown instrument to this.
     void SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory);
 
@@ -78,9 +72,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The sheet's output with the record's technician and report number; the time it is dated.
-    SheetOutput ExportedOutput() const;
-    QString ExportTime() const;
+    bool ReplaceTypedByDraft(const QString& tag) override;
+    bool LeaveRefusedValues() override;
+    bool ConfirmClosing(const QString& tag) override;
+    void ShowFailure(const Exception& failure) override;
+
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
     void PointsChosen();
@@ -98,33 +94,15 @@ private:
     bool Write(const QString& path, const QByteArray& bytes);
 
     void TagCommitted();
-    void CellCommitted(int row, SheetColumn column);
-    // Saves the change, or keeps it in the sheet while no instrument can take it.
-    void Commit(const DraftChange& change);
-    void RegisterTag();
-    bool HasTypedEntries() const;
-    // Runs work on the records; a fault is shown, and one at the first opening leaves the sheet
-    // without records. False when the work did not end.
-    bool WithRecords(const std::function<void()>& work);
-    // Saves what is pending before the sheet shows another record; false when it stays pending.
-    bool MayLeaveRecord();
-    void TakeNewerDraft();
-    void Present(const Record& record);
-    void ClearEntries();
+    // The technician and the conditions as their fields show them.
+    void TakeEntries();
+    void ShowRecord(const InstrumentLoop& loop);
+    void ShowEntries();
     void ShowRecordState();
 
     ScaleReader readScales_;
-    Clock clock_;
-    std::unique_ptr<SheetDraft> draft_;
+    CheckSession session_;
     std::function<void(qint64)> onShowHistory_;
-    // The tag the sheet last looked up or registered.
-    QString committedTag_;
-    // The first opening failed: the sheet goes on without records.
-    QString unavailable_;
-    // The records became unavailable with changes pending (a server gone away): said in one box,
-    // then on the records line until a save goes through, at the next edit or on "Réessayer".
-    QString outage_;
-    CalibrationSheet sheet_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLabel* scalesDiffer_ = nullptr;

@@ -25,24 +25,30 @@ Control* Named(Control* control, const char* objectName, std::u16string_view cap
 
 } // namespace
 
-CheckConditions::CheckConditions(QWidget& panel, QGridLayout& grid, int firstRow) : QObject(&panel) {
+CheckConditions::CheckConditions(QWidget& panel, QGridLayout& grid) : QObject(&panel) {
     standard_ = Named(new StandardCombo(&panel), "CB_Standard", kStandardCaption);
     ambientTemperature_ = Named(new QLineEdit(&panel), "Ed_AmbientTemperature", kAmbientTemperatureCaption);
     humidity_ = Named(new QLineEdit(&panel), "Ed_Humidity", kHumidityCaption);
     procedure_ = Named(new QLineEdit(&panel), "Ed_Procedure", kProcedureCaption);
     connect(standard_, &QComboBox::activated, this, [this] {
-        if (onChange_) {
-            const std::optional<ReferenceStandard> chosen = standard_->Chosen();
-            onChange_(StandardChange{chosen ? std::optional<qint64>(chosen->id) : std::nullopt});
-        }
+        emit edited();
+        const std::optional<ReferenceStandard> chosen = standard_->Chosen();
+        emit committed(StandardChange{chosen ? std::optional<qint64>(chosen->id) : std::nullopt});
     });
-    OnCommitted(ambientTemperature_, this,
-                [this] { Commit(RecordCondition::AmbientTemperature, ambientTemperature_); });
-    OnCommitted(humidity_, this, [this] { Commit(RecordCondition::Humidity, humidity_); });
-    OnCommitted(procedure_, this, [this] { Commit(RecordCondition::Procedure, procedure_); });
+    const std::pair<RecordCondition, QLineEdit*> conditions[] = {
+        {RecordCondition::AmbientTemperature, ambientTemperature_},
+        {RecordCondition::Humidity, humidity_},
+        {RecordCondition::Procedure, procedure_}};
+    for (const auto& [condition, field] : conditions) {
+        OnCommitted(field, this, [this, condition = condition, field = field] {
+            emit committed(ConditionChange{condition, field->text()});
+        });
+        connect(field, &QLineEdit::textChanged, this, &CheckConditions::edited);
+    }
     for (QLineEdit* field : {ambientTemperature_, humidity_}) {
         connect(field, &QLineEdit::textChanged, this, &CheckConditions::MarkConditions);
     }
+    const int firstRow = grid.rowCount();
 
     const auto caption = [&panel](std::u16string_view text, QWidget* buddy) {
         auto* label = new TsLabel(ToQString(text), &panel);
@@ -63,55 +69,18 @@ void CheckConditions::SetStandardsSource(std::function<std::vector<ReferenceStan
     standard_->SetSource(std::move(source));
 }
 
-void CheckConditions::SetOnChange(std::function<void(const DraftChange&)> onChange) {
-    onChange_ = std::move(onChange);
+void CheckConditions::Show(const CheckEntries& entries) {
+    standard_->ShowStandard(entries.standard);
+    ambientTemperature_->setText(entries.ambientTemperature);
+    humidity_->setText(entries.humidity);
+    procedure_->setText(entries.procedure);
 }
 
-void CheckConditions::Show(const Record& record) {
-    standard_->ShowStandard(record.standard);
-    ambientTemperature_->setText(record.ambientTemperature);
-    humidity_->setText(record.humidity);
-    procedure_->setText(record.procedure);
-}
-
-void CheckConditions::Clear() {
-    Show(Record{});
-}
-
-std::vector<DraftChange> CheckConditions::Changes() const {
-    std::vector<DraftChange> changes;
-    if (const std::optional<ReferenceStandard> chosen = standard_->Chosen()) {
-        changes.push_back(StandardChange{chosen->id});
-    }
-    const std::pair<RecordCondition, QLineEdit*> conditions[] = {
-        {RecordCondition::AmbientTemperature, ambientTemperature_},
-        {RecordCondition::Humidity, humidity_},
-        {RecordCondition::Procedure, procedure_}};
-    for (const auto& [condition, field] : conditions) {
-        if (!field->text().trimmed().isEmpty()) {
-            changes.push_back(ConditionChange{condition, field->text()});
-        }
-    }
-    return changes;
-}
-
-bool CheckConditions::HoldsTypedText() const {
-    return !Changes().empty();
-}
-
-void CheckConditions::PutInto(Record& record) const {
-    record.standard = standard_->Chosen();
-    record.ambientTemperature = ambientTemperature_->text().trimmed();
-    record.humidity = humidity_->text().trimmed();
-    record.procedure = procedure_->text().trimmed();
-}
-
-void CheckConditions::AddTo(ClosingInputs& inputs) const {
-    if (const std::optional<ReferenceStandard> chosen = standard_->Chosen()) {
-        inputs.standard = ClosingStandard{chosen->identifier.toStdU16String(), CivilDate(chosen->dueDate)};
-    }
-    inputs.ambientTemperature = ambientTemperature_->text().toStdU16String();
-    inputs.humidity = humidity_->text().toStdU16String();
+void CheckConditions::PutInto(CheckEntries& entries) const {
+    entries.standard = standard_->Chosen();
+    entries.ambientTemperature = ambientTemperature_->text();
+    entries.humidity = humidity_->text();
+    entries.procedure = procedure_->text();
 }
 
 std::vector<QLineEdit*> CheckConditions::Fields() const {
@@ -122,12 +91,6 @@ void CheckConditions::SetEnabled(bool enabled) {
     standard_->setEnabled(enabled);
     for (QLineEdit* field : Fields()) {
         field->setEnabled(enabled);
-    }
-}
-
-void CheckConditions::Commit(RecordCondition condition, QLineEdit* field) {
-    if (onChange_) {
-        onChange_(ConditionChange{condition, field->text()});
     }
 }
 

@@ -5,9 +5,8 @@
 // not a number is marked where it is typed, and closing is refused until it is put right.
 #pragma once
 
-#include "checkrules/ClosingCheck.h"
 #include "checks/DraftChange.h"
-#include "checks/Record.h"
+#include "session/CheckEntries.h"
 
 #include <QObject>
 
@@ -22,39 +21,37 @@ namespace mirelon {
 
 class StandardCombo;
 
-// Its captions and fields take three rows of the sheet's grid, in its caption and field columns.
+// Its captions and fields take the three rows under those the sheet's grid holds so far, in its
+// caption and field columns.
 class CheckConditions : public QObject {
     Q_OBJECT
 
 public:
-    CheckConditions(QWidget& panel, QGridLayout& grid, int firstRow);
+    CheckConditions(QWidget& panel, QGridLayout& grid);
 
     // Asked for the register's standards each time the choice opens.
     void SetStandardsSource(std::function<std::vector<ReferenceStandard>()> source);
-    void SetOnChange(std::function<void(const DraftChange&)> onChange);
 
-    // The record's standard and texts, without a change.
-    void Show(const Record& record);
-    void Clear();
-    // Every text and the standard as they stand, for the first save of a new instrument's draft.
-    std::vector<DraftChange> Changes() const;
-    bool HoldsTypedText() const;
-    // The chosen standard and the texts as they stand, in place of the record's.
-    void PutInto(Record& record) const;
-    // Adds the standard and the conditions to what closing requires.
-    void AddTo(ClosingInputs& inputs) const;
+    // The standard and the texts of the entries, without a change.
+    void Show(const CheckEntries& entries);
+    // The chosen standard and the texts as they stand; the technician is left as it was.
+    void PutInto(CheckEntries& entries) const;
     std::vector<QLineEdit*> Fields() const;
     void SetEnabled(bool enabled);
 
+signals:
+    // A choice, or a field committed.
+    void committed(const mirelon::DraftChange& change);
+    // Any text or the choice changed, committed or not.
+    void edited();
+
 private:
-    void Commit(RecordCondition condition, QLineEdit* field);
     void MarkConditions();
 
     StandardCombo* standard_ = nullptr;
     QLineEdit* ambientTemperature_ = nullptr;
     QLineEdit* humidity_ = nullptr;
     QLineEdit* procedure_ = nullptr;
-    std::function<void(const DraftChange&)> onChange_;
 };
 
 } // namespace mirelon

@@ -99,15 +99,11 @@ bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-void SheetTableModel::SetPoints(CheckPoints points, bool roundTrip) {
+void SheetTableModel::BeginLoopChange() {
     beginResetModel();
-    sheet_.SetPoints(points, roundTrip);
-    endResetModel();
 }
 
-void SheetTableModel::SetTransfer(const TransferFunction& transfer) {
-    beginResetModel();
-    sheet_.SetTransfer(transfer);
+void SheetTableModel::EndLoopChange() {
     columns_ = sheet_.Columns();
     endResetModel();
 }

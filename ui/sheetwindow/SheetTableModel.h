@@ -27,9 +27,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    void SetPoints(CheckPoints points, bool roundTrip);
-    // A sensor input brings its signal column, the others take it away.
-    void SetTransfer(const TransferFunction& transfer);
+    // Around a change of the sheet's points or transfer function: a sensor input brings its signal
+    // column, the others take it away.
+    void BeginLoopChange();
+    void EndLoopChange();
     SheetColumn ColumnAt(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
     // After the scales or the tolerance change: every derived cell may differ.
     void CellsChanged();

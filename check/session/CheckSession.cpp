@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+#include "session/CheckSession.h"
+
+#include "checkrules/ClosingCheck.h"
+#include "database/IsoTime.h"
+#include "database/RecordsFault.h"
+#include "outputs/RecordOutputTexts.h"
+#include "qttext/QtText.h"
+#include "session/SessionQuestions.h"
+#include "session/SheetRecordTexts.h"
+
+#include <QDateTime>
+
+namespace mirelon {
+
+namespace {
+
+QString NowIso8601() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+CheckSession::CheckSession(RecordsDatabase& records, const Scales& scales, const NumberSeparators& separators,
+                           SessionQuestions& questions, QObject* parent)
+    : QObject(parent), questions_(questions), clock_(NowIso8601), draft_(records),
+      sheet_(scales, separators) {}
+
+void CheckSession::SetPoints(CheckPoints points, bool roundTrip) {
+    emit loopAboutToChange();
+    sheet_.SetPoints(points, roundTrip);
+    emit loopChanged();
+}
+
+void CheckSession::SetTransfer(const TransferFunction& transfer) {
+    emit loopAboutToChange();
+    sheet_.SetTransfer(transfer);
+    emit loopChanged();
+}
+
+bool CheckSession::CommitTag(const QString& tag) {
+    if (tag == committedTag_) {
+        return true;
+    }
+    if (draft_.HasRecord()) {
+        if (!MayLeaveRecord()) {
+            return false;
+        }
+        draft_.Leave();
+        ClearEntries();
+    }
+    committedTag_ = tag;
+    if (!tag.isEmpty() && unavailable_.isEmpty()) {
+        const bool typedBefore = HasTypedReadings();
+        WithRecords([&] {
+            const std::optional<Record> found = draft_.LoadTag(tag);
+            if (!found) {
+                return;
+            }
+            if (!typedBefore || questions_.ReplaceTypedByDraft(tag)) {
+                Present(*found);
+            } else {
+                draft_.Leave();
+                committedTag_.clear();
+            }
+        });
+        if (!draft_.HasRecord() && typedBefore && !committedTag_.isEmpty()) {
+            RegisterTag();
+        }
+    }
+    emit stateChanged();
+    return true;
+}
+
+void CheckSession::CommitCell(std::size_t row, SheetColumn column) {
+    if (const std::optional<DraftChange> change = CellChange(sheet_, row, column)) {
+        Commit(*change);
+    }
+}
+
+void CheckSession::Commit(const DraftChange& change) {
+    if (draft_.HasRecord()) {
+        draft_.Add(change);
+        WithRecords([this] { draft_.Save(); });
+    } else if (!committedTag_.isEmpty() && unavailable_.isEmpty() && HasTypedReadings()) {
+        RegisterTag();
+    }
+    emit stateChanged();
+}
+
+void CheckSession::Retry() {
+    if (WithRecords([this] { draft_.Save(); })) {
+        emit stateChanged();
+    }
+}
+
+void CheckSession::CheckInstrument(qint64 instrumentId) {
+    if (MayLeaveRecord()) {
+        WithRecords([&] { Present(draft_.LoadInstrument(instrumentId)); });
+    }
+}
+
+void CheckSession::ShowClosedRecord(qint64 recordId) {
+    if (MayLeaveRecord()) {
+        WithRecords([&] { Present(draft_.LoadClosed(recordId)); });
+    }
+}
+
+void CheckSession::CloseCheck() {
+    ClosingInputs inputs = SheetClosingInputs(sheet_, entries_.technician);
+    AddEntries(inputs, entries_);
+    inputs.closingDate = CivilDate(QDateTime::fromString(clock_(), Qt::ISODate).date());
+    const std::u16string missing = MissingForClosing(inputs);
+    if (!missing.empty()) {
+        questions_.ShowFailure(Exception(ToQString(missing).toStdString()));
+        return;
+    }
+    if (!draft_.HasRecord()) {
+        // Complete but kept in memory alone.
+        const QString why =
+            !unavailable_.isEmpty()
+                ? unavailable_
+                : QStringLiteral("La vérification n'est pas au registre : validez son repère.");
+        questions_.ShowFailure(Exception(why.toStdString()));
+        return;
+    }
+    if (questions_.ConfirmClosing(draft_.Tag())) {
+        WithRecords([this] { draft_.Close(); });
+        emit stateChanged();
+    }
+}
+
+void CheckSession::StartNewCheck() {
+    if (draft_.Closed()) {
+        WithRecords([this] { Present(draft_.StartNewCheck()); });
+    }
+}
+
+std::vector<ReferenceStandard> CheckSession::Standards() {
+    return draft_.Standards();
+}
+
+bool CheckSession::HoldsUnsavedTypedText() const {
+    const bool typed = sheet_.HoldsTypedTexts() || HoldsTypedEntries(entries_);
+    return typed && (!draft_.HasRecord() || draft_.Unsaved());
+}
+
+std::set<CheckSession::CellPlace> CheckSession::UnsavedCells() const {
+    std::set<CellPlace> unsaved;
+    for (const DraftChange& refused : draft_.Refused()) {
+        if (const auto cell = ChangedCell(sheet_, refused)) {
+            unsaved.insert(*cell);
+        }
+    }
+    return unsaved;
+}
+
+SheetOutput CheckSession::ExportedOutput() const {
+    SheetOutput output = SheetOutputOf(sheet_);
+    Record shown = draft_.HasRecord() ? draft_.Shown() : Record{};
+    PutEntries(shown, entries_);
+    AddRecordTexts(output, shown);
+    return output;
+}
+
+QString CheckSession::ExportTime() const {
+    return draft_.Closed() ? IsoText(draft_.ClosedAt()) : clock_();
+}
+
+bool CheckSession::HasTypedReadings() const {
+    for (std::size_t row = 0; row < sheet_.RowCount(); ++row) {
+        if (!sheet_.Reading(row, Phase::Before).empty() || !sheet_.Reading(row, Phase::After).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A new tag's instrument is registered with the first reading typed, from the sheet as it stands
+// then, and its draft takes every text typed so far.
+void CheckSession::RegisterTag() {
+    WithRecords([this] {
+        draft_.Create(NewInstrumentFields(sheet_, committedTag_));
+        draft_.Add(SheetChanges(sheet_, entries_.technician));
+        draft_.Add(ConditionChanges(entries_));
+        draft_.Save();
+    });
+}
+
+bool CheckSession::WithRecords(const std::function<void()>& work) {
+    try {
+        work();
+        if (!outage_.isEmpty() && !draft_.Pending()) {
+            outage_.clear();
+            emit stateChanged();
+        }
+        return true;
+    } catch (const RecordsFault& fault) {
+        const bool unavailable = fault.FaultKind() == RecordsFault::Kind::Unavailable;
+        if (!draft_.Opened() && unavailable) {
+            unavailable_ = fault.Text();
+        }
+        if (fault.FaultKind() == RecordsFault::Kind::Conflict) {
+            TakeNewerDraft();
+        }
+        // One box an outage: while the records stay unavailable with the same changes pending, each
+        // further edit only updates the records line.
+        const bool alreadySaid = unavailable && !outage_.isEmpty();
+        outage_ = unavailable && draft_.Opened() && draft_.Pending() ? fault.Text() : QString();
+        emit stateChanged();
+        if (!alreadySaid) {
+            questions_.ShowFailure(fault);
+        }
+        return false;
+    }
+}
+
+// The draft changed elsewhere: the sheet shows it as the file now has it, with the refused texts
+// still in their places, marked, until each is committed again.
+void CheckSession::TakeNewerDraft() {
+    try {
+        if (const std::optional<Record> newer = draft_.TakeNewerDraft()) {
+            Present(WithChanges(*newer, draft_.Refused()));
+        }
+    } catch (const RecordsFault&) {
+        // The file failed again: the sheet stays as it was, and the next save says why.
+    }
+}
+
+// Saves what is pending before the sheet shows another record; false when it stays pending.
+bool CheckSession::MayLeaveRecord() {
+    if (draft_.Pending() && !WithRecords([this] { draft_.Save(); })) {
+        return false;
+    }
+    return draft_.Refused().empty() || questions_.LeaveRefusedValues();
+}
+
+// Loading a record never writes the main window's fields: the sheet takes the record's loop.
+void CheckSession::Present(const Record& record) {
+    emit loopAboutToChange();
+    sheet_.SetPoints(record.loop.points, record.loop.roundTrip);
+    sheet_.SetTransfer(record.loop.transfer);
+    emit loopChanged();
+    PutRecordTexts(sheet_, record);
+    sheet_.SetDriftReference(draft_.DriftReference(), record.loop.inputUnit.toStdU16String(),
+                             record.loop.outputUnit.toStdU16String());
+    committedTag_ = record.loop.tag;
+    entries_ = EntriesOf(record);
+    emit recordShown(record.loop);
+    emit stateChanged();
+}
+
+// Leaving an instrument for another tag: its texts are in its draft, the sheet starts blank.
+void CheckSession::ClearEntries() {
+    sheet_.ClearTexts();
+    sheet_.SetDriftReference(std::nullopt, {}, {});
+    sheet_.SetWithoutAdjustment(false);
+    entries_ = {};
+    emit entriesCleared();
+}
+
+} // namespace mirelon

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// What a check's session asks the person at the sheet, and how it tells them that something failed:
+// the window asks with its boxes, the tests answer from a script.
+#pragma once
+
+#include "number/Exception.h"
+
+#include <QString>
+
+namespace mirelon {
+
+class SessionQuestions {
+public:
+    virtual ~SessionQuestions() = default;
+
+    // The tag names a registered instrument with a draft of its own, and readings are typed: replace
+    // them by its draft?
+    virtual bool ReplaceTypedByDraft(const QString& tag) = 0;
+    // Values the records refused are not saved: leave the record without them?
+    virtual bool LeaveRefusedValues() = 0;
+    // Closing makes the record read-only for good.
+    virtual bool ConfirmClosing(const QString& tag) = 0;
+    virtual void ShowFailure(const Exception& failure) = 0;
+};
+
+} // namespace mirelon
