@@ -243,6 +243,7 @@ void CheckSession::Present(const Record& record) {
     sheet_.SetTransfer(record.loop.transfer);
     emit loopChanged();
     PutRecordTexts(sheet_, record);
+    sheet_.SetTag(record.loop.tag.toStdU16String());
     sheet_.SetDriftReference(draft_.DriftReference(), record.loop.inputUnit.toStdU16String(),
                              record.loop.outputUnit.toStdU16String());
     committedTag_ = record.loop.tag;

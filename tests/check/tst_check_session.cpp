@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+// A check's session as the sheet drives it, without a window: a new tag registered with its first
+// reading and every later change saved; a known tag's draft loaded, or kept off when typed readings
+// would be lost; a save over another program's change refused and set aside; closing refused with
+// what is missing; a first opening that fails, and the records lost and back with changes pending.
+#include "RecordsTestMain.h"
+#include "RecordsTestSupport.h"
+
+#include "checks/RecordHistory.h"
+#include "session/CheckSession.h"
+#include "session/SessionQuestions.h"
+
+#include <QSignalSpy>
+
+#include <deque>
+
+using namespace mirelon;
+using namespace records_test;
+
+namespace {
+
+const Scales kLoop{4, 20, 0, 250};
+
+// Answers from a script, in the order asked; what was asked and shown is kept.
+struct ScriptedQuestions : SessionQuestions {
+    bool ReplaceTypedByDraft(const QString& tag) override {
+        return Answer(QStringLiteral("remplacer ") + tag);
+    }
+    bool LeaveRefusedValues() override { return Answer(QStringLiteral("quitter")); }
+    bool ConfirmClosing(const QString& tag) override { return Answer(QStringLiteral("clore ") + tag); }
+    void ShowFailure(const Exception& failure) override {
+        failures << QString::fromStdString(failure.Message());
+    }
+
+    bool Answer(const QString& question) {
+        asked << question;
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<bool> answers;
+    QStringList asked;
+    QStringList failures;
+};
+
+struct Session {
+    explicit Session(RecordsDatabase& records) : session(records, kLoop, {u'.', u','}, questions) {
+        session.SetClock([] { return QStringLiteral("2026-03-14T09:30:00+01:00"); });
+    }
+
+    // The tag as the sheet's field commits it.
+    bool CommitTag(const QString& tag) {
+        session.Sheet().SetTag(tag.toStdU16String());
+        return session.CommitTag(tag);
+    }
+    // Types a reading into the row, as the table commits a cell.
+    void Type(std::size_t row, Phase phase, const QString& text) {
+        const SheetColumn column =
+            phase == Phase::Before ? SheetColumn::ReadingBefore : SheetColumn::ReadingAfter;
+        session.Sheet().SetCellText(row, column, text.toStdU16String());
+        session.CommitCell(row, column);
+    }
+    QString Reading(std::size_t row, Phase phase = Phase::Before) const {
+        return QString::fromStdU16String(session.Sheet().Reading(row, phase));
+    }
+
+    ScriptedQuestions questions;
+    CheckSession session;
+};
+
+QString StoredReading(const TempRecords& records, const QString& tag, int percent) {
+    return Query(records,
+                 QStringLiteral("SELECT p.as_found_text FROM record_points p JOIN calibration_records r "
+                                "ON r.id = p.record_id JOIN register_instruments i ON i.id = r.instrument_id "
+                                "WHERE i.tag = '%1' AND p.set_point_percent = %2 AND r.status = 'draft'")
+                     .arg(tag)
+                     .arg(percent));
+}
+
+} // namespace
+
+class CheckSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newTagIsRegisteredWithItsFirstReadingAndKeepsEveryChange() {
+        TempRecords records;
+        Session sheet(*records.db);
+        sheet.session.SetEntries({QStringLiteral("A. Roux"), std::nullopt, QStringLiteral("21.5"), {}, {}});
+        QVERIFY(sheet.CommitTag(QStringLiteral("PT-300")));
+        QVERIFY(!sheet.session.Draft().HasRecord());
+        sheet.Type(1, Phase::Before, QStringLiteral("62"));
+        QVERIFY(sheet.session.Draft().HasRecord());
+        sheet.Type(2, Phase::Before, QStringLiteral("126"));
+        QVERIFY(!sheet.session.HoldsUnsavedTypedText());
+        QCOMPARE(StoredReading(records, QStringLiteral("PT-300"), 25), QStringLiteral("62"));
+        QCOMPARE(StoredReading(records, QStringLiteral("PT-300"), 50), QStringLiteral("126"));
+        QCOMPARE(
+            Query(records, QStringLiteral("SELECT technician, ambient_temperature FROM calibration_records")),
+            QStringLiteral("A. Roux|21.5"));
+
+        // Another sheet naming the tag takes its draft, texts and entries.
+        const auto program = records.Open();
+        Session other(*program);
+        QSignalSpy shown(&other.session, &CheckSession::recordShown);
+        QVERIFY(other.CommitTag(QStringLiteral("PT-300")));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(other.Reading(1), QStringLiteral("62"));
+        QCOMPARE(other.Reading(2), QStringLiteral("126"));
+        QCOMPARE(other.session.Entries().technician, QStringLiteral("A. Roux"));
+        QVERIFY(other.questions.asked.isEmpty());
+    }
+
+    void knownTagAsksBeforeReplacingTypedReadings_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced by the draft") << true;
+        QTest::newRow("typed readings kept") << false;
+    }
+    void knownTagAsksBeforeReplacingTypedReadings() {
+        QFETCH(bool, replace);
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        Session sheet(*records.db);
+        sheet.Type(0, Phase::Before, QStringLiteral("0.4"));
+        sheet.questions.answers = {replace};
+        QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
+        QCOMPARE(sheet.questions.asked, QStringList{QStringLiteral("remplacer PT-101")});
+        QCOMPARE(sheet.session.Draft().HasRecord(), replace);
+        QCOMPARE(sheet.Reading(0), replace ? QString() : QStringLiteral("0.4"));
+        QCOMPARE(sheet.session.HoldsUnsavedTypedText(), !replace);
+        QCOMPARE(Query(records, QStringLiteral("SELECT count(*) FROM register_instruments")),
+                 QStringLiteral("1"));
+    }
+
+    void changeMadeElsewhereIsSetAsideUntilTypedAgain() {
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        Session first(*records.db);
+        QVERIFY(first.CommitTag(QStringLiteral("PT-101")));
+        const auto program = records.Open();
+        Session second(*program);
+        QVERIFY(second.CommitTag(QStringLiteral("PT-101")));
+        second.Type(0, Phase::Before, QStringLiteral("0.2"));
+
+        first.Type(0, Phase::Before, QStringLiteral("0.3"));
+        QCOMPARE(first.questions.failures.size(), 1);
+        // The sheet shows the draft as the other program left it, the refused text still in its cell.
+        QCOMPARE(first.Reading(0), QStringLiteral("0.3"));
+        QCOMPARE(first.session.UnsavedCells(),
+                 (std::set<CheckSession::CellPlace>{{0, SheetColumn::ReadingBefore}}));
+        QCOMPARE(StoredReading(records, QStringLiteral("PT-101"), 0), QStringLiteral("0.2"));
+
+        // Leaving the record asks about the refused value; refused, the sheet stays on it.
+        first.questions.answers = {false};
+        QVERIFY(!first.CommitTag(QStringLiteral("PT-102")));
+        QCOMPARE(first.session.CommittedTag(), QStringLiteral("PT-101"));
+        QCOMPARE(first.questions.asked.last(), QStringLiteral("quitter"));
+
+        // Typed again, it is saved over the change it has now seen.
+        first.Type(0, Phase::Before, QStringLiteral("0.3"));
+        QVERIFY(first.session.UnsavedCells().empty());
+        QCOMPARE(StoredReading(records, QStringLiteral("PT-101"), 0), QStringLiteral("0.3"));
+    }
+
+    void closingIsRefusedWithWhatIsMissing_data() {
+        QTest::addColumn<bool>("withTechnician");
+        QTest::addColumn<bool>("withStandard");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("technician and standard")
+            << false << false
+            << QStringLiteral(
+                   "Pour clore la vérification, il manque : le nom du technicien ; l'étalon utilisé.");
+        QTest::newRow("standard") << true << false
+                                  << QStringLiteral(
+                                         "Pour clore la vérification, il manque : l'étalon utilisé.");
+        QTest::newRow("nothing") << true << true << QString();
+    }
+    void closingIsRefusedWithWhatIsMissing() {
+        QFETCH(bool, withTechnician);
+        QFETCH(bool, withStandard);
+        QFETCH(QString, missing);
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        std::optional<ReferenceStandard> standard;
+        if (withStandard) {
+            standard = kCalibrator;
+            standard->id = CalibratorId(*records.db);
+        }
+        Session sheet(*records.db);
+        QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
+        sheet.session.SetEntries(
+            {withTechnician ? QStringLiteral("A. Roux") : QString(), standard, {}, {}, {}});
+        for (std::size_t row = 0; row < 5; ++row) {
+            sheet.Type(row, Phase::Before, kAsFound[int(row)]);
+            sheet.Type(row, Phase::After, kAsLeft[int(row)]);
+        }
+        sheet.session.Commit(TechnicianChange{sheet.session.Entries().technician});
+        if (standard) {
+            sheet.session.Commit(StandardChange{standard->id});
+        }
+        sheet.questions.answers = {true};
+        sheet.session.CloseCheck();
+        if (missing.isEmpty()) {
+            QVERIFY2(sheet.questions.failures.isEmpty(), qPrintable(sheet.questions.failures.join(u'\n')));
+            QCOMPARE(sheet.questions.asked, QStringList{QStringLiteral("clore PT-101")});
+            QVERIFY(sheet.session.Draft().Closed());
+            QCOMPARE(sheet.session.Draft().ReportNumber(), QStringLiteral("2026-0001"));
+            QCOMPARE(sheet.session.ExportTime(), QStringLiteral("2026-03-14T09:30:00+01:00"));
+        } else {
+            QCOMPARE(sheet.questions.failures, QStringList{missing});
+            QVERIFY(sheet.questions.asked.isEmpty());
+            QVERIFY(!sheet.session.Draft().Closed());
+        }
+    }
+
+    // A folder where the file should be: the records cannot be opened, and the sheet keeps its texts.
+    void firstOpeningThatFailsKeepsTheTypedTexts() {
+        if (OnServer()) {
+            QSKIP("a file's case");
+        }
+        QTemporaryDir folder;
+        RecordsDatabase unusable(folder.path(), RecordsOptions{});
+        Session sheet(unusable);
+        QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
+        QCOMPARE(sheet.questions.failures.size(), 1);
+        QVERIFY(!sheet.session.RecordsState().isEmpty());
+        sheet.Type(0, Phase::Before, QStringLiteral("0.3"));
+        QCOMPARE(sheet.Reading(0), QStringLiteral("0.3"));
+        QVERIFY(sheet.session.HoldsUnsavedTypedText());
+        sheet.session.CloseCheck();
+        QCOMPARE(sheet.questions.failures.size(), 2);
+    }
+
+    // The server drops the connection while a reading is typed: one box, the change pending, the
+    // records line saying why; "Réessayer" saves it once the server takes a connection again.
+    void lostServerSaysSoOnceAndRetries() {
+        if (!OnServer()) {
+            QSKIP("a server's case");
+        }
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        Session sheet(*records.db);
+        QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
+        sheet.Type(0, Phase::Before, QStringLiteral("0.3"));
+        ServerSchema::Run(
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> "
+                           "pg_backend_pid() AND datname = current_database() AND "
+                           "application_name <> 'psql'"));
+        sheet.Type(1, Phase::Before, QStringLiteral("62"));
+        QCOMPARE(sheet.questions.failures.size(), 1);
+        QVERIFY(sheet.questions.failures.first().contains(QStringLiteral("ne répond pas")));
+        QVERIFY(sheet.session.RetryOffered());
+        QCOMPARE(sheet.session.RecordsState(), sheet.questions.failures.first());
+        QVERIFY(sheet.session.HoldsUnsavedTypedText());
+        sheet.session.Retry();
+        QVERIFY(!sheet.session.RetryOffered());
+        QVERIFY(sheet.session.RecordsState().isEmpty());
+        QVERIFY(!sheet.session.HoldsUnsavedTypedText());
+        QCOMPARE(StoredReading(records, QStringLiteral("PT-101"), 25), QStringLiteral("62"));
+        QCOMPARE(sheet.questions.failures.size(), 1);
+    }
+};
+
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(CheckSessionTest)
+#include "tst_check_session.moc"
