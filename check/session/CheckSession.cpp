@@ -157,9 +157,13 @@ std::set<CheckSession::CellPlace> CheckSession::UnsavedCells() const {
 }
 
 SheetOutput CheckSession::ExportedOutput() const {
-    SheetOutput output = SheetOutputOf(sheet_);
+    CalibrationSheet printed = sheet_;
     Record shown = draft_.HasRecord() ? draft_.Shown() : Record{};
     PutEntries(shown, entries_);
+    if (draft_.HasRecord()) {
+        PutStoredTexts(printed, shown, draft_.Shown(), draft_.Refused());
+    }
+    SheetOutput output = SheetOutputOf(printed);
     AddRecordTexts(output, shown);
     return output;
 }

@@ -80,8 +80,9 @@ public:
     // The cells whose texts the records refused.
     std::set<CellPlace> UnsavedCells() const;
 
-    // The sheet's output with the record's technician, entries and report number; the time it is
-    // dated: a closed record's closing time, as the file keeps it, else the clock's.
+    // The sheet's output with the record's technician, entries and report number, a text the records
+    // refused replaced by the one they hold; the time it is dated: a closed record's closing time,
+    // as the file keeps it, else the clock's.
     SheetOutput ExportedOutput() const;
     QString ExportTime() const;
 

@@ -17,7 +17,7 @@ bool SamePoint(const SetPoint& a, const SetPoint& b) {
     return a.percent == b.percent && a.descending == b.descending;
 }
 
-QString& ConditionText(Record& record, RecordCondition condition) {
+const QString& ConditionText(const Record& record, RecordCondition condition) {
     switch (condition) {
     case RecordCondition::AmbientTemperature:
         return record.ambientTemperature;
@@ -27,6 +27,10 @@ QString& ConditionText(Record& record, RecordCondition condition) {
         break;
     }
     return record.procedure;
+}
+
+QString& ConditionText(Record& record, RecordCondition condition) {
+    return const_cast<QString&>(ConditionText(std::as_const(record), condition));
 }
 
 bool IsNumber(const std::u16string& text) {
@@ -142,6 +146,33 @@ Record WithChanges(Record record, const std::vector<DraftChange>& changes) {
         }
     }
     return record;
+}
+
+void PutStoredTexts(CalibrationSheet& sheet, Record& printed, const Record& stored,
+                    const std::vector<DraftChange>& refused) {
+    for (const DraftChange& change : refused) {
+        if (const auto cell = ChangedCell(sheet, change)) {
+            const auto found =
+                std::find_if(stored.points.begin(), stored.points.end(), [&](const RecordPoint& p) {
+                    return SamePoint(p.point, sheet.Point(cell->first));
+                });
+            if (found == stored.points.end()) {
+                continue;
+            }
+            const QString text = cell->second == SheetColumn::Applied ? found->appliedText.value_or(QString())
+                                 : cell->second == SheetColumn::ReadingBefore ? found->asFoundText
+                                                                              : found->asLeftText;
+            sheet.SetCellText(cell->first, cell->second, text.toStdU16String());
+        } else if (std::holds_alternative<ToleranceChange>(change)) {
+            sheet.SetToleranceText(ToleranceTextOf(sheet, stored).toStdU16String());
+        } else if (std::holds_alternative<TechnicianChange>(change)) {
+            printed.technician = stored.technician;
+        } else if (std::holds_alternative<StandardChange>(change)) {
+            printed.standard = stored.standard;
+        } else if (const auto* condition = std::get_if<ConditionChange>(&change)) {
+            ConditionText(printed, condition->condition) = ConditionText(stored, condition->condition);
+        }
+    }
 }
 
 bool SamePlace(const DraftChange& a, const DraftChange& b) {

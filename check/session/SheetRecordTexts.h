@@ -25,6 +25,10 @@ void PutRecordTexts(CalibrationSheet& sheet, const Record& record);
 InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag);
 // The record with the changes' texts in place of its own.
 Record WithChanges(Record record, const std::vector<DraftChange>& changes);
+// The sheet and the record as printed: in each place whose change the records refused, the text the
+// stored record holds there, since a value not saved is never printed as the record's.
+void PutStoredTexts(CalibrationSheet& sheet, Record& printed, const Record& stored,
+                    const std::vector<DraftChange>& refused);
 // Whether two changes are typed into the same place, the later replacing the earlier.
 bool SamePlace(const DraftChange& a, const DraftChange& b);
 // The sheet's cell a change was typed into; none for a field outside the table.

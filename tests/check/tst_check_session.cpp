@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <deque>
 
 using namespace mirelon;
@@ -71,6 +72,11 @@ struct Session {
     ScriptedQuestions questions;
     CheckSession session;
 };
+
+bool RowHolds(const SheetOutput& output, std::size_t row, std::u16string_view text) {
+    const SheetRow& cells = output.points.at(row);
+    return std::any_of(cells.begin(), cells.end(), [&](const SheetCell& cell) { return cell.text == text; });
+}
 
 QString StoredReading(const TempRecords& records, const QString& tag, int percent) {
     return Query(records,
@@ -153,6 +159,9 @@ private slots:
         QCOMPARE(first.session.UnsavedCells(),
                  (std::set<CheckSession::CellPlace>{{0, SheetColumn::ReadingBefore}}));
         QCOMPARE(StoredReading(records, QStringLiteral("PT-101"), 0), QStringLiteral("0.2"));
+        // What is exported is what the record holds.
+        QVERIFY(RowHolds(first.session.ExportedOutput(), 0, u"0.2"));
+        QVERIFY(!RowHolds(first.session.ExportedOutput(), 0, u"0.3"));
 
         // Leaving the record asks about the refused value; refused, the sheet stays on it.
         first.questions.answers = {false};

@@ -17,6 +17,7 @@
 #include "sheetwindow/CheckConditions.h"
 #include "sheetwindow/ExportPathDialog.h"
 #include "sheetwindow/SheetCellDelegate.h"
+#include "sheetwindow/SheetQuestions.h"
 #include "sheetwindow/SheetTableModel.h"
 #include "sheetwindow/SheetTableView.h"
 #include "skins/TsLabel.h"
@@ -75,8 +76,8 @@ constexpr int kScalesWatchMilliseconds = 300;
 
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
                                                QWidget* parent)
-    : QWidget(parent, Qt::Window), readScales_(std::move(readScales)),
-      session_(records, readScales_(), LocaleSeparators(), *this),
+    : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), questions_(*this),
+      session_(records, readScales_(), LocaleSeparators(), questions_),
       model_(new SheetTableModel(session_.Sheet(), this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
@@ -446,37 +447,6 @@ bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes)
         return false;
     }
     return true;
-}
-
-bool CalibrationSheetWindow::ReplaceTypedByDraft(const QString& tag) {
-    return QMessageBox::question(
-               this, QStringLiteral("Repère"),
-               QStringLiteral("%1 est au registre. Remplacer les relevés saisis par son relevé en cours ?")
-                   .arg(tag),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool CalibrationSheetWindow::LeaveRefusedValues() {
-    return QMessageBox::question(this, QStringLiteral("Relevé"),
-                                 QStringLiteral("Des valeurs refusées par le registre ne sont pas "
-                                                "enregistrées. Quitter ce relevé sans les enregistrer ?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool CalibrationSheetWindow::ConfirmClosing(const QString& tag) {
-    QMessageBox ask(
-        QMessageBox::Question, QStringLiteral("Clore la vérification"),
-        QStringLiteral("Clore la vérification de %1 ? Le relevé ne pourra plus être modifié.").arg(tag),
-        QMessageBox::Yes | QMessageBox::No, this);
-    ask.button(QMessageBox::Yes)->setText(QStringLiteral("Clore"));
-    ask.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
-    ask.setDefaultButton(QMessageBox::Yes);
-    ask.setEscapeButton(QMessageBox::No);
-    return ask.exec() == QMessageBox::Yes;
-}
-
-void CalibrationSheetWindow::ShowFailure(const Exception& failure) {
-    ShowError(failure);
 }
 
 void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory) {

@@ -10,7 +10,7 @@
 
 #include "calibration/CalibrationSheet.h"
 #include "session/CheckSession.h"
-#include "session/SessionQuestions.h"
+#include "sheetwindow/SheetQuestions.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ class SheetTableModel;
 class SheetTableView;
 class TransferChoice;
 
-class CalibrationSheetWindow : public QWidget, private SessionQuestions {
+class CalibrationSheetWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -72,11 +72,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    bool ReplaceTypedByDraft(const QString& tag) override;
-    bool LeaveRefusedValues() override;
-    bool ConfirmClosing(const QString& tag) override;
-    void ShowFailure(const Exception& failure) override;
-
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
     void PointsChosen();
@@ -101,6 +96,7 @@ private:
     void ShowRecordState();
 
     ScaleReader readScales_;
+    SheetQuestions questions_;
     CheckSession session_;
     std::function<void(qint64)> onShowHistory_;
     SheetTableModel* model_;

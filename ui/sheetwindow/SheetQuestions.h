@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The check's questions asked with the sheet's boxes, and its failures shown in the error box.
+#pragma once
+
+#include "session/SessionQuestions.h"
+
+class QWidget;
+
+namespace mirelon {
+
+class SheetQuestions : public SessionQuestions {
+public:
+    explicit SheetQuestions(QWidget& sheet) : sheet_(sheet) {}
+
+    bool ReplaceTypedByDraft(const QString& tag) override;
+    bool LeaveRefusedValues() override;
+    bool ConfirmClosing(const QString& tag) override;
+    void ShowFailure(const Exception& failure) override;
+
+private:
+    QWidget& sheet_;
+};
+
+} // namespace mirelon
