@@ -10,6 +10,7 @@
 #include "standardswindow/StandardDialog.h"
 #include "standardswindow/StandardsWindow.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,6 +48,8 @@ private slots:
     void registeredFromTheirWindow();
     void chosenInTheSheetWithTheDaysConditions();
     void anExpiredCertificateRefusesTheClosing();
+    void choiceHoldsHoweverItIsMade_data();
+    void choiceHoldsHoweverItIsMade();
 };
 
 void TestStandards::registeredFromTheirWindow() {
@@ -142,6 +145,55 @@ void TestStandards::anExpiredCertificateRefusesTheClosing() {
             .arg(QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
              QStringLiteral("draft"));
+}
+
+void TestStandards::choiceHoldsHoweverItIsMade_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse on the open list") << QStringLiteral("mouse");
+    QTest::newRow("keys on the open list") << QStringLiteral("open keys");
+    QTest::newRow("keys on the closed list") << QStringLiteral("closed keys");
+}
+
+// The list is read again when the choice opens or takes the focus: a choice made in the open list
+// must survive the focus coming back from it.
+void TestStandards::choiceHoldsHoweverItIsMade() {
+    QFETCH(QString, way);
+    TempRecords records;
+    records.AddTransmitter();
+    CalibratorId(*records.db);
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    auto* choice = f.InSheet<QComboBox>("CB_Standard");
+    if (way == QStringLiteral("closed keys")) {
+        f.ChooseFirstStandard();
+    } else {
+        if (way == QStringLiteral("mouse")) {
+            QTest::mouseClick(choice, Qt::LeftButton);
+        } else {
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Down, Qt::AltModifier);
+        }
+        QTRY_VERIFY(choice->view()->isVisible());
+        QAbstractItemView* list = choice->view();
+        const QModelIndex first = list->model()->index(1, 0);
+        if (way == QStringLiteral("mouse")) {
+            // The open list takes no release until a double click's time has passed, as for a person.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        } else {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!list->isVisible());
+    }
+    QTRY_VERIFY2(choice->currentText().startsWith(QStringLiteral("ET-01 ")),
+                 qPrintable(choice->currentText()));
+    QTest::qWait(50);
+    QVERIFY(choice->currentText().startsWith(QStringLiteral("ET-01 ")));
+    QCOMPARE(Query(records, QStringLiteral("SELECT s.identifier FROM calibration_records r "
+                                           "JOIN reference_standards s ON s.id = r.standard_id")),
+             QStringLiteral("ET-01"));
+    QVERIFY(f.errors.Shown().empty());
 }
 
 MIRELON_TEST_MAIN(TestStandards)

@@ -3,6 +3,7 @@
 
 #include "database/RecordsFault.h"
 
+#include <QFocusEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -56,8 +57,12 @@ void StandardCombo::showPopup() {
     QComboBox::showPopup();
 }
 
+// The focus coming back from the open list is no new visit: the list was read as it opened, and
+// reading it again now would take away the entry just chosen in it.
 void StandardCombo::focusInEvent(QFocusEvent* event) {
-    Reload();
+    if (event->reason() != Qt::PopupFocusReason) {
+        Reload();
+    }
     QComboBox::focusInEvent(event);
 }
 
