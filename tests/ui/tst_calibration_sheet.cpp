@@ -332,6 +332,7 @@ private slots:
     void takingTheWindowsScalesAsksBeforeReplacingTypedInputs_data();
     void takingTheWindowsScalesAsksBeforeReplacingTypedInputs();
     void typingRightAfterClickingTheSelectedCellEditsIt();
+    void noticesNeverMoveTheTable();
     void aLongPasteIsCutWithANotice();
     void copyProtectsFormulasAsTheCsvDoes();
     void unwritableTargetsShowTheFileAndTheReason_data();
@@ -734,6 +735,32 @@ void TestCalibrationSheet::typingRightAfterClickingTheSelectedCellEditsIt() {
     Press(Qt::Key_Return);
     QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
     QCOMPARE(Cell(sheet, 2, ErrorBefore), QStringLiteral("+0.40"));
+}
+
+// A notice appearing or going, above or below, never moves a row of the table under the pointer.
+void TestCalibrationSheet::noticesNeverMoveTheTable() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    const auto rowTop = [table] {
+        return table->viewport()->mapToGlobal(table->visualRect(table->model()->index(2, 0)).topLeft());
+    };
+    const QPoint before = rowTop();
+    loop.Activate();
+    loop.TypeInto("Y", QStringLiteral("1000"));
+    QTRY_VERIFY(sheet->findChild<QLabel*>(QStringLiteral("Lbl_ScalesDiffer"))->isVisible());
+    QCOMPARE(rowTop(), before);
+    QGuiApplication::clipboard()->setText(QString(150, QLatin1Char('7')));
+    auto* tag = sheet->findChild<QLineEdit*>(QStringLiteral("Ed_Tag"));
+    QApplication::setActiveWindow(sheet);
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(sheet->findChild<QLabel*>(QStringLiteral("Lbl_Notice"))->isVisible());
+    QCOMPARE(rowTop(), before);
+    loop.Activate();
+    loop.TypeInto("Y", QStringLiteral("250"));
+    QTRY_VERIFY(!sheet->findChild<QLabel*>(QStringLiteral("Lbl_ScalesDiffer"))->isVisible());
+    QCOMPARE(rowTop(), before);
 }
 
 // A paste longer than the field takes is cut, and the sheet says so.

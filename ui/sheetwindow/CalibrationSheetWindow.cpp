@@ -127,17 +127,6 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     auto* grid = new QGridLayout(panel);
 
     scalesLabel_ = Named(new TsLabel(panel), "Lbl_Scales", QStringLiteral("Échelles"));
-    scalesDiffer_ =
-        Named(new TsLabel(panel), "Lbl_ScalesDiffer", QStringLiteral("Échelles de la fenêtre principale"));
-    notice_ = Named(new TsLabel(panel), "Lbl_Notice", QStringLiteral("Avis"));
-    for (QLabel* warning : {scalesDiffer_, notice_}) {
-        MakeBold(warning);
-        warning->setWordWrap(true);
-        warning->hide();
-    }
-    recordsLine_ = Named(new TsLabel(panel), "Lbl_Records", QStringLiteral("Registre"));
-    MakeBold(recordsLine_);
-    recordsLine_->setWordWrap(true);
     retake_ = Named(new QPushButton(QStringLiteral("Reprendre les échelles"), panel), "Btn_RetakeScales",
                     QStringLiteral("Reprendre les échelles"));
     connect(retake_, &QPushButton::clicked, this, &CalibrationSheetWindow::RetakeScales);
@@ -206,34 +195,42 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
     technicianCaption->setBuddy(technician_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake_, 0, 3);
-    grid->addWidget(scalesDiffer_, 1, 0, 1, 4);
-    grid->addWidget(tagCaption, 2, 0);
-    grid->addWidget(tag, 2, 1);
-    grid->addWidget(toleranceCaption, 2, 2);
-    grid->addWidget(tolerance_, 2, 3);
+    grid->addWidget(tagCaption, 1, 0);
+    grid->addWidget(tag, 1, 1);
+    grid->addWidget(toleranceCaption, 1, 2);
+    grid->addWidget(tolerance_, 1, 3);
     auto* pointRow = new QHBoxLayout;
     pointRow->addWidget(fivePoints);
     pointRow->addWidget(elevenPoints_);
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
-    grid->addLayout(pointRow, 3, 0, 1, 4);
-    grid->addWidget(transfer_, 4, 0, 1, 4);
-    grid->addWidget(technicianCaption, 5, 0);
-    grid->addWidget(technician_, 5, 1);
-    grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
+    grid->addLayout(pointRow, 2, 0, 1, 4);
+    grid->addWidget(transfer_, 3, 0, 1, 4);
+    grid->addWidget(technicianCaption, 4, 0);
+    grid->addWidget(technician_, 4, 1);
+    grid->addWidget(withoutAdjustment_, 4, 2, 1, 2);
     conditions_ = new CheckConditions(*panel, *grid);
     conditions_->SetStandardsSource([this] { return session_.Standards(); });
     connect(conditions_, &CheckConditions::edited, this, &CalibrationSheetWindow::TakeEntries);
     connect(conditions_, &CheckConditions::committed, this,
             [this](const DraftChange& change) { session_.Commit(change); });
-    grid->addWidget(recordsLine_, grid->rowCount(), 0, 1, 4);
-    grid->addWidget(notice_, grid->rowCount(), 0, 1, 4);
     return panel;
 }
 
 QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     TsPanel* panel = TsPanel::Skinned(this, QStringLiteral("PANEL_LOW"));
     auto* column = new QVBoxLayout(panel);
+    // The notices come and go beneath the table, so that none moves a row under the pointer.
+    scalesDiffer_ =
+        Named(new TsLabel(panel), "Lbl_ScalesDiffer", QStringLiteral("Échelles de la fenêtre principale"));
+    recordsLine_ = Named(new TsLabel(panel), "Lbl_Records", QStringLiteral("Registre"));
+    notice_ = Named(new TsLabel(panel), "Lbl_Notice", QStringLiteral("Avis"));
+    for (QLabel* warning : {scalesDiffer_, recordsLine_, notice_}) {
+        MakeBold(warning);
+        warning->setWordWrap(true);
+        warning->hide();
+        column->addWidget(warning);
+    }
     verdictBefore_ = Named(new TsLabel(panel), "Lbl_VerdictBefore", QStringLiteral("Verdict avant réglage"));
     verdictAfter_ = Named(new TsLabel(panel), "Lbl_VerdictAfter", QStringLiteral("Verdict après réglage"));
     for (QLabel* verdict : {verdictBefore_, verdictAfter_}) {
