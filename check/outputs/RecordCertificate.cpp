@@ -15,8 +15,8 @@ SheetOutput RecordOutput(const Record& record, const std::optional<CheckErrors>&
     sheet.SetTransfer(record.loop.transfer);
     sheet.SetTag(record.loop.tag.toStdU16String());
     PutRecordTexts(sheet, record);
-    sheet.SetDriftReference(driftReference, record.loop.inputUnit.toStdU16String(),
-                            record.loop.outputUnit.toStdU16String());
+    sheet.SetUnits(record.loop.inputUnit.toStdU16String(), record.loop.outputUnit.toStdU16String());
+    sheet.SetDriftReference(driftReference);
     SheetOutput output = SheetOutputOf(sheet);
     AddRecordTexts(output, record);
     return output;

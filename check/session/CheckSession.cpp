@@ -22,10 +22,10 @@ QString NowIso8601() {
 
 } // namespace
 
-CheckSession::CheckSession(RecordsDatabase& records, const Scales& scales, const NumberSeparators& separators,
-                           SessionQuestions& questions, QObject* parent)
-    : QObject(parent), questions_(questions), clock_(NowIso8601), draft_(records),
-      sheet_(scales, separators) {}
+CheckSession::CheckSession(RecordsDatabase& records, ScaleReader readScales,
+                           const NumberSeparators& separators, SessionQuestions& questions, QObject* parent)
+    : QObject(parent), questions_(questions), readScales_(std::move(readScales)), clock_(NowIso8601),
+      draft_(records), sheet_(readScales_(), separators) {}
 
 void CheckSession::SetPoints(CheckPoints points, bool roundTrip) {
     emit loopAboutToChange();
@@ -48,7 +48,7 @@ bool CheckSession::CommitTag(const QString& tag) {
             return false;
         }
         draft_.Leave();
-        ClearEntries();
+        StartBlank(tag);
     }
     committedTag_ = tag;
     if (!tag.isEmpty() && unavailable_.isEmpty()) {
@@ -242,27 +242,37 @@ bool CheckSession::MayLeaveRecord() {
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop.
 void CheckSession::Present(const Record& record) {
-    emit loopAboutToChange();
-    sheet_.SetPoints(record.loop.points, record.loop.roundTrip);
-    sheet_.SetTransfer(record.loop.transfer);
-    emit loopChanged();
+    ShowLoop(record.loop);
     PutRecordTexts(sheet_, record);
-    sheet_.SetTag(record.loop.tag.toStdU16String());
-    sheet_.SetDriftReference(draft_.DriftReference(), record.loop.inputUnit.toStdU16String(),
-                             record.loop.outputUnit.toStdU16String());
+    sheet_.SetDriftReference(draft_.DriftReference());
     committedTag_ = record.loop.tag;
     entries_ = EntriesOf(record);
-    emit recordShown(record.loop);
+    emit loopShown(record.loop);
     emit stateChanged();
 }
 
-// Leaving an instrument for another tag: its texts are in its draft, the sheet starts blank.
-void CheckSession::ClearEntries() {
+void CheckSession::ShowLoop(const InstrumentLoop& loop) {
+    emit loopAboutToChange();
+    sheet_.SetPoints(loop.points, loop.roundTrip);
+    sheet_.SetTransfer(loop.transfer);
+    emit loopChanged();
+    sheet_.SetScales(loop.scales);
+    sheet_.SetTag(loop.tag.toStdU16String());
+    sheet_.SetUnits(loop.inputUnit.toStdU16String(), loop.outputUnit.toStdU16String());
+}
+
+void CheckSession::StartBlank(const QString& tag) {
+    InstrumentLoop blank;
+    blank.tag = tag;
+    blank.scales = readScales_();
+    blank.points = sheet_.Points();
+    blank.roundTrip = sheet_.RoundTrip();
+    ShowLoop(blank);
     sheet_.ClearTexts();
-    sheet_.SetDriftReference(std::nullopt, {}, {});
+    sheet_.SetDriftReference(std::nullopt);
     sheet_.SetWithoutAdjustment(false);
     entries_ = {};
-    emit entriesCleared();
+    emit loopShown(blank);
 }
 
 } // namespace mirelon

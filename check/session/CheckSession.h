@@ -32,9 +32,11 @@ public:
     // The clock gives the record's date and time in ISO 8601; tests fix it.
     using Clock = std::function<QString()>;
     using CellPlace = std::pair<std::size_t, SheetColumn>;
+    // The main window's scales, which a sheet on no registered instrument starts from.
+    using ScaleReader = std::function<Scales()>;
 
     // The records are opened when the session first needs them: when a tag is committed.
-    CheckSession(RecordsDatabase& records, const Scales& scales, const NumberSeparators& separators,
+    CheckSession(RecordsDatabase& records, ScaleReader readScales, const NumberSeparators& separators,
                  SessionQuestions& questions, QObject* parent = nullptr);
 
     CalibrationSheet& Sheet() { return sheet_; }
@@ -90,10 +92,9 @@ signals:
     // Around a change of the sheet's rows or columns.
     void loopAboutToChange();
     void loopChanged();
-    // A record's loop, texts and entries replaced the sheet's.
-    void recordShown(const mirelon::InstrumentLoop& loop);
-    // The sheet's texts and entries were cleared for another tag.
-    void entriesCleared();
+    // The sheet shows another loop with its texts and entries: a record's, or the main window's
+    // scales, blank, for a tag not yet registered.
+    void loopShown(const mirelon::InstrumentLoop& loop);
     // The record's state, the records line or the refused cells changed.
     void stateChanged();
 
@@ -106,9 +107,13 @@ private:
     bool MayLeaveRecord();
     void TakeNewerDraft();
     void Present(const Record& record);
-    void ClearEntries();
+    void ShowLoop(const InstrumentLoop& loop);
+    // Leaving a registered instrument for another tag: its texts are in its draft, the sheet starts
+    // blank on the main window's scales.
+    void StartBlank(const QString& tag);
 
     SessionQuestions& questions_;
+    ScaleReader readScales_;
     Clock clock_;
     SheetDraft draft_;
     CalibrationSheet sheet_;

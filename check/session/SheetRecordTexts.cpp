@@ -110,6 +110,8 @@ InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QStrin
     fields.loop.points = sheet.Points();
     fields.loop.roundTrip = sheet.RoundTrip();
     fields.loop.transfer = sheet.Transfer();
+    fields.loop.inputUnit = Q(sheet.InputUnit());
+    fields.loop.outputUnit = Q(sheet.OutputUnit());
     // A tolerance typed as no number stays the record's text; the instrument keeps the default.
     fields.tolerancePercentSpan = sheet.Tolerance().value_or(fields.tolerancePercentSpan);
     return fields;

@@ -21,7 +21,7 @@ std::vector<DraftChange> SheetChanges(const CalibrationSheet& sheet, const QStri
 // The record's texts replace the sheet's, which already shows the record's points; the sheet takes
 // the record's scales, tolerance and "Sans réglage".
 void PutRecordTexts(CalibrationSheet& sheet, const Record& record);
-// A new tag's instrument, from the sheet's scales, tolerance and points.
+// A new tag's instrument, from the sheet's scales, units, tolerance and points.
 InstrumentFields NewInstrumentFields(const CalibrationSheet& sheet, const QString& tag);
 // The record with the changes' texts in place of its own.
 Record WithChanges(Record record, const std::vector<DraftChange>& changes);

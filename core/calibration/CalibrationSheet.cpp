@@ -3,6 +3,7 @@
 
 #include "calibration/Hysteresis.h"
 #include "calibration/ShownErrorText.h"
+#include "sensors/SensorType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,11 +97,35 @@ void CalibrationSheet::ClearTexts() {
     }
 }
 
-void CalibrationSheet::SetDriftReference(std::optional<CheckErrors> previousAsLeft, std::u16string inputUnit,
-                                         std::u16string outputUnit) {
-    driftReference_ = std::move(previousAsLeft);
+void CalibrationSheet::SetUnits(std::u16string inputUnit, std::u16string outputUnit) {
     inputUnit_ = std::move(inputUnit);
     outputUnit_ = std::move(outputUnit);
+}
+
+void CalibrationSheet::SetDriftReference(std::optional<CheckErrors> previousAsLeft) {
+    driftReference_ = std::move(previousAsLeft);
+}
+
+std::u16string CalibrationSheet::ColumnHeader(SheetColumn column) const {
+    std::u16string unit;
+    switch (column) {
+    case SheetColumn::Applied:
+        unit = inputUnit_;
+        break;
+    case SheetColumn::Signal:
+        // A thermocouple is sourced in millivolts, a resistance thermometer in ohms.
+        unit = IsThermocouple(transfer_.sensor) ? u"mV" : u"Ω";
+        break;
+    case SheetColumn::Expected:
+    case SheetColumn::ReadingBefore:
+    case SheetColumn::ReadingAfter:
+        unit = outputUnit_;
+        break;
+    default:
+        break;
+    }
+    std::u16string header = Header(column);
+    return unit.empty() ? header : header + u" (" + unit + u")";
 }
 
 void CalibrationSheet::SetScales(const mirelon::Scales& scales, TypedInputs typed) {

@@ -104,10 +104,16 @@ public:
     void SetWithoutAdjustment(bool without) { withoutAdjustment_ = without; }
     bool IsEditableAt(SheetColumn column) const;
 
-    // The as-left errors of the instrument's previous check and the units of this one, for the
-    // drift column; without a reference the column stays blank.
-    void SetDriftReference(std::optional<CheckErrors> previousAsLeft, std::u16string inputUnit,
-                           std::u16string outputUnit);
+    // The units of the instrument's input and output scales; empty while not known.
+    void SetUnits(std::u16string inputUnit, std::u16string outputUnit);
+    const std::u16string& InputUnit() const { return inputUnit_; }
+    const std::u16string& OutputUnit() const { return outputUnit_; }
+    // The as-left errors of the instrument's previous check, for the drift column, which compares
+    // them only when they were taken in this check's units; without a reference it stays blank.
+    void SetDriftReference(std::optional<CheckErrors> previousAsLeft);
+    // The column's title with the unit of its values where one is known: "Relevé avant (bar)",
+    // "Signal à injecter (Ω)".
+    std::u16string ColumnHeader(SheetColumn column) const;
 
     std::optional<Verdict> PhaseVerdict(Phase phase) const;
     // The phase's Hysteresis() over the rows shown; none for a check one way only.

@@ -112,7 +112,7 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     output.afterHysteresis = HysteresisText(sheet, Phase::After);
     const std::vector<SheetColumn> columns = sheet.Columns();
     for (SheetColumn column : columns) {
-        output.header.push_back({CalibrationSheet::Header(column), CellMark::None});
+        output.header.push_back({sheet.ColumnHeader(column), CellMark::None});
     }
     for (std::size_t r = 0; r < sheet.RowCount(); ++r) {
         SheetRow& row = output.points.emplace_back();

@@ -49,7 +49,9 @@ struct ScriptedQuestions : SessionQuestions {
 };
 
 struct Session {
-    explicit Session(RecordsDatabase& records) : session(records, kLoop, {u'.', u','}, questions) {
+    explicit Session(RecordsDatabase& records)
+        : session(
+              records, [] { return kLoop; }, {u'.', u','}, questions) {
         session.SetClock([] { return QStringLiteral("2026-03-14T09:30:00+01:00"); });
     }
 
@@ -112,7 +114,7 @@ private slots:
         // Another sheet naming the tag takes its draft, texts and entries.
         const auto program = records.Open();
         Session other(*program);
-        QSignalSpy shown(&other.session, &CheckSession::recordShown);
+        QSignalSpy shown(&other.session, &CheckSession::loopShown);
         QVERIFY(other.CommitTag(QStringLiteral("PT-300")));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(other.Reading(1), QStringLiteral("62"));
@@ -255,10 +257,12 @@ private slots:
         Session sheet(*records.db);
         QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
         sheet.Type(0, Phase::Before, QStringLiteral("0.3"));
-        ServerSchema::Run(
-            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> "
-                           "pg_backend_pid() AND datname = current_database() AND "
-                           "application_name <> 'psql'"));
+        // Only this program's connection: other tests share the server.
+        QSqlQuery backend(records.db->Connection());
+        QVERIFY(backend.exec(QStringLiteral("SELECT pg_backend_pid()")) && backend.next());
+        const QString pid = backend.value(0).toString();
+        backend.finish();
+        ServerSchema::Run(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
         sheet.Type(1, Phase::Before, QStringLiteral("62"));
         QCOMPARE(sheet.questions.failures.size(), 1);
         QVERIFY(sheet.questions.failures.first().contains(QStringLiteral("ne répond pas")));

@@ -137,12 +137,12 @@ void TypeAllReadings() {
     Press(Qt::Key_Return);
 }
 
-// The tag, then the Tabs over the tolerance, the point choice, the round trip, the transfer function,
-// the technician, "Sans réglage", the standard and the day's three texts into the table, then every
-// reading.
+// The tag, then the Tabs over the tolerance, the two units, the point choice, the round trip, the
+// transfer function, the technician, "Sans réglage", the standard and the day's three texts into the
+// table, then every reading.
 void FillTheCheck() {
     Type(QStringLiteral("PT-101"));
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 13; ++i) {
         Press(Qt::Key_Tab);
     }
     TypeAllReadings();
@@ -395,6 +395,8 @@ void TestCalibrationSheet::aCheckRunsFromTheKeyboardAlone() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ed_Tag"));
     Type(QStringLiteral("PT-101"));
     Press(Qt::Key_Tab); // the tolerance
+    Press(Qt::Key_Tab); // the input unit
+    Press(Qt::Key_Tab); // the output unit
     Press(Qt::Key_Tab); // the point choice
     Press(Qt::Key_Tab); // round trip
     Press(Qt::Key_Tab); // the transfer function
@@ -508,7 +510,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 20);
+    QCOMPARE(controls, 22);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }

@@ -50,7 +50,34 @@ private slots:
     void aColdJunctionThatCannotBeTakenMarksItsField_data();
     void aColdJunctionThatCannotBeTakenMarksItsField();
     void aSquareRootChosenForANewTagIsRegisteredWithIt();
+    void aNewTagStartsFromTheMainWindowWithTheUnitsTyped();
 };
+
+// After a type K instrument, a tag the register does not know takes the main window's straight
+// line again, and the units typed for it go into the register and every value's header.
+void TestSheetTransfer::aNewTagStartsFromTheMainWindowWithTheUnitsTyped() {
+    TempRecords records;
+    AddTemperatureTransmitter(records, QStringLiteral("TT-2"), mirelon::SensorType::K, 1000);
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("TT-2"));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Signal à injecter (mV)"));
+    QCOMPARE(f.Header(kSignal + 1), QStringLiteral("Sortie attendue (mA)"));
+    QVERIFY(!f.InSheet<QLineEdit>("Ed_OutputUnit")->isEnabled());
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-400"));
+    QCOMPARE(f.InSheet<QComboBox>("CB_Transfer")->currentText(), QStringLiteral("Linéaire"));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Sortie attendue"));
+    QCOMPARE(f.Column(kSignal), (QStringList{"0", "25", "50", "75", "100"}));
+    f.TypeLine("Ed_InputUnit", QStringLiteral("mA"));
+    f.TypeLine("Ed_OutputUnit", QStringLiteral("%"));
+    QCOMPARE(f.Header(1), QStringLiteral("Entrée appliquée (mA)"));
+    QCOMPARE(f.Header(kSignal + 1), QStringLiteral("Relevé avant (%)"));
+    f.TypeCell(0, kSignal + 1, QStringLiteral("0.1"));
+    QCOMPARE(
+        Query(records, QStringLiteral("SELECT input_min, input_max, input_unit, output_max, output_unit, "
+                                      "transfer_function FROM register_instruments WHERE tag = 'PT-400'")),
+        QStringLiteral("0.0|100.0|mA|100.0|%|linear"));
+    QVERIFY(f.errors.Shown().empty());
+}
 
 // IEC 60751, Pt100 at 0, 37.5, 75, 112.5 and 150 °C.
 void TestSheetTransfer::aSensorInstrumentShowsTheSignalToInject() {
@@ -59,7 +86,7 @@ void TestSheetTransfer::aSensorInstrumentShowsTheSignalToInject() {
     SheetRecordsForm f(records.path);
     QCOMPARE(f.Header(kSignal), QStringLiteral("Sortie attendue"));
     f.TypeLine("Ed_Tag", QStringLiteral("TT-1"));
-    QCOMPARE(f.Header(kSignal), QStringLiteral("Signal à injecter"));
+    QCOMPARE(f.Header(kSignal), QStringLiteral("Signal à injecter (Ω)"));
     QCOMPARE(f.Column(kSignal),
              (QStringList{QStringLiteral("100"), QStringLiteral("114.5749"), QStringLiteral("128.9874"),
                           QStringLiteral("143.2375"), QStringLiteral("157.3251")}));

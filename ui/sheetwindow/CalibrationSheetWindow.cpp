@@ -56,6 +56,12 @@ Control* Named(Control* control, const char* objectName, const QString& accessib
     return control;
 }
 
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* panel) {
+    auto* caption = new TsLabel(text, panel);
+    caption->setBuddy(buddy);
+    return caption;
+}
+
 void MakeBold(QLabel* label) {
     QFont bold = label->font();
     bold.setBold(true);
@@ -77,7 +83,7 @@ constexpr int kScalesWatchMilliseconds = 300;
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
                                                QWidget* parent)
     : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), questions_(*this),
-      session_(records, readScales_(), LocaleSeparators(), questions_),
+      session_(records, readScales_, LocaleSeparators(), questions_),
       model_(new SheetTableModel(session_.Sheet(), this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
@@ -102,8 +108,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     });
     connect(&session_, &CheckSession::loopAboutToChange, model_, &SheetTableModel::BeginLoopChange);
     connect(&session_, &CheckSession::loopChanged, model_, &SheetTableModel::EndLoopChange);
-    connect(&session_, &CheckSession::recordShown, this, &CalibrationSheetWindow::ShowRecord);
-    connect(&session_, &CheckSession::entriesCleared, this, &CalibrationSheetWindow::ShowEntries);
+    connect(&session_, &CheckSession::loopShown, this, &CalibrationSheetWindow::ShowLoop);
     connect(&session_, &CheckSession::stateChanged, this, &CalibrationSheetWindow::ShowRecordState);
     scalesWatch_ = new QTimer(this);
     scalesWatch_->setInterval(kScalesWatchMilliseconds);
@@ -154,6 +159,18 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         ShowVerdicts();
     });
     OnCommitted(tolerance_, this, [this] { session_.Commit(ToleranceChange{tolerance_->text()}); });
+    // A registered instrument's units are its own, edited in the register; a new tag's go with it.
+    inputUnit_ = Named(new QLineEdit(panel), "Ed_InputUnit", QStringLiteral("Unité d'entrée"));
+    outputUnit_ = Named(new QLineEdit(panel), "Ed_OutputUnit", QStringLiteral("Unité de sortie"));
+    for (QLineEdit* unit : {inputUnit_, outputUnit_}) {
+        unit->setMaxLength(kCellTextMaximum);
+        unit->setPlaceholderText(unit == inputUnit_ ? QStringLiteral("mA") : QStringLiteral("bar"));
+        connect(unit, &QLineEdit::textChanged, this, [this] {
+            session_.Sheet().SetUnits(inputUnit_->text().trimmed().toStdU16String(),
+                                      outputUnit_->text().trimmed().toStdU16String());
+            model_->HeadersChanged();
+        });
+    }
     auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
                                            "RB_FivePoints", QStringLiteral("5 points"));
     elevenPoints_ = Named(new QRadioButton(QStringLiteral("11 points"), panel), "RB_ElevenPoints",
@@ -187,28 +204,26 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
         session_.Commit(AdjustmentChange{without});
     });
 
-    auto* tagCaption = new TsLabel(ToQString(kTagCaption), panel);
-    tagCaption->setBuddy(tag);
-    auto* toleranceCaption = new TsLabel(ToQString(kToleranceCaption), panel);
-    toleranceCaption->setBuddy(tolerance_);
-    auto* technicianCaption = new TsLabel(QStringLiteral("Technicien"), panel);
-    technicianCaption->setBuddy(technician_);
     grid->addWidget(scalesLabel_, 0, 0, 1, 3);
     grid->addWidget(retake_, 0, 3);
-    grid->addWidget(tagCaption, 1, 0);
+    grid->addWidget(Caption(ToQString(kTagCaption), tag, panel), 1, 0);
     grid->addWidget(tag, 1, 1);
-    grid->addWidget(toleranceCaption, 1, 2);
+    grid->addWidget(Caption(ToQString(kToleranceCaption), tolerance_, panel), 1, 2);
     grid->addWidget(tolerance_, 1, 3);
     auto* pointRow = new QHBoxLayout;
     pointRow->addWidget(fivePoints);
     pointRow->addWidget(elevenPoints_);
     pointRow->addWidget(roundTrip_);
     pointRow->addStretch(1);
-    grid->addLayout(pointRow, 2, 0, 1, 4);
-    grid->addWidget(transfer_, 3, 0, 1, 4);
-    grid->addWidget(technicianCaption, 4, 0);
-    grid->addWidget(technician_, 4, 1);
-    grid->addWidget(withoutAdjustment_, 4, 2, 1, 2);
+    grid->addWidget(Caption(QStringLiteral("Unité d'entrée"), inputUnit_, panel), 2, 0);
+    grid->addWidget(inputUnit_, 2, 1);
+    grid->addWidget(Caption(QStringLiteral("Unité de sortie"), outputUnit_, panel), 2, 2);
+    grid->addWidget(outputUnit_, 2, 3);
+    grid->addLayout(pointRow, 3, 0, 1, 4);
+    grid->addWidget(transfer_, 4, 0, 1, 4);
+    grid->addWidget(Caption(QStringLiteral("Technicien"), technician_, panel), 5, 0);
+    grid->addWidget(technician_, 5, 1);
+    grid->addWidget(withoutAdjustment_, 5, 2, 1, 2);
     conditions_ = new CheckConditions(*panel, *grid);
     conditions_->SetStandardsSource([this] { return session_.Standards(); });
     connect(conditions_, &CheckConditions::edited, this, &CalibrationSheetWindow::TakeEntries);
@@ -466,7 +481,7 @@ void CalibrationSheetWindow::TakeEntries() {
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop, whose
 // rows and columns the session has set already.
-void CalibrationSheetWindow::ShowRecord(const InstrumentLoop& loop) {
+void CalibrationSheetWindow::ShowLoop(const InstrumentLoop& loop) {
     {
         const QSignalBlocker quietPoints(fivePoints_->group());
         const QSignalBlocker quietRoundTrip(roundTrip_);
@@ -474,6 +489,8 @@ void CalibrationSheetWindow::ShowRecord(const InstrumentLoop& loop) {
         roundTrip_->setChecked(loop.roundTrip);
     }
     transfer_->Show(loop.transfer);
+    inputUnit_->setText(loop.inputUnit);
+    outputUnit_->setText(loop.outputUnit);
     FitColumns();
     tag_->setText(loop.tag);
     tolerance_->setText(ToQString(Sheet().ToleranceText()));
@@ -510,7 +527,8 @@ void CalibrationSheetWindow::ShowRecordState() {
     report_->setVisible(closed);
     // A registered instrument keeps its own loop: the main window's scales and other points no
     // longer apply to it.
-    for (QWidget* loop : std::initializer_list<QWidget*>{retake_, fivePoints_, elevenPoints_, roundTrip_}) {
+    for (QWidget* loop : std::initializer_list<QWidget*>{retake_, inputUnit_, outputUnit_, fivePoints_,
+                                                         elevenPoints_, roundTrip_}) {
         loop->setEnabled(!registered);
     }
     transfer_->SetInstrumentEditable(!registered);

@@ -91,7 +91,7 @@ private:
     void TagCommitted();
     // The technician and the conditions as their fields show them.
     void TakeEntries();
-    void ShowRecord(const InstrumentLoop& loop);
+    void ShowLoop(const InstrumentLoop& loop);
     void ShowEntries();
     void ShowRecordState();
 
@@ -108,6 +108,8 @@ private:
     QLabel* report_ = nullptr;
     QLineEdit* tag_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
+    QLineEdit* inputUnit_ = nullptr;
+    QLineEdit* outputUnit_ = nullptr;
     QLineEdit* technician_ = nullptr;
     CheckConditions* conditions_ = nullptr;
     QCheckBox* withoutAdjustment_ = nullptr;

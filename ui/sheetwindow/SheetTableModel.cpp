@@ -75,7 +75,7 @@ QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, i
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromUtf16(CalibrationSheet::Header(ColumnAt(section)));
+    return ToQString(sheet_.ColumnHeader(ColumnAt(section)));
 }
 
 Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
@@ -116,6 +116,12 @@ void SheetTableModel::SetReadOnly(bool readOnly) {
 void SheetTableModel::SetUnsavedCells(std::set<CellPlace> cells) {
     unsaved_ = std::move(cells);
     CellsChanged();
+}
+
+void SheetTableModel::HeadersChanged() {
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
 }
 
 void SheetTableModel::CellsChanged() {

@@ -32,6 +32,8 @@ public:
     void BeginLoopChange();
     void EndLoopChange();
     SheetColumn ColumnAt(int section) const { return columns_.at(static_cast<std::size_t>(section)); }
+    // After the units change: the headers name them.
+    void HeadersChanged();
     // After the scales or the tolerance change: every derived cell may differ.
     void CellsChanged();
     // A closed record takes no text.

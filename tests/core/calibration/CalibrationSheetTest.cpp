@@ -86,10 +86,11 @@ TEST_F(MilliampToBarSheet, DriftFromThePreviousAsLeftErrors) {
                                         std::optional<double>(), std::optional(0.08)}) {
         previous.points.push_back({points[previous.points.size()], error});
     }
-    sheet.SetDriftReference(previous, u"mA", u"bar");
+    sheet.SetUnits(u"mA", u"bar");
+    sheet.SetDriftReference(previous);
     EXPECT_EQ(Column(sheet, SheetColumn::Drift),
               (std::vector<std::u16string>{u"+0.08", u"0.00", u"", u"", u"+0.52"}));
-    sheet.SetDriftReference(previous, u"mA", u"psi");
+    sheet.SetUnits(u"mA", u"psi");
     EXPECT_EQ(Column(sheet, SheetColumn::Drift), std::vector<std::u16string>(5));
 }
 
@@ -317,7 +318,7 @@ TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
     const std::vector<SheetColumn> columns = sheet.Columns();
     ASSERT_EQ(columns.size(), std::size_t{kSheetColumns});
     EXPECT_EQ(columns[2], SheetColumn::Signal);
-    EXPECT_EQ(std::u16string(CalibrationSheet::Header(SheetColumn::Signal)), u"Signal à injecter");
+    EXPECT_EQ(sheet.ColumnHeader(SheetColumn::Signal), u"Signal à injecter (Ω)");
     EXPECT_EQ(Column(sheet, SheetColumn::Signal),
               (std::vector<std::u16string>{u"100", u"114.5749", u"128.9874", u"143.2375", u"157.3251"}));
     EXPECT_EQ(Column(sheet, SheetColumn::Expected),
