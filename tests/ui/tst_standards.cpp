@@ -73,10 +73,14 @@ void TestStandards::registeredFromTheirWindow() {
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2030-01-31"));
 
     mirelon::StandardDialog* taken = newStandard();
-    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("2030-13-01"));
+    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("2030/01/31"));
     QVERIFY(taken->isVisible());
     QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
              QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA."));
+    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("31/04/2030"));
+    QVERIFY(taken->isVisible());
+    QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
+             QStringLiteral("La date d'échéance « 31/04/2030 » n'existe pas."));
     TypeStandard(taken, QStringLiteral("ET-01"), QStringLiteral("2030-01-31"));
     QVERIFY(taken->isVisible());
     QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
@@ -136,13 +140,16 @@ void TestStandards::anExpiredCertificateRefusesTheClosing() {
     }
     f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
     f.ChooseFirstStandard();
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(f.InSheet<QComboBox>("CB_Standard")->currentText(),
+             QStringLiteral("ET-09 (échéance %1, échu)").arg(yesterday));
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
     QCOMPARE(
         f.errors.Shown().front().text,
         QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le %1 : choisissez un étalon "
                        "valide pour clore la vérification.")
-            .arg(QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+            .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
              QStringLiteral("draft"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sheetwindow/StandardCombo.h"
 
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
 
 #include <QFocusEvent>
@@ -16,7 +17,8 @@ QString ItemText(const ReferenceStandard& standard) {
     if (!standard.designation.isEmpty()) {
         text += u' ' + standard.designation;
     }
-    return text + QStringLiteral(" (échéance %1)").arg(standard.dueDate.toString(Qt::ISODate));
+    const QString expired = ExpiredOn(standard, QDate::currentDate()) ? QStringLiteral(", échu") : QString();
+    return text + QStringLiteral(" (échéance %1%2)").arg(FrenchDate(standard.dueDate), expired);
 }
 } // namespace
 
