@@ -561,7 +561,7 @@ void TestCalibrationSheet::exportsAPdfRecord() {
     }
     const QString& text = *extracted;
     for (const char* expected :
-         {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
+         {"Feuille d'étalonnage", "Repère : PT-101", "Date : 16/12/2026 06:30 (UTC+00:00)",
           "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
           "Verdict avant réglage : écart max +0.60 % — NON CONFORME",
           "Verdict après réglage : écart max -0.10 % — CONFORME", "Technicien :", "Signature :"}) {

@@ -244,7 +244,7 @@ void TestCertificate::holdsEveryItem() {
           << QStringLiteral("Échelle de sortie : 0 à 250 bar")
           << QStringLiteral("Fonction de transfert : Linéaire")
           << QStringLiteral("Tolérance (% de l'étendue) : 0.5") << QStringLiteral("Technicien : A. Roux")
-          << QStringLiteral("Date de clôture : 2026-03-14T09:30:00+01:00")
+          << QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)")
           << QStringLiteral("Empreinte : 6b9443f479b86b27");
     for (const QString& line : lines) {
         QVERIFY2(HasLine(text, line), qPrintable(line + QStringLiteral("\n\n") + text));
