@@ -973,6 +973,11 @@ void TestCalibrationSheet::namesThatCannotBeUsedSayWhy_data() {
     QTest::newRow("256 bytes") << QString(252, QLatin1Char('a')) + ".csv"
                                << "Impossible d'enregistrer sous le nom « %1 » : ce nom est trop long (256 "
                                   "octets, le système de fichiers en accepte 255 au plus)";
+    // A device is no file to replace.
+    QTest::newRow("device")
+        << "/dev/full"
+        << "Impossible d'enregistrer sous le nom « %1 » : ce n'est pas un fichier ordinaire "
+           "(périphérique, tube ou socket) ; choisissez un fichier.";
     // 130 characters, which the dialog alone would take.
     QTest::newRow("256 bytes of accented letters")
         << QString(126, QChar(0xE9)) + ".csv"
