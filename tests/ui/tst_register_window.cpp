@@ -222,8 +222,10 @@ private slots:
         QCOMPARE(f.In<QLineEdit>(dialog, "Ed_Location")->text(), QStringLiteral("Atelier"));
         QVERIFY(!mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("FT-303")));
 
-        // Put right, the same dialog saves and clears the mark.
+        // Put right, the mark goes as it is typed, and the same dialog saves.
         f.Type(field.constData(), QStringLiteral("12"));
+        QVERIFY(!line->isVisible());
+        QVERIFY(edit->toolTip().isEmpty());
         f.PressEnterInDialog();
         QVERIFY(f.Dialog() == nullptr);
         QVERIFY(mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("FT-303")));
@@ -267,6 +269,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.In<QLineEdit>(dialog, field.constData()));
 
         f.Type(field.constData(), QStringLiteral("20"));
+        QVERIFY(!line->isVisible());
+        QVERIFY(f.In<QLineEdit>(dialog, field.constData())->toolTip().isEmpty());
         f.PressEnterInDialog();
         QVERIFY(f.Dialog() == nullptr);
         const mirelon::TransferFunction saved =
