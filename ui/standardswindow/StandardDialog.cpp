@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "standardswindow/StandardDialog.h"
 
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
 #include "duedates/TypedDate.h"
 #include "instruments/Instrument.h"
@@ -45,8 +46,8 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     identifier_ = addText(QStringLiteral("Identifiant"), "Ed_Identifier", shown.identifier);
     designation_ = addText(QStringLiteral("Désignation"), "Ed_Designation", shown.designation);
     certificate_ = addText(QStringLiteral("N° de certificat"), "Ed_Certificate", shown.certificate);
-    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", shown.dueDate.toString(Qt::ISODate));
-    dueDate_->setPlaceholderText(QStringLiteral("AAAA-MM-JJ"));
+    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", FrenchDate(shown.dueDate));
+    dueDate_->setPlaceholderText(QStringLiteral("JJ/MM/AAAA"));
 
     refusal_ = NewReasonBand(this);
     refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
