@@ -223,6 +223,17 @@ void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
     QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(identifier));
     const QRect due = table->visualRect(table->model()->index(0, 3));
     QVERIFY(due.left() < table->viewport()->width());
+
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    f.ChooseFirstStandard();
+    auto* choice = f.InSheet<QComboBox>("CB_Standard");
+    const QString chosen = identifier + QStringLiteral(" (échéance 31/01/2030)");
+    QCOMPARE(choice->currentText(), chosen);
+    QCOMPARE(choice->toolTip(), chosen);
+    QCOMPARE(choice->itemData(choice->currentIndex(), Qt::ToolTipRole).toString(), chosen);
+    QVERIFY(choice->sizeHint().width() < choice->fontMetrics().horizontalAdvance(identifier));
 }
 
 MIRELON_TEST_MAIN(TestStandards)

@@ -3,6 +3,7 @@
 
 #include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
+#include "marks/ListColumns.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>
@@ -23,6 +24,10 @@ QString ItemText(const ReferenceStandard& standard) {
 } // namespace
 
 StandardCombo::StandardCombo(QWidget* parent) : QComboBox(parent) {
+    // A 150-character identifier is elided rather than widening the sheet; its tooltip holds it whole.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kListColumnChars);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
     addItem(QString());
 }
 
@@ -44,6 +49,7 @@ void StandardCombo::ShowStandard(const std::optional<ReferenceStandard>& standar
     }
     const bool shown = standard && listed() != standards_.end();
     setCurrentIndex(shown ? static_cast<int>(listed() - standards_.begin()) + 1 : 0);
+    setToolTip(currentText());
 }
 
 std::optional<ReferenceStandard> StandardCombo::Chosen() const {
@@ -91,7 +97,9 @@ void StandardCombo::Fill(const std::vector<ReferenceStandard>& standards) {
     clear();
     addItem(QString());
     for (const ReferenceStandard& standard : standards_) {
-        addItem(ItemText(standard));
+        const QString text = ItemText(standard);
+        addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole);
     }
 }
 
