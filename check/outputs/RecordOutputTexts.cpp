@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "outputs/RecordOutputTexts.h"
 
+#include "database/FrenchTime.h"
+
 #include <QStringList>
 
 namespace mirelon {
@@ -20,7 +22,7 @@ QString StandardText(const ReferenceStandard& standard) {
         parts << QStringLiteral("certificat ") + standard.certificate;
     }
     if (standard.dueDate.isValid()) {
-        parts << QStringLiteral("échéance ") + standard.dueDate.toString(Qt::ISODate);
+        parts << QStringLiteral("échéance ") + FrenchDate(standard.dueDate);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -11,7 +11,7 @@ namespace mirelon {
 
 void AddRecordTexts(SheetOutput& output, const Record& record);
 
-// "ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01": the parts the register
+// "ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027": the parts the register
 // gives, in that order.
 QString StandardText(const ReferenceStandard& standard);
 

@@ -2,6 +2,8 @@
 #include "outputs/SheetPdf.h"
 
 #include "calibration/TransferFunction.h"
+#include "database/FrenchTime.h"
+#include "database/IsoTime.h"
 #include "outputs/PdfPage.h"
 #include "qttext/QtText.h"
 
@@ -59,8 +61,9 @@ void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDat
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }
+    const QString frenchDateTime = FrenchDateTime(FromIsoText(isoDateTime));
     page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) +
-              isoDateTime);
+              (frenchDateTime.isEmpty() ? isoDateTime : frenchDateTime));
     page.Gap(10);
     page.Table(output.header, output.points);
     page.Gap(12);

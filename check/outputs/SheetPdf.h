@@ -14,7 +14,8 @@
 
 namespace mirelon {
 
-// `isoDateTime` is a closed record's closing time, else the time of printing.
+// `isoDateTime` is a closed record's closing time, else the time of printing; it is printed in French
+// with its offset from UTC ("14/03/2026 09:30 (UTC+01:00)").
 QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime);
 
 // "Certificat d'étalonnage n° 2026-0001 — PT-101": the file's title, and the heading of each page

@@ -285,12 +285,11 @@ SheetCell CalibrationSheet::SignalCell(const Row& row) const {
 
 std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) const {
     const MeasurementReading reading = ReadMeasurement(RowReading(row, phase));
-    const std::optional<double> expected = Expected(row);
-    if (!reading.IsNumber() || !expected) {
+    const MeasurementReading applied = ReadMeasurement(AppliedText(row));
+    if (!reading.IsNumber() || !applied.IsNumber()) {
         return std::nullopt;
     }
-    const std::optional<double> error = SpanErrorPercent(scales_, reading.value, *expected);
-    return error ? std::optional<double>(ShownError(*error)) : std::nullopt;
+    return ShownReadingError(scales_, transfer_, applied.value, reading.value);
 }
 
 SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {

@@ -24,6 +24,14 @@ std::optional<double> SpanErrorPercent(const Scales& scales, double reading, dou
 // The error as shown: rounded half away from zero to two decimals on its shortest decimal form.
 double ShownError(double error);
 
+// The shown error of a reading at an applied input. On the straight line (a sensor input's too) it
+// is worked out exactly from the decimals of the scales, the applied input and the reading, so that
+// an error half-way between two shown values rounds away from zero as on paper: 12.02 read at 12 on
+// a 4 to 20 output is +0.125 %, shown +0.13. Elsewhere, and where those decimals are too long for
+// exact arithmetic, it is ShownError() of SpanErrorPercent(). None as SpanErrorPercent() gives none.
+std::optional<double> ShownReadingError(const Scales& scales, const TransferFunction& transfer,
+                                        double applied, double reading);
+
 // Whether an error, as shown, lies beyond the tolerance in magnitude; an error right at the
 // tolerance passes.
 bool ExceedsTolerance(double shownError, double tolerance);

@@ -83,7 +83,7 @@ struct SheetOutput {
     // The instrument's designation and location, from the records; empty for a sheet outside them.
     std::u16string description;
     std::u16string location;
-    // "ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01"; kNoStandard for a
+    // "ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027"; kNoStandard for a
     // closed record without one; empty while a draft names none.
     std::u16string standard;
     // As typed; empty while not given.

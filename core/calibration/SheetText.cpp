@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calibration/SheetText.h"
 
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <algorithm>
@@ -85,9 +86,19 @@ std::u16string ClipboardCell(const SheetCell& cell) {
     return text;
 }
 
+// A number typed with either decimal separator is written with the file's one, as every number
+// the sheet works out is.
+std::u16string WithDecimalSeparator(std::u16string text, char16_t decimal) {
+    if (ReadMeasurement(text).IsNumber()) {
+        std::replace_if(
+            text.begin(), text.end(), [](char16_t c) { return c == u'.' || c == u','; }, decimal);
+    }
+    return text;
+}
+
 // Quoted when it holds the separator, a quote or a line break.
-std::u16string CsvCell(const SheetCell& cell, char16_t separator) {
-    const std::u16string text = FormulaSafe(cell.text);
+std::u16string CsvCell(const SheetCell& cell, char16_t separator, char16_t decimal) {
+    const std::u16string text = FormulaSafe(WithDecimalSeparator(cell.text, decimal));
     if (text.find_first_of(std::u16string{separator, u'"', u'\n', u'\r'}) == std::u16string::npos) {
         return text;
     }
@@ -142,7 +153,8 @@ std::string CsvBytes(const SheetOutput& output, std::u16string_view isoDateTime)
     std::u16string text;
     for (const SheetRow& row : rows) {
         text +=
-            Joined(row, separator, [separator](const SheetCell& cell) { return CsvCell(cell, separator); }) +
+            Joined(row, separator,
+                   [&](const SheetCell& cell) { return CsvCell(cell, separator, output.decimalSeparator); }) +
             u"\r\n";
     }
     return "\xEF\xBB\xBF" + ToUtf8(text);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "checkrules/ClosingCheck.h"
 
+#include "duedates/FrenchDate.h"
 #include "number/MeasurementText.h"
 #include "number/NumberText.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace mirelon {
 
@@ -30,19 +29,12 @@ std::u16string MissingReadings(const std::vector<ClosingPoint>& points, bool Clo
     return list.empty() ? list : std::u16string(what) + list;
 }
 
-// "2027-03-01", as the register shows due dates.
-std::u16string IsoDateText(std::chrono::year_month_day date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
-                  unsigned(date.day()));
-    return std::u16string(text, text + std::strlen(text));
-}
-
 std::u16string ExpiredStandardSentence(const ClosingStandard& standard) {
     std::u16string sentence = u"Le certificat de l'étalon « ";
     sentence += standard.identifier;
+    // Valid through its due date: the day after is the first it no longer covers.
     sentence += u" » est échu depuis le ";
-    sentence += IsoDateText(standard.dueDate);
+    sentence += FrenchDateText(std::chrono::sys_days(standard.dueDate) + std::chrono::days(1));
     sentence += u" : choisissez un étalon valide pour clore la vérification.";
     return sentence;
 }

@@ -13,7 +13,7 @@ namespace {
 struct StoredPoint {
     Scales scales;
     TransferFunction transfer;
-    std::optional<double> expected;
+    AppliedValues applied;
     QString asFound;
     QString asLeft;
 };
@@ -21,7 +21,7 @@ struct StoredPoint {
 StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& point) {
     Sql select(db, QStringLiteral(
                        "SELECT r.input_min, r.input_max, r.output_min, r.output_max, r.transfer_function, "
-                       "r.sqrt_cutoff_percent, r.cold_junction_celsius, p.expected_output, "
+                       "r.sqrt_cutoff_percent, r.cold_junction_celsius, p.applied_input, p.expected_output, "
                        "p.as_found_text, p.as_left_text FROM record_points p "
                        "JOIN calibration_records r ON r.id = p.record_id WHERE p.record_id = :id "
                        "AND p.set_point_percent = :percent AND p.descending = :descending "
@@ -38,9 +38,9 @@ StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& p
     return {{select.Value(0).toDouble(), select.Value(1).toDouble(), select.Value(2).toDouble(),
              select.Value(3).toDouble()},
             transfer,
-            OptionalDouble(select.Value(7)),
-            select.Value(8).toString(),
-            select.Value(9).toString()};
+            {OptionalDouble(select.Value(7)), OptionalDouble(select.Value(8))},
+            select.Value(9).toString(),
+            select.Value(10).toString()};
 }
 
 void BindPoint(Sql& statement, qint64 recordId, const SetPoint& point) {
@@ -68,7 +68,7 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
                              "as_left_error = :readingError WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending"));
     BindReading(update, QStringLiteral(":reading"), change.text,
-                ReadingValuesOf(stored.scales, stored.expected, change.text));
+                ReadingValuesOf(stored.scales, stored.transfer, stored.applied, change.text));
     BindPoint(update, recordId, change.point);
     update.Run();
 }
@@ -82,8 +82,8 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
                            ":applied, expected_output = :expected, as_found = :found, as_found_error = "
                            ":foundError, as_left = :left, as_left_error = :leftError WHERE record_id = :id "
                            "AND set_point_percent = :percent AND descending = :descending"));
-    const ReadingValues found = ReadingValuesOf(stored.scales, applied.expected, stored.asFound);
-    const ReadingValues left = ReadingValuesOf(stored.scales, applied.expected, stored.asLeft);
+    const ReadingValues found = ReadingValuesOf(stored.scales, stored.transfer, applied, stored.asFound);
+    const ReadingValues left = ReadingValuesOf(stored.scales, stored.transfer, applied, stored.asLeft);
     update.Bind(QStringLiteral(":appliedText"), Nullable(change.text))
         .Bind(QStringLiteral(":applied"), Nullable(applied.applied))
         .Bind(QStringLiteral(":expected"), Nullable(applied.expected))

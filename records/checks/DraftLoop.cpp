@@ -63,8 +63,8 @@ void RecomputePoints(const QSqlDatabase& db, qint64 recordId, const Scales& scal
                    "WHERE record_id = :id AND set_point_percent = :percent AND descending = :descending"));
     for (const StoredPoint& p : StoredPoints(db, recordId)) {
         const AppliedValues applied = AppliedValuesOf(scales, transfer, p.percent, p.applied);
-        const ReadingValues found = ReadingValuesOf(scales, applied.expected, p.asFound);
-        const ReadingValues left = ReadingValuesOf(scales, applied.expected, p.asLeft);
+        const ReadingValues found = ReadingValuesOf(scales, transfer, applied, p.asFound);
+        const ReadingValues left = ReadingValuesOf(scales, transfer, applied, p.asLeft);
         update.Bind(QStringLiteral(":applied"), Nullable(applied.applied))
             .Bind(QStringLiteral(":expected"), Nullable(applied.expected))
             .Bind(QStringLiteral(":foundText"), NullIfEmpty(p.asFound))

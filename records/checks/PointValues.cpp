@@ -15,13 +15,13 @@ AppliedValues AppliedValuesOf(const Scales& scales, const TransferFunction& tran
     return {applied, ExpectedOutput(scales, *applied, transfer)};
 }
 
-ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text) {
+ReadingValues ReadingValuesOf(const Scales& scales, const TransferFunction& transfer,
+                              const AppliedValues& applied, const QString& text) {
     const std::optional<double> reading = MeasurementValue(text.toStdU16String());
-    if (!reading || !expected) {
+    if (!reading || !applied.applied) {
         return {reading, std::nullopt};
     }
-    const std::optional<double> error = SpanErrorPercent(scales, *reading, *expected);
-    return {reading, error ? std::optional<double>(ShownError(*error)) : std::nullopt};
+    return {reading, ShownReadingError(scales, transfer, *applied.applied, *reading)};
 }
 
 } // namespace mirelon

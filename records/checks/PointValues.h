@@ -25,6 +25,7 @@ struct ReadingValues {
     std::optional<double> error; // in percent of the output span, as shown with two decimals
 };
 
-ReadingValues ReadingValuesOf(const Scales& scales, std::optional<double> expected, const QString& text);
+ReadingValues ReadingValuesOf(const Scales& scales, const TransferFunction& transfer,
+                              const AppliedValues& applied, const QString& text);
 
 } // namespace mirelon

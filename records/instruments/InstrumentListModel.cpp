@@ -8,9 +8,7 @@
 #include "database/SqlFault.h"
 #include "instruments/Instrument.h"
 #include "instruments/SearchKey.h"
-#include "number/NumberText.h"
 
-#include <QLocale>
 #include <QSqlError>
 
 namespace mirelon {
@@ -55,19 +53,6 @@ enum QueryColumn {
     kRetired,
 };
 
-NumberSeparators SeparatorsOf(const QLocale& locale) {
-    return {locale.decimalPoint().front().unicode(), locale.groupSeparator().front().unicode()};
-}
-
-QString NumberText(double value, NumberSeparators separators) {
-    return QString::fromStdU16String(FormatNumber(value, kFullPrecision, separators));
-}
-
-QString ScaleText(double from, double to, const QString& unit, NumberSeparators separators) {
-    const QString range = NumberText(from, separators) + QStringLiteral(" … ") + NumberText(to, separators);
-    return unit.isEmpty() ? range : range + u' ' + unit;
-}
-
 QString LikePattern(const QString& text) {
     QString escaped = SearchKey(text);
     escaped.replace(u'\\', QStringLiteral("\\\\"))
@@ -111,7 +96,6 @@ void InstrumentListModel::SetShowRetired(bool show) {
 void InstrumentListModel::Query() {
     const QSqlDatabase db = db_.ReadConnection();
     today_ = db_.Now().date();
-    locale_ = QLocale();
     // Nothing (no check yet, no due date) sorts first going up, as SQLite does by itself.
     const QString direction = sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC NULLS FIRST")
                                                                : QStringLiteral("DESC NULLS LAST");
@@ -151,10 +135,6 @@ void InstrumentListModel::FetchBatch() {
 
 InstrumentListModel::Row InstrumentListModel::ReadRow() const {
     const auto value = [this](QueryColumn column) { return query_.value(column); };
-    const NumberSeparators separators = SeparatorsOf(locale_);
-    const auto dateText = [this](const QDate& date) {
-        return date.isValid() ? locale_.toString(date, QLocale::ShortFormat) : QString();
-    };
     Instrument instrument;
     instrument.fields.intervalMonths = value(kInterval).toInt();
     instrument.lastCalibrated = FromIsoText(value(kLastCalibrated).toString());
@@ -164,17 +144,48 @@ InstrumentListModel::Row InstrumentListModel::ReadRow() const {
     row.id = value(kId).toLongLong();
     row.retired = instrument.retired;
     row.state = instrument.State(today_);
-    row.texts[Tag] = value(kTag).toString();
-    row.texts[Description] = value(kDescription).toString();
-    row.texts[Input] = ScaleText(value(kInputMin).toDouble(), value(kInputMax).toDouble(),
-                                 value(kInputUnit).toString(), separators);
-    row.texts[Output] = ScaleText(value(kOutputMin).toDouble(), value(kOutputMax).toDouble(),
-                                  value(kOutputUnit).toString(), separators);
-    row.texts[Tolerance] = NumberText(value(kTolerance).toDouble(), separators);
-    row.texts[LastCalibrated] = dateText(instrument.lastCalibrated.date());
-    row.texts[Due] = dateText(QDate::fromString(value(kNextDue).toString(), Qt::ISODate));
-    row.texts[State] = QString::fromUtf16(StateText(row.state));
+    row.tag = value(kTag).toString();
+    row.description = value(kDescription).toString();
+    row.input = {value(kInputMin).toDouble(), value(kInputMax).toDouble(), value(kInputUnit).toString()};
+    row.output = {value(kOutputMin).toDouble(), value(kOutputMax).toDouble(), value(kOutputUnit).toString()};
+    row.tolerance = value(kTolerance).toDouble();
+    row.lastCalibrated = instrument.lastCalibrated;
+    row.due = QDate::fromString(value(kNextDue).toString(), Qt::ISODate);
     return row;
+}
+
+QVariant InstrumentListModel::ValueOf(const Row& row, int column) {
+    switch (column) {
+    case Tag:
+        return row.tag;
+    case Description:
+        return row.description;
+    case Tolerance:
+        return row.tolerance;
+    case LastCalibrated:
+        return row.lastCalibrated;
+    case Due:
+        return row.due;
+    case State:
+        return static_cast<int>(row.state);
+    default:
+        return {};
+    }
+}
+
+QVariant InstrumentListModel::ScaleValue(const Row& row, int column, int role) {
+    if (column != Input && column != Output) {
+        return {};
+    }
+    const Scale& scale = column == Input ? row.input : row.output;
+    switch (role) {
+    case LowerRole:
+        return scale.lower;
+    case UpperRole:
+        return scale.upper;
+    default:
+        return scale.unit;
+    }
 }
 
 int InstrumentListModel::rowCount(const QModelIndex& parent) const {
@@ -191,8 +202,12 @@ QVariant InstrumentListModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return row.texts[static_cast<std::size_t>(index.column())];
+    case ValueRole:
+        return ValueOf(row, index.column());
+    case LowerRole:
+    case UpperRole:
+    case UnitRole:
+        return ScaleValue(row, index.column(), role);
     case IdRole:
         return row.id;
     case StateRole:

@@ -2,17 +2,17 @@
 // The register's list of instruments as a table a view reads lazily: rows come from the database a
 // batch at a time as the view scrolls, never the whole register at once. Sorted by any column and
 // filtered by tag and designation as the user types; the typed text is bound, never spliced. Its
-// database must outlive it.
+// database must outlive it. It gives values, not texts: the windows write them as they show numbers
+// and dates.
 #pragma once
 
 #include "duedates/InstrumentState.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
-#include <QLocale>
+#include <QDateTime>
 #include <QSqlQuery>
 
-#include <array>
 #include <vector>
 
 namespace mirelon {
@@ -28,6 +28,13 @@ public:
         IdRole = Qt::UserRole + 1,
         StateRole, // the InstrumentState, as an int, for the view's colour beside the text
         RetiredRole,
+        // The column's value: the tag and designation as QString, the tolerance as double, the last
+        // check's QDateTime and the due QDate (both invalid where there is none), the state as StateRole.
+        ValueRole,
+        // The Input and Output columns' bounds (double) and unit (QString).
+        LowerRole,
+        UpperRole,
+        UnitRole,
     };
 
     explicit InstrumentListModel(RecordsDatabase& db, QObject* parent = nullptr);
@@ -51,12 +58,25 @@ signals:
     void Faulted(const QString& message);
 
 private:
+    struct Scale {
+        double lower = 0.0;
+        double upper = 0.0;
+        QString unit;
+    };
     struct Row {
         qint64 id = 0;
-        std::array<QString, ColumnCount> texts;
+        QString tag;
+        QString description;
+        Scale input;
+        Scale output;
+        double tolerance = 0.0;
+        QDateTime lastCalibrated;
+        QDate due;
         InstrumentState state = InstrumentState::NeverChecked;
         bool retired = false;
     };
+    static QVariant ValueOf(const Row& row, int column);
+    static QVariant ScaleValue(const Row& row, int column, int role);
 
     void Query();
     void FetchBatch();
@@ -68,7 +88,6 @@ private:
     int sortColumn_ = Tag;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     QDate today_;
-    QLocale locale_;
     QSqlQuery query_;
     bool more_ = false;
     std::vector<Row> rows_;

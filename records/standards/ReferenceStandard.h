@@ -16,4 +16,9 @@ struct ReferenceStandard {
     QDate dueDate;
 };
 
+// Valid through its due date.
+inline bool ExpiredOn(const ReferenceStandard& standard, QDate day) {
+    return standard.dueDate < day;
+}
+
 } // namespace mirelon

@@ -456,7 +456,7 @@ void TestCommandLine::exportRecordWritesTheCertificate() {
     for (const QString& line :
          {QStringLiteral("Rapport n° 2026-0002"), QStringLiteral("Repère : PT-101"),
           QStringLiteral("Échelle de sortie : 0 à 250 bar"), QStringLiteral("Technicien : A. Roux"),
-          QStringLiteral("Date de clôture : 2026-03-14T09:30:00+01:00"),
+          QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)"),
           // The drift from 2026-0001: the same readings, so this as-found error less that as-left one.
           QStringLiteral("100 20 250 251.5 +0.60 ✗ +0.52 250.2 +0.08"),
           QStringLiteral("Empreinte : ") + digest, QStringLiteral("Fin du rapport")}) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The register's list: its columns and texts, rows fetched a batch at a time, the search bound as
+// The register's list: its columns and values, rows fetched a batch at a time, the search bound as
 // a value (quotes, "%" and "_" are plain characters), every column sortable, retired instruments
 // hidden unless asked for, and a fault told by a signal, never thrown into the view.
 #include "RecordsTestMain.h"
@@ -17,9 +17,26 @@ namespace {
 QStringList Column(const InstrumentListModel& model, int column) {
     QStringList texts;
     for (int row = 0; row < model.rowCount(); ++row) {
-        texts << model.index(row, column).data().toString();
+        texts << model.index(row, column).data(InstrumentListModel::ValueRole).toString();
     }
     return texts;
+}
+
+QList<InstrumentState> States(const InstrumentListModel& model) {
+    QList<InstrumentState> states;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        states << static_cast<InstrumentState>(
+            model.index(row, 0).data(InstrumentListModel::StateRole).toInt());
+    }
+    return states;
+}
+
+QList<QDate> DueDates(const InstrumentListModel& model) {
+    QList<QDate> dates;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        dates << model.index(row, InstrumentListModel::Due).data(InstrumentListModel::ValueRole).toDate();
+    }
+    return dates;
 }
 
 QDateTime At(int year, int month, int day) {
@@ -80,12 +97,26 @@ private slots:
         QCOMPARE(headers, (QStringList{"Repère", "Désignation", "Entrée", "Sortie", "Tolérance (%)",
                                        "Dernière vérification", "Échéance", "État"}));
         QCOMPARE(model.rowCount(), 1);
-        QStringList row;
-        for (int column = 0; column < model.columnCount(); ++column) {
-            row << model.index(0, column).data().toString();
-        }
-        QCOMPARE(row, (QStringList{"PT-101", "Pression refoulement", "4 … 20 mA", "0 … 250 bar", "0,5",
-                                   "14/03/2026", "14/03/2027", "À jour"}));
+        const auto value = [&model](int column, int role) { return model.index(0, column).data(role); };
+        QCOMPARE(value(InstrumentListModel::Tag, InstrumentListModel::ValueRole).toString(),
+                 QStringLiteral("PT-101"));
+        QCOMPARE(value(InstrumentListModel::Description, InstrumentListModel::ValueRole).toString(),
+                 QStringLiteral("Pression refoulement"));
+        QCOMPARE(value(InstrumentListModel::Input, InstrumentListModel::LowerRole).toDouble(), 4.0);
+        QCOMPARE(value(InstrumentListModel::Input, InstrumentListModel::UpperRole).toDouble(), 20.0);
+        QCOMPARE(value(InstrumentListModel::Input, InstrumentListModel::UnitRole).toString(),
+                 QStringLiteral("mA"));
+        QCOMPARE(value(InstrumentListModel::Output, InstrumentListModel::UpperRole).toDouble(), 250.0);
+        QCOMPARE(value(InstrumentListModel::Output, InstrumentListModel::UnitRole).toString(),
+                 QStringLiteral("bar"));
+        QCOMPARE(value(InstrumentListModel::Tolerance, InstrumentListModel::ValueRole).toDouble(), 0.5);
+        QCOMPARE(
+            value(InstrumentListModel::LastCalibrated, InstrumentListModel::ValueRole).toDateTime().date(),
+            QDate(2026, 3, 14));
+        QCOMPARE(value(InstrumentListModel::Due, InstrumentListModel::ValueRole).toDate(),
+                 QDate(2027, 3, 14));
+        // Texts are the windows' to write.
+        QVERIFY(!value(InstrumentListModel::Tag, Qt::DisplayRole).isValid());
         QCOMPARE(model.index(0, 0).data(InstrumentListModel::IdRole).toLongLong(), instrument.id);
         QCOMPARE(model.index(0, 0).data(InstrumentListModel::StateRole).toInt(),
                  static_cast<int>(InstrumentState::UpToDate));
@@ -110,7 +141,8 @@ private slots:
         model.fetchMore({});
         QCOMPARE(model.rowCount(), 600);
         QVERIFY(!model.canFetchMore({}));
-        QCOMPARE(model.index(599, 0).data().toString(), QStringLiteral("PT-599"));
+        QCOMPARE(model.index(599, 0).data(InstrumentListModel::ValueRole).toString(),
+                 QStringLiteral("PT-599"));
     }
 
     void searchIsBoundAsPlainText_data() {
@@ -147,14 +179,15 @@ private slots:
         QCOMPARE(Column(model, InstrumentListModel::Tag),
                  (QStringList{"A-neverChecked", "B-nonConforming", "C-noDueDate", "D-overdue", "E-dueSoon",
                               "F-upToDate"}));
-        QCOMPARE(Column(model, InstrumentListModel::State),
-                 (QStringList{"Jamais vérifié", "Non conforme", "Sans échéance", "En retard",
-                              "Échéance proche", "À jour"}));
+        QCOMPARE(States(model),
+                 (QList<InstrumentState>{InstrumentState::NeverChecked, InstrumentState::NonConforming,
+                                         InstrumentState::NoDueDate, InstrumentState::Overdue,
+                                         InstrumentState::DueSoon, InstrumentState::UpToDate}));
         model.sort(InstrumentListModel::State, Qt::DescendingOrder);
         QCOMPARE(Column(model, InstrumentListModel::Tag).front(), QStringLiteral("F-upToDate"));
         model.sort(InstrumentListModel::Due, Qt::AscendingOrder);
-        QCOMPARE(Column(model, InstrumentListModel::Due),
-                 (QStringList{"", "", "10/01/2025", "20/03/2026", "10/01/2027", "01/02/2027"}));
+        QCOMPARE(DueDates(model), (QList<QDate>{QDate(), QDate(), QDate(2025, 1, 10), QDate(2026, 3, 20),
+                                                QDate(2027, 1, 10), QDate(2027, 2, 1)}));
         model.sort(InstrumentListModel::LastCalibrated, Qt::DescendingOrder);
         QCOMPARE(Column(model, InstrumentListModel::Tag).front(), QStringLiteral("B-nonConforming"));
         model.sort(InstrumentListModel::Tag, Qt::DescendingOrder);
@@ -178,7 +211,8 @@ private slots:
         QCOMPARE(Column(model, InstrumentListModel::Tag), (QStringList{"PT-101", "PT-102"}));
         QVERIFY(model.index(1, 0).data(InstrumentListModel::RetiredRole).toBool());
         // Told apart in words, whatever its checks say, and sorted after every other state.
-        QCOMPARE(Column(model, InstrumentListModel::State), (QStringList{"Jamais vérifié", "Hors service"}));
+        QCOMPARE(States(model),
+                 (QList<InstrumentState>{InstrumentState::NeverChecked, InstrumentState::Retired}));
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(InstrumentListModel::State, order);
             QCOMPARE(Column(model, InstrumentListModel::Tag), order == Qt::AscendingOrder

@@ -61,7 +61,7 @@ private slots:
         // Due on 13 March, the day before the closing: the certificate no longer covers the check.
         QTest::newRow("standardExpired")
             << 6
-            << QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le 2026-03-13 : "
+            << QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le 14/03/2026 : "
                               "choisissez un étalon valide pour clore la vérification.");
         QTest::newRow("standardDueOnTheDay") << 7 << QString();
     }

@@ -563,7 +563,7 @@ void TestCalibrationSheet::exportsAPdfRecord() {
     }
     const QString& text = *extracted;
     for (const char* expected :
-         {"Feuille d'étalonnage", "Repère : PT-101", "Date : 2026-12-16T06:30:00+00:00",
+         {"Feuille d'étalonnage", "Repère : PT-101", "Date : 16/12/2026 06:30 (UTC+00:00)",
           "Échelle d'entrée : 4 à 20", "Échelle de sortie : 0 à 250", "Tolérance (% de l'étendue) : 0.5",
           "Verdict avant réglage : écart max +0.60 % — NON CONFORME",
           "Verdict après réglage : écart max -0.10 % — CONFORME", "Technicien :", "Signature :"}) {
@@ -975,6 +975,11 @@ void TestCalibrationSheet::namesThatCannotBeUsedSayWhy_data() {
     QTest::newRow("256 bytes") << QString(252, QLatin1Char('a')) + ".csv"
                                << "Impossible d'enregistrer sous le nom « %1 » : ce nom est trop long (256 "
                                   "octets, le système de fichiers en accepte 255 au plus)";
+    // A device is no file to replace.
+    QTest::newRow("device")
+        << "/dev/full"
+        << "Impossible d'enregistrer sous le nom « %1 » : ce n'est pas un fichier ordinaire "
+           "(périphérique, tube ou socket) ; choisissez un fichier.";
     // 130 characters, which the dialog alone would take.
     QTest::newRow("256 bytes of accented letters")
         << QString(126, QChar(0xE9)) + ".csv"

@@ -206,7 +206,7 @@ void TestCertificate::holdsEveryItem_data() {
                                    "Verdict après réglage : écart max -0.10 % — CONFORME"};
     QTest::newRow("five points")
         << FivePoints(Kept::StandardAndConditions)
-        << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01",
+        << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
                        "Température ambiante (°C) : 21.5", "Humidité (%) : 45", "Procédure : PR-12 rév. B"} +
                fiveRows + fiveVerdicts
         << QStringList{"Page", "Hystérésis"};
@@ -215,7 +215,7 @@ void TestCertificate::holdsEveryItem_data() {
         << QStringList{"Page", "Hystérésis", "Température ambiante", "Humidité", "Procédure"};
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
-        << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01",
+        << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
                        "Certificat d'étalonnage n° 2026-0001 — PT-101 Page 1 / 2",
                        "Certificat d'étalonnage n° 2026-0001 — PT-101 Page 2 / 2",
                        "0 4 0 0.5 +0.20 0.1 +0.04",
@@ -244,7 +244,7 @@ void TestCertificate::holdsEveryItem() {
           << QStringLiteral("Échelle de sortie : 0 à 250 bar")
           << QStringLiteral("Fonction de transfert : Linéaire")
           << QStringLiteral("Tolérance (% de l'étendue) : 0.5") << QStringLiteral("Technicien : A. Roux")
-          << QStringLiteral("Date de clôture : 2026-03-14T09:30:00+01:00")
+          << QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)")
           << QStringLiteral("Empreinte : 6b9443f479b86b27");
     for (const QString& line : lines) {
         QVERIFY2(HasLine(text, line), qPrintable(line + QStringLiteral("\n\n") + text));
@@ -320,10 +320,10 @@ void TestCertificate::namesTheStandard_data() {
     bare.certificate.clear();
     QTest::newRow("closed with one")
         << mirelon::RecordStatus::Closed << std::optional(full)
-        << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01");
+        << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027");
     QTest::newRow("without designation or certificate")
         << mirelon::RecordStatus::Closed << std::optional(bare)
-        << QStringLiteral("ET-04, échéance 2027-03-01");
+        << QStringLiteral("ET-04, échéance 01/03/2027");
     QTest::newRow("closed without one")
         << mirelon::RecordStatus::Closed << std::optional<mirelon::ReferenceStandard>()
         << QStringLiteral("non renseigné");
@@ -331,7 +331,7 @@ void TestCertificate::namesTheStandard_data() {
         << mirelon::RecordStatus::Draft << std::optional<mirelon::ReferenceStandard>() << QString();
     QTest::newRow("draft with one")
         << mirelon::RecordStatus::Draft << std::optional(full)
-        << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 2027-03-01");
+        << QStringLiteral("ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027");
 }
 
 // A draft has no number or digest to print yet; a closed record names its standard, or says it has none.

@@ -222,8 +222,10 @@ private slots:
         QCOMPARE(f.In<QLineEdit>(dialog, "Ed_Location")->text(), QStringLiteral("Atelier"));
         QVERIFY(!mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("FT-303")));
 
-        // Put right, the same dialog saves and clears the mark.
+        // Put right, the mark goes as it is typed, and the same dialog saves.
         f.Type(field.constData(), QStringLiteral("12"));
+        QVERIFY(!line->isVisible());
+        QVERIFY(edit->toolTip().isEmpty());
         f.PressEnterInDialog();
         QVERIFY(f.Dialog() == nullptr);
         QVERIFY(mirelon::InstrumentRegister(*f.db).FindByTag(QStringLiteral("FT-303")));
@@ -267,6 +269,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.In<QLineEdit>(dialog, field.constData()));
 
         f.Type(field.constData(), QStringLiteral("20"));
+        QVERIFY(!line->isVisible());
+        QVERIFY(f.In<QLineEdit>(dialog, field.constData())->toolTip().isEmpty());
         f.PressEnterInDialog();
         QVERIFY(f.Dialog() == nullptr);
         const mirelon::TransferFunction saved =
@@ -423,6 +427,31 @@ private slots:
         QTRY_COMPARE(errors.Shown().size(), std::size_t{1});
     }
 
+    // Under the C locale as under any other: French dates, the locale's decimal point, and a
+    // 100-character tag elided in its column, whole in its tooltip, the state still in view.
+    void listTextsFollowOneRuleAndLongTagsAreElided() {
+        const QLocale pinned;
+        QLocale::setDefault(QLocale::c());
+        records_test::TempRecords records;
+        const QString tag = QStringLiteral("PT-").leftJustified(100, u'7');
+        records.CloseCheck(records.AddTransmitter(tag).id);
+        mirelon::RegisterWindow window(*records.db);
+        window.show();
+        ActivateWindow(&window);
+        auto* table = window.findChild<QTableView*>(QStringLiteral("TV_Instruments"));
+        QStringList row;
+        for (int column = 0; column < InstrumentListModel::ColumnCount; ++column) {
+            row << table->model()->index(0, column).data().toString();
+        }
+        QLocale::setDefault(pinned);
+        QCOMPARE(row, (QStringList{tag, "Pression refoulement", "4 … 20 mA", "0 … 250 bar", "0.5",
+                                   "14/03/2026", "14/03/2027", "À jour"}));
+        QCOMPARE(table->model()->index(0, InstrumentListModel::Tag).data(Qt::ToolTipRole).toString(), tag);
+        QVERIFY(table->columnWidth(InstrumentListModel::Tag) < table->fontMetrics().horizontalAdvance(tag));
+        const QRect state = table->visualRect(table->model()->index(0, InstrumentListModel::State));
+        QVERIFY(state.left() < table->viewport()->width());
+    }
+
     void historyListsClosedChecks() {
         records_test::TempRecords records;
         const qint64 instrumentId = records.AddTransmitter().id;
@@ -438,6 +467,7 @@ private slots:
         auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TW_History"));
         QCOMPARE(list->topLevelItemCount(), 2);
         const QTreeWidgetItem* newest = list->topLevelItem(0);
+        QCOMPARE(newest->text(0), QStringLiteral("13/04/2026 09:30 (UTC+01:00)"));
         QCOMPARE(newest->text(2), QStringLiteral("A. Roux"));
         QVERIFY2(newest->text(3).startsWith(QStringLiteral("Non conforme (+0.60 %)")),
                  qPrintable(newest->text(3)));

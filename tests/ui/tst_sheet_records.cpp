@@ -398,7 +398,9 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
          {QStringLiteral("Repère : PT-101"), QStringLiteral("Technicien : A. Roux"),
           QStringLiteral("Rapport n° %1")
               .arg(Query(records, QStringLiteral("SELECT report_number FROM calibration_records"))),
-          QStringLiteral("Date de clôture : ") + closedAt,
+          QStringLiteral("Date de clôture : ") +
+              QDateTime::fromString(closedAt, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+              QStringLiteral(" (UTC%1)").arg(closedAt.right(6)),
           // The digest's head, for a reader to compare with the chain in the file.
           QStringLiteral("Empreinte : ") +
               Query(records, QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records"))}) {

@@ -11,9 +11,10 @@
 #include "standardswindow/StandardsWindow.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace records_test;
 
@@ -39,6 +40,10 @@ void TypeStandard(mirelon::StandardDialog* dialog, const QString& identifier, co
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+QString Cell(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
 } // namespace
 
 class TestStandards : public QObject {
@@ -50,6 +55,7 @@ private slots:
     void anExpiredCertificateRefusesTheClosing();
     void choiceHoldsHoweverItIsMade_data();
     void choiceHoldsHoweverItIsMade();
+    void aLongIdentifierIsElidedAndWholeInItsTooltip();
 };
 
 void TestStandards::registeredFromTheirWindow() {
@@ -59,8 +65,8 @@ void TestStandards::registeredFromTheirWindow() {
     auto* window = f.form->findChild<mirelon::StandardsWindow*>();
     QVERIFY(window != nullptr && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Étalons - Mirelon"));
-    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TW_Standards"));
-    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Date d'échéance"));
+    auto* table = window->findChild<QTableView*>(QStringLiteral("TW_Standards"));
+    QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Date d'échéance"));
 
     const auto newStandard = [window] {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Btn_New")), Qt::LeftButton);
@@ -68,15 +74,19 @@ void TestStandards::registeredFromTheirWindow() {
     };
     TypeStandard(newStandard(), QStringLiteral("ET-01"), QStringLiteral("31/01/2030"));
     QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
-    QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("C-77"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2030-01-31"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(Cell(table, 0, 2), QStringLiteral("C-77"));
+    QCOMPARE(Cell(table, 0, 3), QStringLiteral("31/01/2030"));
 
     mirelon::StandardDialog* taken = newStandard();
-    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("2030-13-01"));
+    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("2030/01/31"));
     QVERIFY(taken->isVisible());
     QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
              QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA."));
+    TypeStandard(taken, QStringLiteral("ET-02"), QStringLiteral("31/04/2030"));
+    QVERIFY(taken->isVisible());
+    QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
+             QStringLiteral("La date d'échéance « 31/04/2030 » n'existe pas."));
     TypeStandard(taken, QStringLiteral("ET-01"), QStringLiteral("2030-01-31"));
     QVERIFY(taken->isVisible());
     QCOMPARE(taken->findChild<QLabel*>(QStringLiteral("Lbl_Refusal"))->text(),
@@ -85,8 +95,8 @@ void TestStandards::registeredFromTheirWindow() {
              QStringLiteral("Calibrateur"));
     TypeStandard(taken, QStringLiteral("ET-00"), QStringLiteral("2020-06-01"));
     QTRY_VERIFY(window->findChild<mirelon::StandardDialog*>() == nullptr);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("ET-00"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2020-06-01 (échu)"));
+    QCOMPARE(Cell(table, 0, 0), QStringLiteral("ET-00"));
+    QCOMPARE(Cell(table, 0, 3), QStringLiteral("01/06/2020 (échu)"));
     QCOMPARE(Query(records, QStringLiteral("SELECT identifier, due_date FROM reference_standards "
                                            "ORDER BY identifier")),
              QStringLiteral("ET-00|2020-06-01\nET-01|2030-01-31"));
@@ -136,13 +146,16 @@ void TestStandards::anExpiredCertificateRefusesTheClosing() {
     }
     f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
     f.ChooseFirstStandard();
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(f.InSheet<QComboBox>("CB_Standard")->currentText(),
+             QStringLiteral("ET-09 (échéance %1, échu)").arg(yesterday));
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
     QCOMPARE(
         f.errors.Shown().front().text,
         QStringLiteral("Le certificat de l'étalon « ET-09 » est échu depuis le %1 : choisissez un étalon "
                        "valide pour clore la vérification.")
-            .arg(QDate::currentDate().addDays(-1).toString(Qt::ISODate)));
+            .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
              QStringLiteral("draft"));
 }
@@ -194,6 +207,33 @@ void TestStandards::choiceHoldsHoweverItIsMade() {
                                            "JOIN reference_standards s ON s.id = r.standard_id")),
              QStringLiteral("ET-01"));
     QVERIFY(f.errors.Shown().empty());
+}
+
+// 150 characters would widen the first column until the due date scrolled out of view.
+void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
+    TempRecords records;
+    const QString identifier = QStringLiteral("ET-").leftJustified(150, u'9');
+    mirelon::StandardRegister(*records.db).Create({0, identifier, {}, {}, QDate(2030, 1, 31)});
+    mirelon::StandardsWindow window(*records.db);
+    window.show();
+    window.Refresh();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("TW_Standards"));
+    const QModelIndex first = table->model()->index(0, 0);
+    QCOMPARE(first.data(Qt::ToolTipRole).toString(), identifier);
+    QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(identifier));
+    const QRect due = table->visualRect(table->model()->index(0, 3));
+    QVERIFY(due.left() < table->viewport()->width());
+
+    records.AddTransmitter();
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    f.ChooseFirstStandard();
+    auto* choice = f.InSheet<QComboBox>("CB_Standard");
+    const QString chosen = identifier + QStringLiteral(" (échéance 31/01/2030)");
+    QCOMPARE(choice->currentText(), chosen);
+    QCOMPARE(choice->toolTip(), chosen);
+    QCOMPARE(choice->itemData(choice->currentIndex(), Qt::ToolTipRole).toString(), chosen);
+    QVERIFY(choice->sizeHint().width() < choice->fontMetrics().horizontalAdvance(identifier));
 }
 
 MIRELON_TEST_MAIN(TestStandards)

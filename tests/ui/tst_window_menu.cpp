@@ -12,6 +12,10 @@
 #include "fields/TsDecimalSpinEdit.h"
 #include "menu/RecentScalesStore.h"
 #include "menu/WindowMenu.h"
+#include "registerwindow/RegisterWindow.h"
+#include "sensorwindow/SensorWindow.h"
+#include "sheetwindow/CalibrationSheetWindow.h"
+#include "standardswindow/StandardsWindow.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -19,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTableView>
 #include <QTimer>
 
 #include <atomic>
@@ -221,6 +226,7 @@ private slots:
     void init() { ForgetSettings(); }
 
     void entriesInOrderWithTheirShortcuts();
+    void shortcutsWorkFromEveryWindow();
     void rightClickOpensTheMenuWhereNoControlKeepsIt_data();
     void rightClickOpensTheMenuWhereNoControlKeepsIt();
     void textFieldsKeepTheirOwnEditMenu_data();
@@ -278,6 +284,32 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
         }
     }
+}
+
+// Each window opened by a shortcut typed in the one opened before, the sheet's table holding the
+// focus first.
+void TestWindowMenu::shortcutsWorkFromEveryWindow() {
+    ShownForm f;
+    QTest::keyClick(f.form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* focused = f.form->findChild<mirelon::CalibrationSheetWindow*>()->findChild<QTableView*>();
+    const auto typeIn = [&focused](Qt::Key key, QWidget* window) {
+        QVERIFY(window != nullptr && window->isVisible());
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        focused->setFocus();
+        QTest::keyClick(focused, key, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    typeIn(Qt::Key_L, focused->window());
+    auto* standards = f.form->findChild<mirelon::StandardsWindow*>();
+    QVERIFY(standards != nullptr && standards->isVisible());
+    focused = standards->findChild<QTableView*>();
+    typeIn(Qt::Key_T, standards);
+    auto* sensors = f.form->findChild<mirelon::SensorWindow*>();
+    QVERIFY(sensors != nullptr && sensors->isVisible());
+    focused = sensors;
+    typeIn(Qt::Key_R, sensors);
+    auto* instruments = f.form->findChild<mirelon::RegisterWindow*>();
+    QVERIFY(instruments != nullptr && instruments->isVisible());
 }
 
 void TestWindowMenu::rightClickOpensTheMenuWhereNoControlKeepsIt_data() {

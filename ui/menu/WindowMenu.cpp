@@ -157,6 +157,8 @@ void WindowMenu::ActivateWindowAt(const QPoint& globalPosition) {
 QAction* WindowMenu::AddShortcutAction(const QString& text, const QKeySequence& shortcut) {
     auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
+    // From every window of the program, not the main one alone; a modal dialog still holds them back.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     action->setShortcutVisibleInContextMenu(true);
     form_.addAction(action); // the shortcut works while the menu is closed
     return action;

@@ -2,7 +2,8 @@
 // The window menu of TMain: the conversion copied as text (label lines, calibration tables, a
 // Structured Text formula), the other windows, scale presets and recent scales, the swap of the scales
 // and the About box. It opens on a right click or the Menu key wherever no control keeps them for its own
-// menu, and on Shift+F10 anywhere; the copy and the swap also have shortcuts of their own. Every entry only
+// menu, and on Shift+F10 anywhere; the copy, the other windows and the swap also have shortcuts of
+// their own, which work from every window of the program. Every entry only
 // reads the fields or writes them as the user could, so the form's cascades stay the single source
 // of its behaviour.
 #pragma once

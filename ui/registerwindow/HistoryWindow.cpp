@@ -3,16 +3,17 @@
 
 #include "calibration/ShownErrorText.h"
 #include "checks/RecordHistory.h"
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "marks/FieldMark.h"
+#include "marks/ListColumns.h"
 #include "qttext/LocaleSeparators.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 #include "trend/TrendChart.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -94,7 +95,6 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("N° de rapport"),
                             QStringLiteral("Technicien"), QStringLiteral("Avant réglage"),
                             QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)")});
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (onOpenRecord_) {
             onOpenRecord_(item->data(0, kRecordIdRole).toLongLong());
@@ -118,19 +118,22 @@ void HistoryWindow::ShowInstrument(qint64 instrumentId) {
                               ? instrument.fields.loop.tag
                               : instrument.fields.loop.tag + QStringLiteral(" — ") +
                                     instrument.fields.loop.description);
-        const QLocale locale;
         const std::vector<HistoryEntry> history = RecordHistory(db_).Of(instrumentId);
         if (history.empty()) {
             caption_->setText(caption_->text() + QStringLiteral(" : aucune vérification close"));
         }
         for (const HistoryEntry& entry : history) {
             auto* item = new QTreeWidgetItem(
-                list_, {locale.toString(entry.closedAt, QLocale::ShortFormat), ReportText(entry),
-                        entry.technician, VerdictText(entry.asFound), VerdictText(entry.asLeft),
+                list_, {FrenchDateTime(entry.closedAt), ReportText(entry), entry.technician,
+                        VerdictText(entry.asFound), VerdictText(entry.asLeft),
                         entry.largestDrift ? ErrorText(*entry.largestDrift) : QString()});
             item->setData(0, kRecordIdRole, entry.recordId);
+            for (int column = 0; column < item->columnCount(); ++column) {
+                item->setToolTip(column, item->text(column));
+            }
         }
         trend_->SetRecords(TrendOf(history));
+        FitListColumns(list_, list_->header());
     } catch (const RecordsFault& fault) {
         fault_->setText(fault.Text());
         fault_->show();

@@ -49,6 +49,11 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
     // Created in the order Tab visits them.
     tag_ = AddTextField(*grid, QStringLiteral("Repère"), "Ed_Tag", loop.tag);
     tagReason_ = AddReasonLine(*grid, "Lbl_TagReason");
+    connect(tag_, &QLineEdit::textChanged, this, [this] {
+        if (!tagReason_->isHidden()) {
+            ReadTag();
+        }
+    });
     description_ = AddTextField(*grid, QStringLiteral("Désignation"), "Ed_Description", loop.description);
     AddNumberField(*grid, InputMin, QStringLiteral("Entrée minimum"), "Ed_InputMin", loop.scales.a);
     AddNumberField(*grid, InputMax, QStringLiteral("Entrée maximum"), "Ed_InputMax", loop.scales.b);
@@ -115,6 +120,11 @@ void InstrumentDialog::AddNumberField(QGridLayout& grid, Number number, const QS
                                       const char* name, double value) {
     QLineEdit* edit = AddTextField(grid, caption, name, NumberFieldText(value));
     numbers_[number] = {edit, AddReasonLine(grid, (QByteArray("Lbl_") + (name + 3) + "Reason").constData())};
+    connect(edit, &QLineEdit::textChanged, this, [this, number] {
+        if (!numbers_[number].reason->isHidden()) {
+            ReadNumber(number);
+        }
+    });
 }
 
 // The line beneath the field just added, hidden while there is no reason to show.
@@ -132,22 +142,32 @@ void ShowReason(QLineEdit& field, QLabel& line, const QString& reason) {
 }
 } // namespace
 
+std::optional<double> InstrumentDialog::ReadNumber(Number number) {
+    const NumberField& field = numbers_[number];
+    const FieldNumber read =
+        number == Interval ? ReadMonthsField(field.edit->text()) : ReadNumberField(field.edit->text());
+    ShowReason(*field.edit, *field.reason, read.reason);
+    return read.value;
+}
+
+bool InstrumentDialog::ReadTag() {
+    const bool given = !tag_->text().trimmed().isEmpty();
+    ShowReason(*tag_, *tagReason_, given ? QString() : QStringLiteral("Le repère est obligatoire."));
+    return given;
+}
+
 std::optional<InstrumentFields> InstrumentDialog::Read() {
     std::array<double, NumberCount> values{};
     QLineEdit* firstMarked = nullptr;
     for (std::size_t n = 0; n < numbers_.size(); ++n) {
-        const NumberField& field = numbers_[n];
-        const FieldNumber read = n == std::size_t{Interval} ? ReadMonthsField(field.edit->text())
-                                                            : ReadNumberField(field.edit->text());
-        ShowReason(*field.edit, *field.reason, read.reason);
-        values[n] = read.value.value_or(0.0);
-        if (!read.value && firstMarked == nullptr) {
-            firstMarked = field.edit;
+        const std::optional<double> value = ReadNumber(static_cast<Number>(n));
+        values[n] = value.value_or(0.0);
+        if (!value && firstMarked == nullptr) {
+            firstMarked = numbers_[n].edit;
         }
     }
     const QString tag = tag_->text().trimmed();
-    ShowReason(*tag_, *tagReason_, tag.isEmpty() ? QStringLiteral("Le repère est obligatoire.") : QString());
-    if (tag.isEmpty()) {
+    if (!ReadTag()) {
         firstMarked = tag_;
     }
     const std::optional<TransferFunction> transfer = transfer_->Read();

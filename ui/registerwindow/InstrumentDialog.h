@@ -50,6 +50,10 @@ private:
     QLabel* AddReasonLine(QGridLayout& grid, const char* name);
     // Marks every number field that cannot be read; none when one is marked.
     std::optional<InstrumentFields> Read();
+    // Reads one field and shows its reason, or clears its mark; a field marked at OK is read again
+    // as it is edited.
+    std::optional<double> ReadNumber(Number number);
+    bool ReadTag();
 
     InstrumentRegister& instruments_;
     qint64 id_;

@@ -3,6 +3,7 @@
 
 #include "database/RecordsFault.h"
 #include "marks/FaultBand.h"
+#include "marks/ListColumns.h"
 #include "registerwindow/InstrumentDialog.h"
 #include "registerwindow/StateColours.h"
 #include "skins/TsLabel.h"
@@ -52,7 +53,8 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("TV_Instruments"));
     table_->setAccessibleName(QStringLiteral("Instruments"));
-    table_->setModel(&model_);
+    texts_.setSourceModel(&model_);
+    table_->setModel(&texts_);
     table_->setItemDelegate(new RetiredRowDelegate(table_));
     table_->setItemDelegateForColumn(InstrumentListModel::State, new StateCellDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,7 +74,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     layout->addWidget(BuildButtons());
     // Sorting reads the first rows, so it comes once the fault line and the buttons exist.
     table_->setSortingEnabled(true);
-    table_->resizeColumnsToContents();
+    FitListColumns(table_, table_->horizontalHeader());
     SelectionChanged();
     search_->setFocus();
     resize(900, 480);

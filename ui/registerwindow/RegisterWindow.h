@@ -10,6 +10,7 @@
 #include "instruments/InstrumentRegister.h"
 #include "instruments/RegisterChanges.h"
 #include "marks/FaultBand.h"
+#include "registerwindow/InstrumentListTexts.h"
 
 #include <QWidget>
 
@@ -61,6 +62,7 @@ private:
 
     InstrumentRegister instruments_;
     InstrumentListModel model_;
+    InstrumentListTexts texts_;
     FaultBand fault_;
     RegisterChanges changes_;
     InstrumentCallback onCheck_;

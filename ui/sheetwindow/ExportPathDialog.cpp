@@ -56,6 +56,19 @@ std::optional<QString> LengthRefusal(const QFileInfo& chosen) {
         .arg(longest);
 }
 
+// A device, a pipe or a socket is no file to replace: writing the export there would fail or send
+// it elsewhere than a file.
+std::optional<QString> NotAFileRefusal(const QString& chosen) {
+    const QString written = FileWrittenFor(chosen);
+    const QFileInfo target(written.isEmpty() ? chosen : written);
+    if (!target.exists() || target.isFile() || target.isDir()) {
+        return std::nullopt;
+    }
+    return QStringLiteral("Impossible d'enregistrer sous le nom « %1 » : ce n'est pas un fichier ordinaire "
+                          "(périphérique, tube ou socket) ; choisissez un fichier")
+        .arg(Shown(chosen));
+}
+
 // The question before writing, naming the file that will really be written; none for a new file.
 // A chain of links that loops is left to the writer, which says so.
 std::optional<QString> OverwriteQuestion(const QString& chosen) {
@@ -122,9 +135,12 @@ public:
             QFileDialog::accept();
             return;
         }
-        if (const std::optional<QString> refusal = LengthRefusal(QFileInfo(files.front()))) {
-            ShowError(Exception(refusal->toStdString()));
-            return;
+        for (const std::optional<QString>& refusal :
+             {LengthRefusal(QFileInfo(files.front())), NotAFileRefusal(files.front())}) {
+            if (refusal) {
+                ShowError(Exception(refusal->toStdString()));
+                return;
+            }
         }
         if (const std::optional<QString> question = OverwriteQuestion(files.front())) {
             QMessageBox box(QMessageBox::Warning, windowTitle(), QString(),

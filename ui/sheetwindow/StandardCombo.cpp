@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "sheetwindow/StandardCombo.h"
 
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
+#include "marks/ListColumns.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>
@@ -16,11 +18,16 @@ QString ItemText(const ReferenceStandard& standard) {
     if (!standard.designation.isEmpty()) {
         text += u' ' + standard.designation;
     }
-    return text + QStringLiteral(" (échéance %1)").arg(standard.dueDate.toString(Qt::ISODate));
+    const QString expired = ExpiredOn(standard, QDate::currentDate()) ? QStringLiteral(", échu") : QString();
+    return text + QStringLiteral(" (échéance %1%2)").arg(FrenchDate(standard.dueDate), expired);
 }
 } // namespace
 
 StandardCombo::StandardCombo(QWidget* parent) : QComboBox(parent) {
+    // A 150-character identifier is elided rather than widening the sheet; its tooltip holds it whole.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(kListColumnChars);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
     addItem(QString());
 }
 
@@ -42,6 +49,7 @@ void StandardCombo::ShowStandard(const std::optional<ReferenceStandard>& standar
     }
     const bool shown = standard && listed() != standards_.end();
     setCurrentIndex(shown ? static_cast<int>(listed() - standards_.begin()) + 1 : 0);
+    setToolTip(currentText());
 }
 
 std::optional<ReferenceStandard> StandardCombo::Chosen() const {
@@ -89,7 +97,9 @@ void StandardCombo::Fill(const std::vector<ReferenceStandard>& standards) {
     clear();
     addItem(QString());
     for (const ReferenceStandard& standard : standards_) {
-        addItem(ItemText(standard));
+        const QString text = ItemText(standard);
+        addItem(text);
+        setItemData(count() - 1, text, Qt::ToolTipRole);
     }
 }
 

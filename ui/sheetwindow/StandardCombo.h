@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The choice of a reference standard: "identifier designation (échéance date)" for each standard
-// of the register, after an empty entry for none. The list is asked for afresh each time the choice
-// takes the focus or opens, so that a standard just added in the register is there, for the arrow
-// keys as for the mouse; the standard shown stays chosen.
+// The choice of a reference standard: "identifier designation (échéance 31/12/2026)" for each
+// standard of the register, ", échu" after the date once it has passed, after an empty entry for none. The
+// list is asked for afresh each time the choice takes the focus or opens, so that a standard just added in
+// the register is there, for the arrow keys as for the mouse; the standard shown stays chosen. A long
+// text is elided, whole in its tooltip.
 #pragma once
 
 #include "standards/ReferenceStandard.h"

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "standardswindow/StandardDialog.h"
 
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
+#include "duedates/TypedDate.h"
+#include "instruments/Instrument.h"
 #include "marks/FieldMark.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
@@ -43,8 +46,8 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     identifier_ = addText(QStringLiteral("Identifiant"), "Ed_Identifier", shown.identifier);
     designation_ = addText(QStringLiteral("Désignation"), "Ed_Designation", shown.designation);
     certificate_ = addText(QStringLiteral("N° de certificat"), "Ed_Certificate", shown.certificate);
-    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", shown.dueDate.toString(Qt::ISODate));
-    dueDate_->setPlaceholderText(QStringLiteral("AAAA-MM-JJ"));
+    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", FrenchDate(shown.dueDate));
+    dueDate_->setPlaceholderText(QStringLiteral("JJ/MM/AAAA"));
 
     refusal_ = NewReasonBand(this);
     refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
@@ -58,22 +61,19 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     identifier_->setFocus();
 }
 
-// A date is typed whole, as the register shows it or as it is written in French.
-QDate StandardDialog::TypedDueDate() const {
-    const QString text = dueDate_->text().trimmed();
-    const QDate iso = QDate::fromString(text, Qt::ISODate);
-    return iso.isValid() ? iso : QDate::fromString(text, QStringLiteral("d/M/yyyy"));
-}
-
 void StandardDialog::accept() {
     refusal_->hide();
-    const QDate due = TypedDueDate();
-    if (!due.isValid() && !dueDate_->text().trimmed().isEmpty()) {
-        refusal_->setText(QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA."));
+    const TypedDate typedDue = ReadTypedDate(dueDate_->text().toStdU16String());
+    if (typedDue.problem == DateProblem::Shape || typedDue.problem == DateProblem::Nonexistent) {
+        refusal_->setText(
+            typedDue.problem == DateProblem::Shape
+                ? QStringLiteral("La date d'échéance s'écrit AAAA-MM-JJ ou JJ/MM/AAAA.")
+                : QStringLiteral("La date d'échéance « %1 » n'existe pas.").arg(dueDate_->text().trimmed()));
         refusal_->show();
         dueDate_->setFocus();
         return;
     }
+    const QDate due = typedDue.problem == DateProblem::None ? ToQDate(typedDue.date) : QDate();
     const ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(), due};
     try {
         savedId_ = id_ == 0 ? standards_.Create(typed).id : standards_.Update(typed).id;

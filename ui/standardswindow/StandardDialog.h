@@ -23,8 +23,6 @@ public:
     void accept() override;
 
 private:
-    QDate TypedDueDate() const;
-
     StandardRegister& standards_;
     qint64 id_;
     qint64 savedId_ = 0;

@@ -3,59 +3,40 @@
 
 #include "database/RecordsFault.h"
 #include "marks/FaultBand.h"
-#include "registerwindow/StateColours.h"
+#include "marks/ListColumns.h"
 #include "skins/TsSkinManager.h"
 #include "standardswindow/StandardDialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace mirelon {
 
-namespace {
-enum Column { Identifier, Designation, Certificate, DueDate, ColumnCount };
-
-// An expired certificate says so in words as well as in colour.
-QTableWidgetItem* DueDateItem(const ReferenceStandard& standard) {
-    const bool expired = standard.dueDate < QDate::currentDate();
-    auto* item = new QTableWidgetItem(standard.dueDate.toString(Qt::ISODate) +
-                                      (expired ? QStringLiteral(" (échu)") : QString()));
-    if (expired) {
-        const StateColours colours = ColoursOf(InstrumentState::Overdue);
-        item->setBackground(colours.background);
-        item->setForeground(colours.text);
-    }
-    return item;
-}
-
-} // namespace
-
 StandardsWindow::StandardsWindow(RecordsDatabase& db, QWidget* parent)
-    : QWidget(parent, Qt::Window), standards_(db), fault_(this) {
+    : QWidget(parent, Qt::Window), standards_(db), model_(this), fault_(this) {
     setObjectName(QStringLiteral("StandardsWindow"));
     setWindowTitle(QStringLiteral("Étalons - Mirelon"));
     setAccessibleName(QStringLiteral("Étalons"));
     TsSkinManager::ApplyToForm(this);
     auto* layout = new QVBoxLayout(this);
-    table_ = new QTableWidget(0, ColumnCount, this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("TW_Standards"));
     table_->setAccessibleName(QStringLiteral("Étalons"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Identifiant"), QStringLiteral("Désignation"),
-                                       QStringLiteral("N° de certificat"),
-                                       QStringLiteral("Date d'échéance")});
+    table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    connect(table_, &QTableWidget::activated, this, &StandardsWindow::EditSelected);
-    connect(table_, &QTableWidget::itemSelectionChanged, this,
+    connect(table_, &QTableView::activated, this, &StandardsWindow::EditSelected);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { edit_->setEnabled(SelectedId() != 0); });
     layout->addWidget(table_, 1);
     layout->addWidget(fault_.Label());
@@ -74,23 +55,18 @@ StandardsWindow::StandardsWindow(RecordsDatabase& db, QWidget* parent)
 
 void StandardsWindow::Refresh() {
     const qint64 selected = SelectedId();
+    std::vector<ReferenceStandard> standards;
     try {
-        shown_ = standards_.List();
+        standards = standards_.List();
     } catch (const RecordsFault& fault) {
         ShowFault(fault.Text());
         return;
     }
     fault_.Hide();
-    table_->setRowCount(static_cast<int>(shown_.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const ReferenceStandard& standard = shown_[static_cast<std::size_t>(row)];
-        table_->setItem(row, Identifier, new QTableWidgetItem(standard.identifier));
-        table_->setItem(row, Designation, new QTableWidgetItem(standard.designation));
-        table_->setItem(row, Certificate, new QTableWidgetItem(standard.certificate));
-        table_->setItem(row, DueDate, DueDateItem(standard));
-    }
-    table_->resizeColumnsToContents();
+    model_.SetStandards(std::move(standards), QDate::currentDate());
+    FitListColumns(table_, table_->horizontalHeader());
     Select(selected);
+    edit_->setEnabled(SelectedId() != 0);
 }
 
 void StandardsWindow::NewStandard() {
@@ -99,7 +75,7 @@ void StandardsWindow::NewStandard() {
 
 void StandardsWindow::EditSelected() {
     const qint64 id = SelectedId();
-    for (const ReferenceStandard& standard : shown_) {
+    for (const ReferenceStandard& standard : model_.Standards()) {
         if (standard.id == id) {
             OpenDialog(standard);
         }
@@ -118,8 +94,9 @@ void StandardsWindow::OpenDialog(const ReferenceStandard& shown) {
 }
 
 void StandardsWindow::Select(qint64 id) {
-    for (std::size_t row = 0; row < shown_.size(); ++row) {
-        if (shown_[row].id == id) {
+    const std::vector<ReferenceStandard>& standards = model_.Standards();
+    for (std::size_t row = 0; row < standards.size(); ++row) {
+        if (standards[row].id == id) {
             table_->selectRow(static_cast<int>(row));
             return;
         }
@@ -128,10 +105,8 @@ void StandardsWindow::Select(qint64 id) {
 }
 
 qint64 StandardsWindow::SelectedId() const {
-    const int row = table_->currentRow();
-    const bool selected =
-        row >= 0 && row < static_cast<int>(shown_.size()) && table_->selectionModel()->isRowSelected(row, {});
-    return selected ? shown_[static_cast<std::size_t>(row)].id : 0;
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : model_.Standards()[static_cast<std::size_t>(rows.front().row())].id;
 }
 
 void StandardsWindow::ShowFault(const QString& message) {

@@ -7,13 +7,12 @@
 
 #include "marks/FaultBand.h"
 #include "standards/StandardRegister.h"
+#include "standardswindow/StandardListModel.h"
 
 #include <QWidget>
 
-#include <vector>
-
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace mirelon {
 
@@ -38,9 +37,9 @@ private:
     void ShowFault(const QString& message);
 
     StandardRegister standards_;
-    std::vector<ReferenceStandard> shown_;
+    StandardListModel model_;
     FaultBand fault_;
-    QTableWidget* table_ = nullptr;
+    QTableView* table_ = nullptr;
     QPushButton* edit_ = nullptr;
 };
 

@@ -100,6 +100,12 @@ TransferChoice::TransferChoice(QWidget* parent) : QWidget(parent) {
     });
     for (QLineEdit* field : {cutoff_, coldJunction_}) {
         OnCommitted(field, this, [this] { emit transferChosen(); });
+        // A marked field is read again as it is put right, so that its mark goes with its fault.
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (marked_ == field) {
+                Read();
+            }
+        });
     }
     Show({});
 }

@@ -263,6 +263,23 @@ TEST(CalibrationSheetTest, NegativeOutputScale) {
     EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before)->conforming);
 }
 
+// 0.02 mA off on a 16 mA span is 0.125 % exactly: shown +0.13, and judged as shown at the edge of
+// a 0.12 % tolerance.
+TEST(CalibrationSheetTest, HalfwayErrorsRoundAwayFromZeroAndAreJudgedAsShown) {
+    CalibrationSheet sheet({0, 100, 4, 20}, kComma);
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"4", u"8,02", u"12.02", u"15,98", u"20"});
+    EXPECT_EQ(Column(sheet, SheetColumn::ErrorBefore),
+              (std::vector<std::u16string>{u"0,00", u"+0,13", u"+0,13", u"-0,13", u"0,00"}));
+    sheet.SetToleranceText(u"0,12");
+    EXPECT_EQ(Marks(sheet, SheetColumn::ErrorBefore),
+              (std::vector<CellMark>{CellMark::None, CellMark::OutOfTolerance, CellMark::OutOfTolerance,
+                                     CellMark::OutOfTolerance, CellMark::None}));
+    EXPECT_FALSE(sheet.PhaseVerdict(Phase::Before)->conforming);
+    sheet.SetToleranceText(u"0.13");
+    EXPECT_TRUE(sheet.PhaseVerdict(Phase::Before)->conforming);
+    EXPECT_EQ(sheet.PhaseVerdict(Phase::Before)->largestError, 0.13);
+}
+
 TEST(CalibrationSheetTest, DecimalCommaLocale) {
     CalibrationSheet sheet(kMilliampToBar, kComma);
     EXPECT_EQ(sheet.ToleranceText(), u"0,5");

@@ -76,6 +76,62 @@ INSTANTIATE_TEST_SUITE_P(TwoDecimals, ShownErrorTest,
                                            RoundingCase{"carriesIntoUnits", 9.995, 10}),
                          CaseName());
 
+constexpr Scales kPercentToMilliamp{0, 100, 4, 20};
+constexpr Scales kMilliampToPercent{4, 20, 0, 100};
+constexpr TransferFunction kPt100Input{TransferKind::Sensor, 0, SensorType::Pt100, 0};
+constexpr TransferFunction kSquareRoot{TransferKind::SquareRoot, 0, SensorType::Pt100, 0};
+
+struct HalfwayCase {
+    const char* name;
+    Scales scales;
+    TransferFunction transfer;
+    double applied;
+    double reading;
+    double shown;
+    double tolerance;
+    bool exceeds;
+};
+
+class ShownReadingErrorTest : public ::testing::TestWithParam<HalfwayCase> {};
+
+// Worked on the decimals: 12.02 at 12 on 4-20 is 0.02 / 16 x 100 = 0.125 exactly, which rounds away
+// from zero to 0.13; the verdict compares the tolerance with that shown value.
+TEST_P(ShownReadingErrorTest, RoundsTheExactDecimalErrorHalfAwayFromZero) {
+    const HalfwayCase& c = GetParam();
+    const std::optional<double> shown = ShownReadingError(c.scales, c.transfer, c.applied, c.reading);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, c.shown);
+    EXPECT_EQ(ExceedsTolerance(*shown, c.tolerance), c.exceeds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedDecimals, ShownReadingErrorTest,
+    ::testing::Values(
+        HalfwayCase{"halfScaleHigh", kPercentToMilliamp, {}, 50, 12.02, 0.13, 0.5, false},
+        HalfwayCase{"quarterHigh", kPercentToMilliamp, {}, 25, 8.02, 0.13, 0.5, false},
+        HalfwayCase{"threeQuartersLow", kPercentToMilliamp, {}, 75, 15.98, -0.13, 0.5, false},
+        HalfwayCase{"zeroLow", kPercentToMilliamp, {}, 0, 3.98, -0.13, 0.5, false},
+        HalfwayCase{"halfOfAHundred", kMilliampToPercent, {}, 12, 50.005, 0.01, 0.5, false},
+        HalfwayCase{"justUnderHalfway", kMilliampToPercent, {}, 12, 50.00499, 0, 0.5, false},
+        HalfwayCase{"shownAboveTheTolerance", kPercentToMilliamp, {}, 50, 12.02, 0.13, 0.12, true},
+        HalfwayCase{"shownRightAtTheTolerance", kPercentToMilliamp, {}, 50, 12.02, 0.13, 0.13, false},
+        HalfwayCase{"sensorInput", kPercentToMilliamp, kPt100Input, 50, 12.02, 0.13, 0.5, false},
+        HalfwayCase{"typedAppliedInput", kMilliampToBar, {}, 12.3, 129.9, 0.09, 0.5, false},
+        HalfwayCase{"squareRoot", kPercentToMilliamp, kSquareRoot, 25, 12.08, 0.5, 0.5, false}),
+    CaseName());
+
+TEST(LoopCheckTest, ShownReadingErrorNeedsAPositiveOutputSpan) {
+    EXPECT_FALSE(ShownReadingError({4, 20, 5, 5}, {}, 12, 6));
+    EXPECT_FALSE(ShownReadingError({4, 20, 5, 1}, {}, 12, 6));
+}
+
+TEST(LoopCheckTest, ReadingErrorBeyondExactArithmeticStillExceedsAnyTolerance) {
+    const double huge = std::numeric_limits<double>::max();
+    const std::optional<double> shown = ShownReadingError({0, 1, 0, 0.001}, {}, 1, huge);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(ExceedsTolerance(*shown, 1e300));
+}
+
 TEST(LoopCheckTest, OutputScaleWithoutSpanGivesNoError) {
     EXPECT_FALSE(SpanErrorPercent({4, 20, 5, 5}, 6, 5));
 }

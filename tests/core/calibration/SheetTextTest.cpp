@@ -81,6 +81,29 @@ TEST(SheetTextTest, CsvWithDecimalCommaSeparatesBySemicolon) {
               std::string::npos);
 }
 
+// A reading typed with the other decimal separator is written as every other number of the file:
+// never quoted as a text with a comma in it, never read as two cells.
+TEST(SheetTextTest, CsvWritesTypedNumbersWithTheFilesDecimalSeparator) {
+    CalibrationSheet point = FilledSheet({u'.', u','}, u"PT-101");
+    point.SetCellText(1, SheetColumn::ReadingBefore, u"62,4");
+    point.SetCellText(1, SheetColumn::Applied, u"8,01");
+    point.SetToleranceText(u"0,5");
+    SheetOutput output = SheetOutputOf(point);
+    output.ambientTemperature = u"21,5";
+    const std::string dotted = CsvBytes(output, u"2026-12-16T06:30:00");
+    EXPECT_NE(dotted.find("\r\n25,8.01,62.6563,62.4,-0.10,,,\r\n"), std::string::npos) << dotted;
+    EXPECT_NE(dotted.find("(% de l'\xC3\xA9tendue),0.5\r\n"), std::string::npos);
+    EXPECT_NE(dotted.find(" (\xC2\xB0"
+                          "C),21.5\r\n"),
+              std::string::npos);
+    EXPECT_EQ(dotted.find('"'), std::string::npos);
+
+    CalibrationSheet comma = FilledSheet({u',', u' '}, u"PT-101");
+    comma.SetCellText(1, SheetColumn::ReadingBefore, u"62.4");
+    const std::string semicolons = CsvBytes(SheetOutputOf(comma), u"2026-12-16T06:30:00");
+    EXPECT_NE(semicolons.find("\r\n25;8;62,5;62,4;-0,04;;;\r\n"), std::string::npos) << semicolons;
+}
+
 // The straight line goes without saying; any other function is named after the tolerance.
 TEST(SheetTextTest, CsvNamesATransferFunctionOtherThanTheLine) {
     CalibrationSheet sheet = FilledSheet({u'.', u','}, u"TT-2");
@@ -204,7 +227,7 @@ TEST(SheetTextTest, CsvPrintsTheRecordsLinesAndTheHysteresis) {
                                  "ch\xC3\xA9"
                                  "ance 2027-03-01\"\r\n"
                                  "Temp\xC3\xA9rature ambiante (\xC2\xB0"
-                                 "C),\"21,5\"\r\n"
+                                 "C),21.5\r\n"
                                  "Humidit\xC3\xA9 (%),45\r\n"
                                  "Proc\xC3\xA9"
                                  "dure,PR-12 r\xC3\xA9v. B\r\n"

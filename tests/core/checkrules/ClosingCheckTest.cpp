@@ -118,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                     u"Pour clore la vérification, il manque : l'étalon utilisé."},
         ClosingCase{"standardExpiredTheDayBefore",
                     StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx"), 2026y / 3 / 13),
-                    u"Le certificat de l'étalon « ET-01 » est échu depuis le 2026-03-13 : choisissez un "
+                    u"Le certificat de l'étalon « ET-01 » est échu depuis le 14/03/2026 : choisissez un "
                     u"étalon valide pour clore la vérification."},
         ClosingCase{"standardDueOnTheClosingDay",
                     StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx"), 2026y / 3 / 14), u""},
         ClosingCase{"standardExpiredAndTechnicianBlank",
                     StandardDue(Inputs("xxxxxxxxx", "xxxxxxxxx", u""), 2025y / 1 / 5),
                     u"Pour clore la vérification, il manque : le nom du technicien. Le certificat de "
-                    u"l'étalon « ET-01 » est échu depuis le 2025-01-05 : choisissez un étalon valide pour "
+                    u"l'étalon « ET-01 » est échu depuis le 06/01/2025 : choisissez un étalon valide pour "
                     u"clore la vérification."},
         ClosingCase{"conditionsAsNumbers", Conditions(Inputs("xxxxxxxxx", "xxxxxxxxx"), u"21,5", u"45"), u""},
         ClosingCase{"conditionsNotNumbers", Conditions(Inputs("xxxxxxxxx", "xxxxxxxxx"), u"chaud", u"120"),

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// A list's columns fitted to their texts, none wider than a set number of characters: a long tag or
+// identifier is elided where it is listed (its tooltip holds it whole) and never pushes the other
+// columns out of view.
+#pragma once
+
+class QAbstractItemView;
+class QHeaderView;
+
+namespace mirelon {
+
+inline constexpr int kListColumnChars = 32;
+
+void FitListColumns(QAbstractItemView* view, QHeaderView* header);
+
+} // namespace mirelon
