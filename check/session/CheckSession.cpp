@@ -16,8 +16,7 @@ namespace mirelon {
 namespace {
 
 QString NowIso8601() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+    return IsoText(QDateTime::currentDateTime());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "calibration/SheetText.h"
 #include "cascade/CascadeGuard.h"
-#include "database/IsoTime.h"
+#include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
 #include "files/WholeFile.h"
 #include "marks/CommittedText.h"
@@ -522,7 +522,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     retry_->setVisible(session_.RetryOffered());
     report_->setText(
         closed ? QStringLiteral("Relevé n° %1, clos le %2")
-                     .arg(draft.ReportNumber(), draft.ClosedAt().toString(QStringLiteral("dd/MM/yyyy HH:mm")))
+                     .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()))
                : QString());
     report_->setVisible(closed);
     // A registered instrument keeps its own loop: the main window's scales and other points no
