@@ -2,7 +2,6 @@
 #include "uncertainty/PointUncertainty.h"
 
 #include "number/MeasurementText.h"
-#include "uncertainty/InputAtOutput.h"
 #include "uncertainty/ReadingResolution.h"
 
 #include <cmath>
@@ -40,7 +39,7 @@ std::u16string MismatchNote(std::u16string_view standardUnit, std::u16string_vie
 UncertaintyBudget::UncertaintyBudget(const Scales& scales, const TransferFunction& transfer,
                                      const InstrumentUnits& units,
                                      const std::optional<StandardSpecification>& standard)
-    : scales_(scales), transfer_(transfer) {
+    : span_(std::fabs(scales.y - scales.x)), input_(scales, transfer) {
     if (!standard) {
         return;
     }
@@ -62,28 +61,37 @@ UncertaintyBudget::UncertaintyBudget(const Scales& scales, const TransferFunctio
     basis_ = UncertaintyBasis::Worked;
 }
 
-std::optional<PointUncertainty> UncertaintyBudget::Point(double appliedInput,
-                                                         std::u16string_view readingText) const {
-    const double span = std::fabs(scales_.y - scales_.x);
-    const std::optional<double> reading = MeasurementValue(readingText);
-    const std::optional<double> resolution = ReadingResolution(readingText);
-    const std::optional<double> setValue = StandardSetValue(transfer_, appliedInput);
-    if (basis_ != UncertaintyBasis::Worked || !(span > 0) || !reading || !resolution || !setValue) {
+std::optional<double> UncertaintyBudget::InputAtOutput(double appliedInput) const {
+    if (basis_ != UncertaintyBasis::Worked) {
         return std::nullopt;
     }
-    const double k = standard_.coverageFactor;
-    PointUncertainty point;
-    if (standard_.input) {
-        point.inputAtOutput = InputUncertaintyAtOutput(scales_, transfer_, *setValue,
-                                                       StandardUncertainty(*standard_.input, *setValue, k));
+    const std::optional<double> setValue = input_.SetValue(appliedInput);
+    if (!setValue) {
+        return std::nullopt;
     }
+    if (!standard_.input) {
+        return 0.0;
+    }
+    const double u = StandardUncertainty(*standard_.input, *setValue, standard_.coverageFactor);
+    return input_.AtOutput(appliedInput, *setValue, u);
+}
+
+std::optional<PointUncertainty> UncertaintyBudget::Point(double inputAtOutput,
+                                                         std::u16string_view readingText) const {
+    const std::optional<double> reading = MeasurementValue(readingText);
+    const std::optional<double> resolution = ReadingResolution(readingText);
+    if (basis_ != UncertaintyBasis::Worked || !(span_ > 0) || !reading || !resolution) {
+        return std::nullopt;
+    }
+    PointUncertainty point;
+    point.inputAtOutput = inputAtOutput;
     if (standard_.output) {
-        point.output = StandardUncertainty(*standard_.output, *reading, k);
+        point.output = StandardUncertainty(*standard_.output, *reading, standard_.coverageFactor);
     }
     point.resolution = ResolutionUncertainty(*resolution);
     point.combined = std::hypot(point.inputAtOutput, point.output, point.resolution);
     point.expanded = kExpandedCoverageFactor * point.combined;
-    point.percentOfSpan = 100 * point.expanded / span;
+    point.percentOfSpan = 100 * point.expanded / span_;
     return point;
 }
 

@@ -6,6 +6,7 @@
 
 #include "calibration/TransferFunction.h"
 #include "conversion/Scales.h"
+#include "uncertainty/InputAtOutput.h"
 #include "uncertainty/StandardSpecification.h"
 
 #include <optional>
@@ -43,13 +44,16 @@ public:
     // l'instrument (V) », the first mismatching side named; empty otherwise.
     const std::u16string& Note() const { return note_; }
 
-    // None without a worked basis, for a reading or an applied input that is not a number, an
-    // applied temperature beyond the sensor's range or an output scale without a span.
-    std::optional<PointUncertainty> Point(double appliedInput, std::u16string_view readingText) const;
+    // u_in,out of a row's applied input, the same for both phases, so worked out once a row; none
+    // without a worked basis or for a temperature beyond the sensor's range.
+    std::optional<double> InputAtOutput(double appliedInput) const;
+    // The point of a reading in a row whose input gives `inputAtOutput`; none for a reading that is
+    // not a number, or an output scale without a span.
+    std::optional<PointUncertainty> Point(double inputAtOutput, std::u16string_view readingText) const;
 
 private:
-    Scales scales_;
-    TransferFunction transfer_;
+    double span_;
+    InputPropagation input_;
     StandardSpecification standard_;
     UncertaintyBasis basis_ = UncertaintyBasis::NoStandard;
     std::u16string note_;

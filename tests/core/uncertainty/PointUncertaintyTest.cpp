@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Each point's uncertainty budget against points worked out by hand.
 #include "uncertainty/PointUncertainty.h"
-#include "uncertainty/InputAtOutput.h"
 #include "uncertainty/ShownUncertainty.h"
 
 #include "CaseName.h"
@@ -32,6 +31,7 @@ struct InputCase {
     const char* name;
     Scales scales;
     TransferFunction transfer;
+    double applied;
     double setValue; // what the standard sets: the input, or the signal of a sensor
     double uncertainty;
     double atOutput;
@@ -42,8 +42,11 @@ class InputAtOutputTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(InputAtOutputTest, IsTheCentralDifferenceWithinTheStretchOfThePoint) {
     const InputCase& c = GetParam();
-    EXPECT_NEAR(InputUncertaintyAtOutput(c.scales, c.transfer, c.setValue, c.uncertainty), c.atOutput,
-                c.tolerance);
+    const InputPropagation input(c.scales, c.transfer);
+    const std::optional<double> setValue = input.SetValue(c.applied);
+    ASSERT_TRUE(setValue);
+    EXPECT_NEAR(*setValue, c.setValue, 1e-9);
+    EXPECT_NEAR(input.AtOutput(c.applied, *setValue, c.uncertainty), c.atOutput, c.tolerance);
 }
 
 // Square root, 4 + 16 sqrt(v / 250); the 10 % cutoff releases the root at 250 * 0.1^2 = 2.5 mbar.
@@ -52,27 +55,28 @@ INSTANTIATE_TEST_SUITE_P(
     HandWorked, InputAtOutputTest,
     ::testing::Values(
         // 16 / 10 mA/bar * 0.001 bar, whatever the point, beyond the scale too.
-        InputCase{"lineIsItsSlope", kPressure, kLine, 5, 0.001, 0.0016, 1e-15},
-        InputCase{"lineIsNeverClamped", kPressure, kLine, -3, 0.5, 0.8, 1e-12},
+        InputCase{"lineIsItsSlope", kPressure, kLine, 5, 5, 0.001, 0.0016, 1e-15},
+        InputCase{"lineIsNeverClamped", kPressure, kLine, -3, -3, 0.5, 0.8, 1e-12},
         // (f(2.625) - f(2.575)) / 2 = (5.639512 - 5.623823) / 2
-        InputCase{"rootAboveTheCutoff", kFlow, kRootCut, 2.6, 0.025, 0.0078447360694, 1e-11},
+        InputCase{"rootAboveTheCutoff", kFlow, kRootCut, 2.6, 2.6, 0.025, 0.0078447360694, 1e-11},
         // 2.485 lies in the cutoff: (f(2.535) - f(2.5)) / 2 = (5.611161 - 5.6) / 2
-        InputCase{"rootSideBelowTheCutoffTakesItsEnd", kFlow, kRootCut, 2.51, 0.025, 0.0055805360111, 1e-11},
+        InputCase{"rootSideBelowTheCutoffTakesItsEnd", kFlow, kRootCut, 2.51, 2.51, 0.025, 0.0055805360111,
+                  1e-11},
         // Kept right at the cutoff: (f(2.525) - f(2.5)) / 2 = (5.607980 - 5.6) / 2
-        InputCase{"rootRightAtTheCutoff", kFlow, kRootCut, 2.5, 0.025, 0.0039900496897, 1e-11},
-        InputCase{"cutPointStaysOnItsFlatStretch", kFlow, kRootCut, 2.49, 0.025, 0.0, 0.0},
+        InputCase{"rootRightAtTheCutoff", kFlow, kRootCut, 2.5, 2.5, 0.025, 0.0039900496897, 1e-11},
+        InputCase{"cutPointStaysOnItsFlatStretch", kFlow, kRootCut, 2.49, 2.49, 0.025, 0.0, 0.0},
         // Without a cutoff the side below A takes A: (f(0.025) - f(0)) / 2 = (4.16 - 4) / 2
-        InputCase{"rootSideBelowTheInputMinimum", kFlow, kRoot, 0, 0.025, 0.08, 1e-12},
+        InputCase{"rootSideBelowTheInputMinimum", kFlow, kRoot, 0, 0, 0.025, 0.08, 1e-12},
         // R(50) = 119.397125 Ω, dR/dt = 0.385055 Ω/°C, u = 0.01596985625 Ω:
         // 0.01596985625 / 0.385055 * 0.16 mA/°C (the curve's bend is below 1e-12 mA here)
-        InputCase{"pt100", kPt100Scale, kPt100, 119.397125, 0.01596985625, 0.0066358753949, 1e-10},
+        InputCase{"pt100", kPt100Scale, kPt100, 50, 119.397125, 0.01596985625, 0.0066358753949, 1e-10},
         // R(850) = 390.481125 Ω, the range's top; the side above takes it, so half of one side:
         // (t(R) - t(R - 0.1)) / 2 * 16 / 850 = 0.3416 °C / 2 * 0.0188235 mA/°C
-        InputCase{"pt100SideBeyondItsRangeTakesItsEnd", kPt100Wide, kPt100, 390.481125, 0.1, 0.0032157763152,
-                  1e-10},
+        InputCase{"pt100SideBeyondItsRangeTakesItsEnd", kPt100Wide, kPt100, 850, 390.481125, 0.1,
+                  0.0032157763152, 1e-10},
         // E(250 °C) = 10.153369 mV, dE/dt = 0.040710 mV/°C (the table's 10.113 and 10.194 mV either
         // side), u = 0.0030076684 mV: 0.0030076684 / 0.040710 * 0.032 mA/°C
-        InputCase{"typeK", kTypeKScale, kTypeK, 10.153368757636803, 0.0030076684378818, 0.0023641992079,
+        InputCase{"typeK", kTypeKScale, kTypeK, 250, 10.153368757636803, 0.0030076684378818, 0.0023641992079,
                   1e-10}),
     CaseName());
 
@@ -98,7 +102,9 @@ TEST_P(PointUncertaintyTest, CombinesTheStandardTheResolutionAndTheTransfer) {
     const PointCase& c = GetParam();
     const UncertaintyBudget budget(c.scales, c.transfer, c.units, c.standard);
     ASSERT_EQ(budget.Basis(), UncertaintyBasis::Worked);
-    const std::optional<PointUncertainty> point = budget.Point(c.applied, c.reading);
+    const std::optional<double> input = budget.InputAtOutput(c.applied);
+    ASSERT_TRUE(input);
+    const std::optional<PointUncertainty> point = budget.Point(*input, c.reading);
     ASSERT_TRUE(point);
     EXPECT_NEAR(point->inputAtOutput, c.inputAtOutput, 1e-10);
     EXPECT_NEAR(point->output, c.output, 1e-15);
@@ -210,7 +216,8 @@ TEST_P(UncertaintyBasisTest, WorksOutPointsOnlyOnMatchingUnits) {
     const UncertaintyBudget budget(kPt100Scale, c.transfer, {u"°C", u"V"}, c.standard);
     EXPECT_EQ(budget.Basis(), c.basis);
     EXPECT_EQ(budget.Note(), c.note);
-    EXPECT_EQ(budget.Point(50, u"12.01").has_value(), c.basis == UncertaintyBasis::Worked);
+    EXPECT_EQ(budget.InputAtOutput(50).has_value(), c.basis == UncertaintyBasis::Worked);
+    EXPECT_EQ(budget.Point(0.001, u"12.01").has_value(), c.basis == UncertaintyBasis::Worked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,11 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PointUncertaintyTest, NoneWhereThePointCannotBeWorkedOut) {
     const StandardSpecification standard{Function(0.01, 0.02, u"Ω"), Function(0, 0.002, u"mA"), 2.0};
     const UncertaintyBudget sensor(kPt100Scale, kPt100, {u"°C", u"mA"}, standard);
-    EXPECT_FALSE(sensor.Point(900, u"12")) << "beyond the Pt100's range";
-    EXPECT_FALSE(sensor.Point(50, u"12 mA"));
-    EXPECT_FALSE(sensor.Point(50, u""));
+    EXPECT_FALSE(sensor.InputAtOutput(900)) << "beyond the Pt100's range";
+    EXPECT_FALSE(sensor.Point(0.001, u"12 mA"));
+    EXPECT_FALSE(sensor.Point(0.001, u""));
     const UncertaintyBudget flat({0, 100, 4, 4}, kLine, {u"Ω", u"mA"}, standard);
-    EXPECT_FALSE(flat.Point(50, u"4")) << "no output span";
+    EXPECT_FALSE(flat.Point(0.001, u"4")) << "no output span";
 }
 
 } // namespace

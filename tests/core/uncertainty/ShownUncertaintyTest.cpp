@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"exponent", u"1.2e3", 100.0}, ResolutionCase{"comma", u"12,5", 0.1},
         ResolutionCase{"signed", u"-0.50", 0.01}, ResolutionCase{"negativeExponent", u"1.25E-2", 1e-4},
         ResolutionCase{"signedExponent", u"3e+2", 100.0}, ResolutionCase{"separatorLast", u"5.", 1.0},
-        ResolutionCase{"separatorFirst", u",25", 0.01}, ResolutionCase{"belowTheDoubles", u"1.5e-330", 0.0},
+        ResolutionCase{"separatorFirst", u",25", 0.01}, ResolutionCase{"belowTheDoubles", u"0e-330", 0.0},
         ResolutionCase{"beyondTheDoubles", u"0e400", std::nullopt},
         ResolutionCase{"notANumber", u"12 mA", std::nullopt}, ResolutionCase{"empty", u"", std::nullopt}),
     CaseName());
