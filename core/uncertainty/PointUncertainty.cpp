@@ -11,20 +11,18 @@ namespace mirelon {
 
 namespace {
 
-// The sensors' signal units ("Ω", "mV") as UTF-16; they lie in the basic plane.
+// The sensors' signal units ("Ω", "mV") as UTF-16: well-formed UTF-8 within the basic plane.
 std::u16string Utf16Of(std::string_view utf8) {
     std::u16string text;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            text.push_back(byte);
-        } else if (byte < 0xE0 && i + 1 < utf8.size()) {
-            text.push_back(static_cast<char16_t>((byte & 0x1F) << 6 | (utf8[++i] & 0x3F)));
-        } else if (i + 2 < utf8.size()) {
-            const auto second = static_cast<char16_t>((utf8[i + 1] & 0x3F) << 6);
-            text.push_back(static_cast<char16_t>((byte & 0x0F) << 12 | second | (utf8[i + 2] & 0x3F)));
-            i += 2;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t trailing = lead < 0x80 ? 0 : (lead < 0xE0 ? 1 : 2);
+        char32_t c = trailing == 0 ? lead : lead & (trailing == 1 ? 0x1F : 0x0F);
+        for (std::size_t k = 1; k <= trailing && i + k < utf8.size(); ++k) {
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         }
+        text.push_back(static_cast<char16_t>(c));
+        i += 1 + trailing;
     }
     return text;
 }
@@ -80,7 +78,8 @@ std::optional<PointUncertainty> UncertaintyBudget::Point(double inputAtOutput,
                                                          std::u16string_view readingText) const {
     const std::optional<double> reading = MeasurementValue(readingText);
     const std::optional<double> resolution = ReadingResolution(readingText);
-    if (basis_ != UncertaintyBasis::Worked || !(span_ > 0) || !reading || !resolution) {
+    if (basis_ != UncertaintyBasis::Worked || !(span_ > 0 && std::isfinite(span_)) || !reading ||
+        !resolution) {
         return std::nullopt;
     }
     PointUncertainty point;
@@ -92,6 +91,10 @@ std::optional<PointUncertainty> UncertaintyBudget::Point(double inputAtOutput,
     point.combined = std::hypot(point.inputAtOutput, point.output, point.resolution);
     point.expanded = kExpandedCoverageFactor * point.combined;
     point.percentOfSpan = 100 * point.expanded / span_;
+    // Scales near the doubles' end can overflow the budget; an infinite U is no uncertainty to show.
+    if (!std::isfinite(point.percentOfSpan)) {
+        return std::nullopt;
+    }
     return point;
 }
 

@@ -48,7 +48,7 @@ public:
     // without a worked basis or for a temperature beyond the sensor's range.
     std::optional<double> InputAtOutput(double appliedInput) const;
     // The point of a reading in a row whose input gives `inputAtOutput`; none for a reading that is
-    // not a number, or an output scale without a span.
+    // not a number, an output scale without a span or a U% beyond the doubles.
     std::optional<PointUncertainty> Point(double inputAtOutput, std::u16string_view readingText) const;
 
 private:

@@ -248,6 +248,11 @@ TEST(PointUncertaintyTest, NoneWhereThePointCannotBeWorkedOut) {
     EXPECT_FALSE(sensor.Point(0.001, u""));
     const UncertaintyBudget flat({0, 100, 4, 4}, kLine, {u"Ω", u"mA"}, standard);
     EXPECT_FALSE(flat.Point(0.001, u"4")) << "no output span";
+    const UncertaintyBudget huge({0, 1, -1e308, 1e308}, kLine, {u"Ω", u"mA"}, standard);
+    EXPECT_FALSE(huge.Point(0.001, u"4")) << "a span beyond the doubles";
+    const UncertaintyBudget wholeValue({0, 1, 0, 1}, kLine, {u"Ω", u"mA"},
+                                       StandardSpecification{std::nullopt, Function(100, 0, u"mA"), 2.0});
+    EXPECT_FALSE(wholeValue.Point(0, u"1.5e308")) << "U% beyond the doubles";
 }
 
 } // namespace
