@@ -16,6 +16,7 @@ constexpr TransferFunction kRootCut{TransferKind::SquareRoot, 10.0};
 constexpr TransferFunction kRoot{TransferKind::SquareRoot};
 constexpr TransferFunction kPt100{TransferKind::Sensor, 0.0, SensorType::Pt100};
 constexpr TransferFunction kTypeK{TransferKind::Sensor, 0.0, SensorType::K};
+constexpr TransferFunction kTypeKAt20{TransferKind::Sensor, 0.0, SensorType::K, 20.0};
 
 constexpr Scales kPressure{0, 10, 4, 20}; // bar to mA
 constexpr Scales kFlow{0, 250, 4, 20};    // mbar to mA
@@ -198,7 +199,24 @@ INSTANTIATE_TEST_SUITE_P(
                   0.00028867513459,
                   0.0054754985994,
                   0.034221866246,
-                  0.035}),
+                  0.035},
+        // The same with the reference junction at 20 °C, E(20 °C) = 0.798 mV: the standard injects
+        // 10.153369 - 0.798120 = 9.355249 mV, so u_in = (0.01 % * 9.355249 + 0.005) / 2 = 0.00296776 mV,
+        // carried 0.00296776 / 0.040710 * 0.032 = 0.00233283 mA; u_out and u_res as above;
+        // U = 2 sqrt(5.44210e-6 + 1.8225e-6 + 0.0833333e-6) = 0.0054214 mA, 0.0338838 %.
+        PointCase{"typeKWithItsReferenceJunction",
+                  kTypeKScale,
+                  kTypeKAt20,
+                  {u"°C", u"mA"},
+                  {Function(0.01, 0.005, u"mV"), Function(0.01, 0.0015, u"mA"), 2.0},
+                  250,
+                  u"12.000",
+                  0.0023328308240,
+                  0.00135,
+                  0.00028867513459,
+                  0.0054214142017,
+                  0.033883838761,
+                  0.034}),
     CaseName());
 
 struct BasisCase {
