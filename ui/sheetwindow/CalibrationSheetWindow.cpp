@@ -520,10 +520,9 @@ void CalibrationSheetWindow::ShowRecordState() {
     recordsLine_->setText(recordsState);
     recordsLine_->setVisible(!recordsState.isEmpty());
     retry_->setVisible(session_.RetryOffered());
-    report_->setText(
-        closed ? QStringLiteral("Relevé n° %1, clos le %2")
-                     .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()))
-               : QString());
+    report_->setText(closed ? QStringLiteral("Relevé n° %1, clos le %2")
+                                  .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()))
+                            : QString());
     report_->setVisible(closed);
     // A registered instrument keeps its own loop: the main window's scales and other points no
     // longer apply to it.
