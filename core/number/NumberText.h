@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,9 @@ NumberReading ReadNumber(std::u16string_view text, NumberSeparators separators);
 [[noreturn]] void ThrowConversionError(std::u16string_view text);
 
 std::string ToUtf8(std::u16string_view text);
+// The text of well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF); none for
+// any other bytes.
+std::optional<std::u16string> FromUtf8(std::string_view bytes);
 
 // The double nearest to the shortest decimal that reads back to `value`: 0.1f gives 0.1, not
 // 0.100000001490116, so a float reads as the number it was made from.

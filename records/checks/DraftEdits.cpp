@@ -55,8 +55,16 @@ void BindReading(Sql& statement, const QString& prefix, const QString& text, con
         .Bind(prefix + QStringLiteral("Error"), Nullable(values.error));
 }
 
+// A reading as the record keeps it: without the white space a paste brings around it, and nothing
+// at all for a text that hides a control or invisible character.
+QString KeptReading(const QString& text) {
+    const std::optional<std::u16string> kept = MeasurementTextToKeep(text.toStdU16String());
+    return kept ? QString::fromStdU16String(*kept) : QString();
+}
+
 void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
+    const QString text = KeptReading(change.text);
     // Two fixed statements, chosen by the phase: no part of the text comes from outside.
     Sql update(
         db,
@@ -67,8 +75,7 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
             : QStringLiteral("UPDATE record_points SET as_left_text = :readingText, as_left = :reading, "
                              "as_left_error = :readingError WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending"));
-    BindReading(update, QStringLiteral(":reading"), change.text,
-                ReadingValuesOf(stored.scales, stored.expected, change.text));
+    BindReading(update, QStringLiteral(":reading"), text, ReadingValuesOf(stored.scales, stored.expected, text));
     BindPoint(update, recordId, change.point);
     update.Run();
 }

@@ -3,6 +3,7 @@
 // with and without a display; the conversions and the check of the records, which never need one.
 #include "CommandLine.h"
 #include "PdfText.h"
+#include "PinnedLocale.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 #include "conversion/ScaleMath.h"
@@ -25,9 +26,10 @@ struct Run {
 };
 
 // The program with no display at all, so that anything needing one fails instead of hanging;
-// `input` is all its standard input.
-Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray& input = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// `input` is all its standard input; `output` where its standard output goes, when not to the test.
+Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray& input = {},
+               const QString& output = {}) {
+    QProcessEnvironment environment = WithPinnedLocale(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
     }
@@ -36,6 +38,9 @@ Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray&
     }
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output);
+    }
     process.start(QStringLiteral(MIRELON_PROGRAM), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -235,7 +240,7 @@ void TestCommandLine::conversionsNeedNoDisplay_data() {
         {QStringLiteral("ligne 2 : « 900 » : température hors de la plage du Pt100 : de -200 à 850 °C")});
     row("a signal out of range", "--sensor k --to-celsius 55", "", "\n", 1,
         {QStringLiteral(
-            "ligne 1 : « 55 » : signal hors de la plage du thermocouple K : de -6.457 à 54.886 mV")});
+            "ligne 1 : « 55 » : signal hors de la plage du thermocouple K : de -6.4577 à 54.8863 mV")});
     row("type B below its lowest signal", "--sensor b --to-celsius 0.2 1", "", "\n449.551966337\n", 1,
         {QStringLiteral("ligne 1 : « 0.2 » : le thermocouple B ne s'inverse qu'à partir de 0.291 mV")});
 }

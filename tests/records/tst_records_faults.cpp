@@ -3,6 +3,7 @@
 // timeout, then refused) and a full disk. Each refused save leaves nothing half written and its key
 // as it was, so that the same save goes through once the fault is gone.
 #include "RecordsTestMain.h"
+#include "PinnedLocale.h"
 #include "RecordsTestSupport.h"
 
 #include "database/RecordsFault.h"
@@ -33,6 +34,7 @@ RecordsFault FaultOf(const std::function<void()>& action) {
 class LockHolder {
 public:
     LockHolder(const QString& path, const QString& afterLock) : marker_(path + QStringLiteral(".locked")) {
+        PinLocale(client_);
         client_.start(QStringLiteral("sqlite3"), {path});
         client_.waitForStarted();
         client_.write(

@@ -4,6 +4,7 @@
 // once the file is open stopping every later write; an unwritable
 // folder refused and tried again; the schema brought up from every earlier version.
 #include "RecordsTestMain.h"
+#include "PinnedLocale.h"
 #include "RecordsTestSupport.h"
 
 #include "checks/RecordChain.h"
@@ -420,6 +421,7 @@ private slots:
         records.AddTransmitter(QStringLiteral("PT-101"));
         records.db.reset();
         QProcess killed;
+        PinLocale(killed);
         const QString marker = records.path + QStringLiteral(".committed");
         killed.start(QStringLiteral("sqlite3"), {records.path});
         QVERIFY(killed.waitForStarted());

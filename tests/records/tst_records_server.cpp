@@ -5,6 +5,7 @@
 // need a server run when MIRELON_TEST_POSTGRES names one (scripts/postgres-test-cluster); this test runs
 // alone, since it stops that server.
 #include "RecordsTestMain.h"
+#include "PinnedLocale.h"
 #include "RecordsTestSupport.h"
 
 #include "database/ServerAddress.h"
@@ -34,6 +35,7 @@ bool ServerControl(const QString& action) {
     }
     const QString program = command.takeFirst();
     QProcess control;
+    PinLocale(control);
     control.start(program, command << action);
     return control.waitForFinished(60000) && control.exitCode() == 0;
 }

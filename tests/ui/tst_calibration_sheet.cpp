@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include "PinnedLocale.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -170,7 +172,7 @@ constexpr const char* kOldContents = "ancien relevé 2025\r\n"; // the 20 bytes 
 class FailingPlace {
 public:
     explicit FailingPlace(bool tmpfs) : tmpfs_(tmpfs) {
-        mounted_ = tmpfs_ && QProcess::execute(QStringLiteral("mount"),
+        mounted_ = tmpfs_ && ExecutePinned(QStringLiteral("mount"),
                                                {QStringLiteral("-t"), QStringLiteral("tmpfs"),
                                                 QStringLiteral("-o"), QStringLiteral("size=8k"),
                                                 QStringLiteral("tmpfs"), folder_.path()}) == 0;
@@ -178,7 +180,7 @@ public:
     ~FailingPlace() {
         Restore();
         if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
+            ExecutePinned(QStringLiteral("umount"), {folder_.path()});
         }
     }
     FailingPlace(const FailingPlace&) = delete;

@@ -164,7 +164,7 @@ void TestSensorModel::marksTheFieldAtFault_data() {
         << SensorType::Pt100 << "0" << T << "850.001" << T
         << "température hors de la plage du Pt100 : de -200 à 850 °C";
     QTest::newRow("signal below the range") << SensorType::Pt100 << "0" << S << "18.52" << S
-                                            << "signal hors de la plage du Pt100 : de 18.521 à 390.481 Ω";
+                                            << "signal hors de la plage du Pt100 : de 18.5201 à 390.4811 Ω";
     QTest::newRow("signal out of range with its cold junction")
         << SensorType::K << "25" << S << "54" << S
         << "signal hors de la plage du thermocouple K : de -7.457 à 53.886 mV (soudure froide à 25 °C)";

@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CelsiusOutOfRangeTest,
     ::testing::Values(
         SignalOutOfRange{"pt100BelowRange", SensorType::Pt100, 18.5, 0,
-                         "signal hors de la plage du Pt100 : de 18.521 à 390.481 Ω"},
+                         "signal hors de la plage du Pt100 : de 18.5201 à 390.4811 Ω"},
         SignalOutOfRange{"pt1000AboveRange", SensorType::Pt1000, 4000, 0,
                          "signal hors de la plage du Pt1000 : de 185.201 à 3904.811 Ω"},
         SignalOutOfRange{"kAboveRange", SensorType::K, 55, 0,
-                         "signal hors de la plage du thermocouple K : de -6.457 à 54.886 mV"},
+                         "signal hors de la plage du thermocouple K : de -6.4577 à 54.8863 mV"},
         SignalOutOfRange{"kShiftedByTheColdJunction", SensorType::K, 54, 25,
                          "signal hors de la plage du thermocouple K : de -7.457 à 53.886 mV (soudure froide "
                          "à 25 °C)"},

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "PinnedLocale.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,7 +26,7 @@ inline QByteArray PackSkin(const QByteArray& options, const QStringList& compres
     const QByteArray description =
         "<RCC><qresource prefix=\"/\"><file>" + entry.toUtf8() + "</file></qresource></RCC>";
     if (!WriteSkinFile(work.filePath(entry), options) || !WriteSkinFile(qrc, description) ||
-        QProcess::execute(QStringLiteral(MIRELON_RCC),
+        ExecutePinned(QStringLiteral(MIRELON_RCC),
                           QStringList{"--binary"} + compression + QStringList{qrc, "-o", bundle}) != 0) {
         return {};
     }
