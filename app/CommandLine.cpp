@@ -70,8 +70,7 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
 
 // An error of the command line: its one line, and where the help is, never the whole help.
 int RefuseCommandLine(const QString& error) {
-    const QString text =
-        QStringLiteral("mirelon : %1\nmirelon --help donne l'aide complète.\n").arg(error);
+    const QString text = QStringLiteral("mirelon : %1\nmirelon --help donne l'aide complète.\n").arg(error);
     std::fputs(text.toUtf8().constData(), stderr);
     return 2;
 }

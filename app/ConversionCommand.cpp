@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ConversionCommand.h"
 
-#include "conversion/ScaleMath.h"
 #include "QuotedInput.h"
+#include "conversion/ScaleMath.h"
 #include "number/Exception.h"
 #include "number/MeasurementText.h"
 #include "number/NumberText.h"
@@ -329,8 +329,8 @@ int RunConversion(const ConversionRequest& request, int inputFd, int outputFd, s
         }
     } else {
         std::size_t line = 0;
-        const bool read =
-            ForEachLine(inputFd, [&](std::string_view text) { handle(text, "ligne " + std::to_string(++line)); });
+        const bool read = ForEachLine(
+            inputFd, [&](std::string_view text) { handle(text, "ligne " + std::to_string(++line)); });
         if (!read) {
             std::fprintf(messages, "mirelon : lecture de l'entrée standard impossible : %s\n",
                          std::strerror(errno));

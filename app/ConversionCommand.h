@@ -28,7 +28,7 @@ struct ConversionRequest {
         std::size_t argument; // its place on the command line, the program's name being 0
     };
     std::vector<Value> values; // none: read standard input
-    std::string usageError;               // what is wrong with the options, if anything
+    std::string usageError;    // what is wrong with the options, if anything
 };
 
 // Whether the arguments (the program's name left out) name a conversion option before any "--".

@@ -156,8 +156,7 @@ SheetCell CalibrationSheet::ToleranceCell() const {
         return {toleranceText_, CellMark::None};
     }
     const MeasurementReading read = ReadMeasurement(toleranceText_);
-    return {toleranceText_, CellMark::Invalid,
-            read.IsNumber() ? u"tolérance négative" : ProblemText(read)};
+    return {toleranceText_, CellMark::Invalid, read.IsNumber() ? u"tolérance négative" : ProblemText(read)};
 }
 
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
@@ -180,9 +179,9 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
         return SignalCell(r);
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
-        return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
-                        : SheetCell{u"invalide", CellMark::Invalid,
-                                    ProblemText(ReadMeasurement(AppliedText(r)))};
+        return expected
+                   ? SheetCell{NumberTextOf(*expected), CellMark::None}
+                   : SheetCell{u"invalide", CellMark::Invalid, ProblemText(ReadMeasurement(AppliedText(r)))};
     }
     case SheetColumn::ReadingBefore:
         return TypedCell(Reading(row, Phase::Before));

@@ -59,11 +59,12 @@ bool IsInvisibleCharacter(char32_t c) {
 
 namespace {
 
-// The first invisible character of the text, 0 when it has none.
-char32_t FirstInvisible(std::u16string_view text) {
+// The first invisible character of the text, if it has one.
+std::optional<char32_t> FirstInvisible(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
@@ -71,7 +72,7 @@ char32_t FirstInvisible(std::u16string_view text) {
             return c;
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 // Sign, digits and separators, exponent: the shape of a number, before the separators are counted.
@@ -164,8 +165,8 @@ MeasurementReading ReadMeasurement(std::u16string_view typed) {
     if (text.empty()) {
         return {MeasurementProblem::Empty};
     }
-    if (const char32_t invisible = FirstInvisible(text)) {
-        return {.problem = MeasurementProblem::InvisibleCharacter, .character = invisible};
+    if (const std::optional<char32_t> invisible = FirstInvisible(text)) {
+        return {.problem = MeasurementProblem::InvisibleCharacter, .character = *invisible};
     }
     if (text.find(u'%') != std::u16string_view::npos) {
         return {MeasurementProblem::Percent};
@@ -186,7 +187,7 @@ std::optional<double> MeasurementValue(std::u16string_view text) {
 
 std::optional<std::u16string> MeasurementTextToKeep(std::u16string_view text) {
     const std::u16string_view kept = WithoutOuterSpace(text);
-    if (FirstInvisible(kept) != 0) {
+    if (FirstInvisible(kept)) {
         return std::nullopt;
     }
     return std::u16string(kept);

@@ -29,7 +29,7 @@ enum class MeasurementProblem {
 
 struct MeasurementReading {
     MeasurementProblem problem = MeasurementProblem::None;
-    double value = 0.0; // finite; 0 unless the problem is None
+    double value = 0.0;     // finite; 0 unless the problem is None
     char32_t character = 0; // the refused character, for InvisibleCharacter
     bool IsNumber() const { return problem == MeasurementProblem::None; }
 };

@@ -75,7 +75,8 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
             : QStringLiteral("UPDATE record_points SET as_left_text = :readingText, as_left = :reading, "
                              "as_left_error = :readingError WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending"));
-    BindReading(update, QStringLiteral(":reading"), text, ReadingValuesOf(stored.scales, stored.expected, text));
+    BindReading(update, QStringLiteral(":reading"), text,
+                ReadingValuesOf(stored.scales, stored.expected, text));
     BindPoint(update, recordId, change.point);
     update.Run();
 }

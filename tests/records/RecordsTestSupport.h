@@ -14,9 +14,9 @@
 #include "instruments/InstrumentRegister.h"
 #include "standards/StandardRegister.h"
 
+#include "PinnedLocale.h"
 #include <QCryptographicHash>
 #include <QFile>
-#include "PinnedLocale.h"
 
 #include <QProcess>
 #include <QSqlDatabase>

@@ -9,6 +9,7 @@
 #include "fields/TsDecimalSpinEdit.h"
 #include "sheetwindow/CalibrationSheetWindow.h"
 
+#include "PinnedLocale.h"
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include "PinnedLocale.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -172,10 +172,10 @@ constexpr const char* kOldContents = "ancien relevé 2025\r\n"; // the 20 bytes 
 class FailingPlace {
 public:
     explicit FailingPlace(bool tmpfs) : tmpfs_(tmpfs) {
-        mounted_ = tmpfs_ && ExecutePinned(QStringLiteral("mount"),
-                                               {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                QStringLiteral("-o"), QStringLiteral("size=8k"),
-                                                QStringLiteral("tmpfs"), folder_.path()}) == 0;
+        mounted_ = tmpfs_ &&
+                   ExecutePinned(QStringLiteral("mount"),
+                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                  QStringLiteral("size=8k"), QStringLiteral("tmpfs"), folder_.path()}) == 0;
     }
     ~FailingPlace() {
         Restore();

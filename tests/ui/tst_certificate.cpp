@@ -3,8 +3,8 @@
 // for its structure, pdfinfo for the PDF/A marker and the metadata, pdffonts for the embedded
 // fonts, pdftotext for what it says. Records are built in memory, as the records file gives them.
 #include "PdfText.h"
-#include "QtTestMain.h"
 #include "PinnedLocale.h"
+#include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 
 #include "conversion/SetPoints.h"

@@ -2,10 +2,10 @@
 // Writes skin files for the skin tests: plain files, and ".asz" bundles packed by rcc.
 #pragma once
 
+#include "PinnedLocale.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "PinnedLocale.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -27,7 +27,7 @@ inline QByteArray PackSkin(const QByteArray& options, const QStringList& compres
         "<RCC><qresource prefix=\"/\"><file>" + entry.toUtf8() + "</file></qresource></RCC>";
     if (!WriteSkinFile(work.filePath(entry), options) || !WriteSkinFile(qrc, description) ||
         ExecutePinned(QStringLiteral(MIRELON_RCC),
-                          QStringList{"--binary"} + compression + QStringList{qrc, "-o", bundle}) != 0) {
+                      QStringList{"--binary"} + compression + QStringList{qrc, "-o", bundle}) != 0) {
         return {};
     }
     QFile file(bundle);
