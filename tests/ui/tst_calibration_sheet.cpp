@@ -273,7 +273,12 @@ private:
                 questions_ << question->text();
                 const QMessageBox::StandardButton answer =
                     NextIsAnswer() ? steps_[next_++].answer : QMessageBox::No;
-                QTimer::singleShot(0, question, [question, answer] { question->button(answer)->click(); });
+                // Owned by the driver's timer, so that it never runs once the driver's test has ended.
+                QTimer::singleShot(0, &timer_, [question = QPointer(question), answer] {
+                    if (question) {
+                        question->button(answer)->click();
+                    }
+                });
             }
             return;
         }
@@ -283,7 +288,11 @@ private:
         }
         typing_ = true;
         // Enter blocks while the boxes it opens are shown, so it runs outside this poll.
-        QTimer::singleShot(0, dialog, [this, dialog] {
+        QTimer::singleShot(0, &timer_, [this, dialog = QPointer(dialog)] {
+            if (!dialog) {
+                typing_ = false;
+                return;
+            }
             if (next_ < steps_.size() && !NextIsAnswer()) {
                 auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 const QString name = steps_[next_++].name;
