@@ -31,7 +31,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -191,8 +190,9 @@ public:
     QStringList Entries() const {
         return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
-    // The system's own words for the refusal that comes.
-    QString Reason() const { return QString::fromLocal8Bit(std::strerror(tmpfs_ ? ENOSPC : EFBIG)); }
+    // The words Qt gives the refusal that comes: its own for a full disk, the system's for the
+    // others, in whatever language the run's locale says.
+    QString Reason() const { return qt_error_string(tmpfs_ ? ENOSPC : EFBIG); }
 
     // From here on, writing fails part-way.
     void Fill() {
