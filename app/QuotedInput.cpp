@@ -23,9 +23,8 @@ std::string Escaped(const char* format, unsigned value) {
 std::size_t CharacterLength(std::string_view bytes, char32_t& character) {
     for (std::size_t length = 1; length <= kLongestUtf8 && length <= bytes.size(); ++length) {
         if (const auto text = FromUtf8(bytes.substr(0, length))) {
-            character = text->size() == 1 ? (*text)[0]
-                                          : 0x10000 + ((char32_t((*text)[0]) - 0xD800) << 10) +
-                                                (char32_t((*text)[1]) - 0xDC00);
+            std::size_t start = 0;
+            character = NextCodePoint(*text, start);
             return length;
         }
     }

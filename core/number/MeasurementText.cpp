@@ -61,14 +61,8 @@ namespace {
 
 // The first invisible character of the text, if it has one.
 std::optional<char32_t> FirstInvisible(std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (IsInvisibleCharacter(c)) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (const char32_t c = NextCodePoint(text, i); IsInvisibleCharacter(c)) {
             return c;
         }
     }

@@ -73,6 +73,9 @@ NumberReading ReadNumber(std::u16string_view text, NumberSeparators separators);
 // The conversion error for a text that passes the character check but does not convert.
 [[noreturn]] void ThrowConversionError(std::u16string_view text);
 
+// The character at text[i], a surrogate pair read as one; moves `i` past it.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
+
 std::string ToUtf8(std::u16string_view text);
 // The text of well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF); none for
 // any other bytes.
