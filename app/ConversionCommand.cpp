@@ -298,8 +298,9 @@ int RunConversion(const ConversionRequest& request, int inputFd, int outputFd, s
     const std::function<double(double)> convert = Converter(request);
     Output output(outputFd);
     bool failed = false;
-    // `where` is "ligne 3" or "argument 5": a blank is a "ligne vide" or an "argument vide".
-    const auto handle = [&](std::string_view text, const std::string& where) {
+    // `kind` is "ligne" or "argument", `place` its number: a blank is a "ligne vide" or an
+    // "argument vide".
+    const auto handle = [&](std::string_view text, std::string_view kind, std::size_t place) {
         const PlainNumber number = ReadPlainNumber(text);
         std::string error = number.problem;
         if (number.value) {
@@ -314,23 +315,23 @@ int RunConversion(const ConversionRequest& request, int inputFd, int outputFd, s
                 error = QuotedInput(text) + " : " + e.Message();
             }
         } else if (error.empty()) {
-            error = where.substr(0, where.find(' ')) + " vide";
+            error = std::string(kind) + " vide";
         }
         output.Append("\n");
         if (!error.empty()) {
             failed = true;
-            const std::string message = "mirelon : " + where + " : " + error + "\n";
+            const std::string message =
+                "mirelon : " + std::string(kind) + " " + std::to_string(place) + " : " + error + "\n";
             std::fwrite(message.data(), 1, message.size(), messages);
         }
     };
     if (!request.values.empty()) {
         for (const ConversionRequest::Value& value : request.values) {
-            handle(value.text, "argument " + std::to_string(value.argument));
+            handle(value.text, "argument", value.argument);
         }
     } else {
         std::size_t line = 0;
-        const bool read = ForEachLine(
-            inputFd, [&](std::string_view text) { handle(text, "ligne " + std::to_string(++line)); });
+        const bool read = ForEachLine(inputFd, [&](std::string_view text) { handle(text, "ligne", ++line); });
         if (!read) {
             std::fprintf(messages, "mirelon : lecture de l'entrée standard impossible : %s\n",
                          std::strerror(errno));

@@ -50,6 +50,9 @@ std::u16string_view WithoutOuterSpace(std::u16string_view text) {
 } // namespace
 
 bool IsInvisibleCharacter(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) {
+        return false; // printable ASCII, nearly every character a number is typed with
+    }
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C ||
            c == 0x6DD || c == 0x70F || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) ||
