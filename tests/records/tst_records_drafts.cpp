@@ -191,6 +191,31 @@ private slots:
                  stored + QLatin1Char('\n'));
     }
 
+    // The same for the other typed numbers: an applied input and the tolerance.
+    void pastedInputsAndToleranceKeepNoInvisibleCharacter() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        const auto stored = [&records] {
+            return Client(records.path,
+                          QStringLiteral(
+                              "SELECT CAST(p.set_point_percent AS INTEGER), coalesce(p.applied_input_text, "
+                              "'-'), "
+                              "coalesce(CAST(p.applied_input AS TEXT), '-'), r.tolerance_text, "
+                              "coalesce(CAST(r.tolerance_percent_span AS TEXT), '-') FROM record_points p "
+                              "JOIN calibration_records r ON r.id = p.record_id "
+                              "WHERE p.set_point_percent IN (25, 50) ORDER BY 1"))
+                .out;
+        };
+        drafts.Save(key, AppliedInputChange{kQuarter, QStringLiteral("\t8,1 ")});
+        drafts.Save(key, AppliedInputChange{kHalf, QStringLiteral("\u200B12")});
+        drafts.Save(key, ToleranceChange{QStringLiteral(" 0,25\r\n")});
+        QCOMPARE(stored(), QStringLiteral("25|8,1|8.1|0,25|0.25\n50||-|0,25|0.25\n"));
+        drafts.Save(key, ToleranceChange{QStringLiteral("0.5\u202E")});
+        QCOMPARE(stored(), QStringLiteral("25|8,1|8.1||-\n50||-||-\n"));
+    }
+
     void clearedTextsAreNothingTyped() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
