@@ -130,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "signal hors de la plage du Pt1000 : de 185.2008 à 3904.8112 Ω"},
         SignalOutOfRange{"kAboveRange", SensorType::K, 55, 0,
                          "signal hors de la plage du thermocouple K : de -6.4577 à 54.8863 mV"},
-        SignalOutOfRange{"kShiftedByTheColdJunction", SensorType::K, 54, 25,
-                         "signal hors de la plage du thermocouple K : de -7.4579 à 53.8861 mV (soudure froide "
-                         "à 25 °C)"},
+        SignalOutOfRange{
+            "kShiftedByTheColdJunction", SensorType::K, 54, 25,
+            "signal hors de la plage du thermocouple K : de -7.4579 à 53.8861 mV (soudure froide "
+            "à 25 °C)"},
         SignalOutOfRange{"rBelowRange", SensorType::R, -0.3, 0,
                          "signal hors de la plage du thermocouple R : de -0.2264 à 21.1027 mV"},
         SignalOutOfRange{"bAboveRange", SensorType::B, 14, 0,
