@@ -14,7 +14,7 @@
 #include "instruments/InstrumentRegister.h"
 #include "standards/StandardRegister.h"
 
-#include "PinnedLocale.h"
+#include "../support/PinnedLocale.h"
 #include <QCryptographicHash>
 #include <QFile>
 

@@ -2,7 +2,6 @@
 // Saves that meet a fault: another program's write holding the file (waited for up to the busy
 // timeout, then refused) and a full disk. Each refused save leaves nothing half written and its key
 // as it was, so that the same save goes through once the fault is gone.
-#include "PinnedLocale.h"
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 

@@ -3,7 +3,6 @@
 // SQLite, is damaged or comes from a newer program refused without a byte written, damage found
 // once the file is open stopping every later write; an unwritable
 // folder refused and tried again; the schema brought up from every earlier version.
-#include "PinnedLocale.h"
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 

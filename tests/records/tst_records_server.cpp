@@ -4,7 +4,6 @@
 // untouched, another program's change heard, and a server stopped under a draft being typed. The cases that
 // need a server run when MIRELON_TEST_POSTGRES names one (scripts/postgres-test-cluster); this test runs
 // alone, since it stops that server.
-#include "PinnedLocale.h"
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
