@@ -22,7 +22,6 @@
 #include <QMimeData>
 #include <QPointer>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
