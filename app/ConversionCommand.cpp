@@ -94,7 +94,11 @@ double ScaleBound(std::string_view text) {
     OptionNumber("--scale", text);
     std::u16string typed = MeasurementTextToKeep(*FromUtf8(text)).value();
     std::ranges::replace(typed, u',', u'.');
-    return ReadNumber(typed, NumberSeparators{u'.', u','}).value;
+    const NumberReading reading = ReadNumber(typed, NumberSeparators{u'.', u','});
+    if (reading.kind != NumberReading::Kind::Number) {
+        throw UsageError{"--scale : " + QuotedInput(text) + " est hors de la plage des nombres"};
+    }
+    return reading.value;
 }
 
 std::string SensorKeys() {
