@@ -3,6 +3,8 @@
 # Every configuration, its build folder, its test filters and their environment are presets of
 # CMakePresets.json; the targets below only install what is missing and call them.
 JOBS ?= $(shell nproc)
+# The builds below are make programs too: without this, each prints every folder it enters and leaves.
+MAKEFLAGS += --no-print-directory
 # Warnings become errors only where WERROR=ON (CI; the dev preset too): a user's or packager's
 # compiler may warn where ours does not, and that must never stop a build.
 WERROR ?= OFF
@@ -26,6 +28,8 @@ configure: bootstrap
 build: configure
 	@$(call build_preset,default)
 
+# Without a display the program says so in French and fails; on a machine without a desktop,
+# `make bootstrap` brings Xvfb, then `xvfb-run -a make run`.
 run: build
 	@build/app/mirelon
 

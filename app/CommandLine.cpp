@@ -4,6 +4,8 @@
 
 #include "ConversionCommand.h"
 #include "ExportCommand.h"
+#include "OutputCheck.h"
+#include "QuotedInput.h"
 #include "RecordsLocation.h"
 #include "VerificationCommand.h"
 
@@ -64,6 +66,13 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     const bool exporting = parser.isSet(kExport);
     return parser.positionalArguments().size() == (exporting ? 1 : 0) &&
            !(exporting && parser.isSet(kVerify));
+}
+
+// An error of the command line: its one line, and where the help is, never the whole help.
+int RefuseCommandLine(const QString& error) {
+    const QString text = QStringLiteral("mirelon : %1\nmirelon --help donne l'aide complète.\n").arg(error);
+    std::fputs(text.toUtf8().constData(), stderr);
+    return 2;
 }
 
 QStringList ArgumentList(int argc, char** argv) {
@@ -129,7 +138,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     }
     const QString text = request == CommandLineRequest::Help ? CommandLineHelp() : CommandLineVersion();
     std::fputs(text.toUtf8().constData(), stdout);
-    return 0;
+    return CheckedOutput(0, stdout, stderr);
 }
 
 std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
@@ -144,7 +153,7 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
     }
     // Qt's SQL driver is a plugin, found through the application object.
     const QCoreApplication application(argc, argv);
-    return RunRecordsVerification(RecordsLocation(arguments), stdout, stderr);
+    return CheckedOutput(RunRecordsVerification(RecordsLocation(arguments), stdout, stderr), stdout, stderr);
 }
 
 std::optional<int> AnswerExportRequest(int argc, char** argv) {
@@ -181,10 +190,7 @@ std::optional<int> AnswerConversionRequest(int argc, char** argv) {
     }
     const ConversionRequest request = ReadConversionRequest(arguments);
     if (!request.usageError.empty()) {
-        const QString text = QStringLiteral("mirelon : %1\n\n%2")
-                                 .arg(QString::fromUtf8(request.usageError), CommandLineHelp());
-        std::fputs(text.toUtf8().constData(), stderr);
-        return 2;
+        return RefuseCommandLine(QString::fromUtf8(request.usageError));
     }
     return RunConversion(request, STDIN_FILENO, STDOUT_FILENO, stderr);
 }
@@ -193,10 +199,9 @@ std::optional<int> RejectUnknownArguments(const QStringList& arguments) {
     if (ReadCommandLine(arguments) != CommandLineRequest::Invalid) {
         return std::nullopt;
     }
-    const QString text = QStringLiteral("mirelon : ligne de commande non reconnue : « %1 »\n\n%2")
-                             .arg(arguments.mid(1).join(QLatin1Char(' ')), CommandLineHelp());
-    std::fputs(text.toUtf8().constData(), stderr);
-    return 2;
+    return RefuseCommandLine(
+        QStringLiteral("ligne de commande non reconnue : %1")
+            .arg(QString::fromStdString(QuotedInput(arguments.mid(1).join(QLatin1Char(' ')).toStdString()))));
 }
 
 } // namespace mirelon

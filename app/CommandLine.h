@@ -27,20 +27,20 @@ QString CommandLineVersion();
 // when the program must end here.
 std::optional<int> AnswerInformationRequest(int argc, char** argv);
 // After the information requests, before the application object: runs a conversion the arguments
-// ask for (--scale, --sensor) and gives its exit code; a wrong option prints an error and the help
-// on stderr and gives 2.
+// ask for (--scale, --sensor) and gives its exit code; a wrong option prints an error and where the
+// help is on stderr and gives 2.
 std::optional<int> AnswerConversionRequest(int argc, char** argv);
 // After the conversions, before the application object: checks the chain of closed records when
 // --verify-records asks for it and gives the exit code; an argument besides --database prints an
-// error and the help on stderr and gives 2.
+// error and where the help is on stderr and gives 2.
 std::optional<int> AnswerVerificationRequest(int argc, char** argv);
 // After the check of the records, before the application object: writes a closed record's
 // certificate when --export-record asks for it, on the offscreen platform whatever display there
 // is, and gives the exit code; an argument besides --database and the PDF file prints an error and
-// the help on stderr and gives 2.
+// where the help is on stderr and gives 2.
 std::optional<int> AnswerExportRequest(int argc, char** argv);
-// Once the application object has taken Qt's options out: prints an error and the help on stderr
-// and gives the exit code when an argument is left that nobody knows.
+// Once the application object has taken Qt's options out: prints an error and where the help is on
+// stderr and gives the exit code when an argument is left that nobody knows.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);
 
 } // namespace mirelon

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ConversionCommand.h"
 
+#include "QuotedInput.h"
 #include "conversion/ScaleMath.h"
 #include "number/Exception.h"
+#include "number/MeasurementText.h"
 #include "number/NumberText.h"
 #include "number/RoundTripText.h"
 #include "sensors/SensorConversion.h"
@@ -10,7 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -53,47 +55,48 @@ struct UsageError {
     std::string message;
 };
 
-std::string Quoted(std::string_view text) {
-    return "« " + std::string(text) + " »";
-}
+// A value in the calibration sheet's number syntax, or why it is none (nothing said for a blank).
+struct PlainNumber {
+    std::optional<double> value;
+    std::string problem;
+};
 
-std::string NotANumber(std::string_view text) {
-    return Quoted(text) + " n'est pas un nombre écrit avec un point décimal";
-}
-
-// A plain decimal number as other programs write it: an optional minus sign, digits with "." as
-// the point, an optional exponent; no "+", no grouping, and neither "inf" nor "nan", which the C
-// library would take.
-std::optional<double> ReadPlainNumber(std::string_view text) {
-    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-    if (digits.empty() || !(digits.front() == '.' || (digits.front() >= '0' && digits.front() <= '9'))) {
-        return std::nullopt;
+PlainNumber ReadPlainNumber(std::string_view text) {
+    const std::optional<std::u16string> typed = FromUtf8(text);
+    const MeasurementReading reading =
+        typed ? ReadMeasurement(*typed) : MeasurementReading{MeasurementProblem::NotANumber};
+    if (reading.IsNumber()) {
+        return {reading.value, {}};
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+    if (reading.problem == MeasurementProblem::Empty) {
+        return {};
     }
-    return value;
+    if (reading.problem == MeasurementProblem::BeyondRange) {
+        return {std::nullopt, QuotedInput(text) + " est hors de la plage des nombres"};
+    }
+    const std::u16string reason = ProblemText(reading);
+    return {std::nullopt, QuotedInput(text) + " n'est pas un nombre" +
+                              (reason.empty() ? std::string() : " (" + ToUtf8(reason) + ")")};
 }
 
 double OptionNumber(std::string_view option, std::string_view text) {
-    const std::optional<double> value = ReadPlainNumber(text);
-    if (!value) {
-        throw UsageError{std::string(option) + " : " + NotANumber(text)};
+    const PlainNumber number = ReadPlainNumber(text);
+    if (!number.value) {
+        throw UsageError{std::string(option) + " : " + number.problem};
     }
-    return *value;
+    return *number.value;
 }
 
-// A scale bound in the plain syntax, then read as the window's fields read the same typed text (at
+// A scale bound in the sheet's syntax, then read as the window's fields read the same number (at
 // extended precision, then rounded), so that the bounds are the very doubles the fields hold and
 // the results those the window shows.
 double ScaleBound(std::string_view text) {
     OptionNumber("--scale", text);
-    const std::u16string typed(text.begin(), text.end());
+    std::u16string typed = MeasurementTextToKeep(*FromUtf8(text)).value();
+    std::ranges::replace(typed, u',', u'.');
     const NumberReading reading = ReadNumber(typed, NumberSeparators{u'.', u','});
     if (reading.kind != NumberReading::Kind::Number) {
-        throw UsageError{"--scale : " + NotANumber(text)};
+        throw UsageError{"--scale : " + QuotedInput(text) + " est hors de la plage des nombres"};
     }
     return reading.value;
 }
@@ -136,7 +139,7 @@ void ReadSensorOptions(const Given& given, ConversionRequest& request) {
     const std::string_view key = given.at("--sensor")[0];
     const std::optional<SensorType> sensor = SensorTypeFromKey(key);
     if (!sensor) {
-        throw UsageError{"--sensor : capteur inconnu " + Quoted(key) + " (" + SensorKeys() + ")"};
+        throw UsageError{"--sensor : capteur inconnu " + QuotedInput(key) + " (" + SensorKeys() + ")"};
     }
     request.sensor = *sensor;
     request.toSignal = given.contains("--to-signal");
@@ -154,15 +157,6 @@ void ReadSensorOptions(const Given& given, ConversionRequest& request) {
             throw UsageError{"--cold-junction : " + e.Message()};
         }
     }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Results gathered in a large buffer and written in few system calls.
@@ -261,7 +255,7 @@ ConversionRequest ReadConversionRequest(std::span<const std::string_view> argume
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string_view argument = arguments[i];
             if (optionsEnded || !(LooksLikeOption(argument) || argument == "--")) {
-                request.values.push_back(argument);
+                request.values.push_back({argument, i + 1});
                 continue;
             }
             if (argument == "--") {
@@ -270,7 +264,7 @@ ConversionRequest ReadConversionRequest(std::span<const std::string_view> argume
             }
             const KnownOption* option = FindOption(argument);
             if (!option) {
-                throw UsageError{"option inconnue " + Quoted(argument) +
+                throw UsageError{"option inconnue " + QuotedInput(argument) +
                                  " (une valeur négative se place après --)"};
             }
             if (arguments.size() - i - 1 < option->valueCount) {
@@ -308,32 +302,45 @@ int RunConversion(const ConversionRequest& request, int inputFd, int outputFd, s
     const std::function<double(double)> convert = Converter(request);
     Output output(outputFd);
     bool failed = false;
-    std::size_t line = 0;
-    const auto handle = [&](std::string_view text) {
-        ++line;
-        const std::string_view value = Trimmed(text);
-        std::string error;
-        if (const std::optional<double> number = ReadPlainNumber(value)) {
+    // `kind` is "ligne" or "argument", `place` its number: a blank is a "ligne vide" or an
+    // "argument vide".
+    const auto handle = [&](std::string_view text, std::string_view kind, std::size_t place) {
+        const PlainNumber number = ReadPlainNumber(text);
+        std::string error = number.problem;
+        if (number.value) {
             try {
-                output.Append(RoundTripText(convert(*number)));
+                const double result = convert(*number.value);
+                if (std::isfinite(result)) {
+                    output.Append(RoundTripText(result));
+                } else {
+                    error = QuotedInput(text) + " : résultat hors de la plage des nombres";
+                }
             } catch (const Exception& e) {
-                error = Quoted(value) + " : " + e.Message();
+                error = QuotedInput(text) + " : " + e.Message();
             }
-        } else {
-            error = value.empty() ? "ligne vide" : NotANumber(value);
+        } else if (error.empty()) {
+            error = std::string(kind) + " vide";
         }
         output.Append("\n");
         if (!error.empty()) {
             failed = true;
-            std::fprintf(messages, "mirelon : ligne %zu : %s\n", line, error.c_str());
+            const std::string message =
+                "mirelon : " + std::string(kind) + " " + std::to_string(place) + " : " + error + "\n";
+            std::fwrite(message.data(), 1, message.size(), messages);
         }
     };
     if (!request.values.empty()) {
-        std::ranges::for_each(request.values, handle);
-    } else if (!ForEachLine(inputFd, handle)) {
-        std::fprintf(messages, "mirelon : lecture de l'entrée standard impossible : %s\n",
-                     std::strerror(errno));
-        failed = true;
+        for (const ConversionRequest::Value& value : request.values) {
+            handle(value.text, "argument", value.argument);
+        }
+    } else {
+        std::size_t line = 0;
+        const bool read = ForEachLine(inputFd, [&](std::string_view text) { handle(text, "ligne", ++line); });
+        if (!read) {
+            std::fprintf(messages, "mirelon : lecture de l'entrée standard impossible : %s\n",
+                         std::strerror(errno));
+            failed = true;
+        }
     }
     if (const int error = output.Flush()) {
         std::fprintf(messages, "mirelon : écriture des résultats impossible : %s\n", std::strerror(error));
@@ -358,11 +365,12 @@ std::string_view ConversionHelp() {
         "  --to-celsius        du signal vers °C\n"
         "  --cold-junction C   soudure froide d'un thermocouple à C °C (0 par défaut)\n"
         "  --                  fin des options : une valeur négative peut suivre\n"
-        "Les valeurs viennent des arguments ou, à défaut, de l'entrée standard, une par ligne, avec le\n"
-        "point décimal. Chaque résultat s'écrit sur sa ligne, dans l'ordre, avec tous les chiffres\n"
-        "qu'il faut pour relire le même nombre. Une valeur illisible ou hors plage laisse une ligne\n"
-        "vide, un message sur la sortie d'erreur et le code de retour 1 ; une option erronée affiche\n"
-        "l'usage et rend 2.\n";
+        "Les valeurs viennent des arguments ou, à défaut, de l'entrée standard, une par ligne : un\n"
+        "signe, des chiffres avec « , » ou « . » pour séparateur décimal, un exposant. Chaque résultat\n"
+        "s'écrit sur sa ligne, dans l'ordre, avec tous les chiffres qu'il faut pour relire le même\n"
+        "nombre. Une valeur illisible ou hors plage, ou un résultat infini, laisse une ligne\n"
+        "vide, un message sur la sortie d'erreur et le code de retour 1 ; une option erronée est dite\n"
+        "sur la sortie d'erreur et rend 2.\n";
     return help;
 }
 

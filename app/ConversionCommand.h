@@ -23,8 +23,12 @@ struct ConversionRequest {
     SensorType sensor = SensorType::Pt100;
     bool toSignal = true;
     double coldJunction = 0.0;
-    std::vector<std::string_view> values; // none: read standard input
-    std::string usageError;               // what is wrong with the options, if anything
+    struct Value {
+        std::string_view text;
+        std::size_t argument; // its place on the command line, the program's name being 0
+    };
+    std::vector<Value> values; // none: read standard input
+    std::string usageError;    // what is wrong with the options, if anything
 };
 
 // Whether the arguments (the program's name left out) name a conversion option before any "--".

@@ -2,7 +2,8 @@
 // Mirelon's entry point: the command line, the application object, the main form, the event loop.
 // Every failure ends in the error box; the exit code is 0 but for an argument nobody knows (2) and
 // for a conversion of the command line whose value failed, a check of the records that found a
-// fault or a certificate that could not be exported (1).
+// fault, a certificate that could not be exported, an output that could not be written or a window
+// with no display to show it on (1).
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QtFrenchTexts.h"
@@ -31,10 +32,10 @@ int main(int argc, char** argv) {
         return *code;
     }
     if (!mirelon::DisplayAvailable()) {
-        std::fputs(
-            "mirelon: no display found; run it on a desktop, or under a virtual one: xvfb-run mirelon\n",
-            stderr);
-        return 0;
+        std::fputs("mirelon : aucun affichage trouvé ; lancez Mirelon sur un bureau, ou sous un affichage "
+                   "virtuel : xvfb-run mirelon\n",
+                   stderr);
+        return 1;
     }
     mirelon::MirelonApplication app(argc, argv);
     if (const auto code = mirelon::RejectUnknownArguments(QApplication::arguments())) {

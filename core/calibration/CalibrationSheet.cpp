@@ -181,8 +181,7 @@ SheetCell CalibrationSheet::ToleranceCell() const {
         return {toleranceText_, CellMark::None};
     }
     const MeasurementReading read = ReadMeasurement(toleranceText_);
-    return {toleranceText_, CellMark::Invalid,
-            read.IsNumber() ? u"tolérance négative" : ProblemText(read.problem)};
+    return {toleranceText_, CellMark::Invalid, read.IsNumber() ? u"tolérance négative" : ProblemText(read)};
 }
 
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
@@ -205,9 +204,9 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
         return SignalCell(r);
     case SheetColumn::Expected: {
         const std::optional<double> expected = Expected(r);
-        return expected ? SheetCell{NumberTextOf(*expected), CellMark::None}
-                        : SheetCell{u"invalide", CellMark::Invalid,
-                                    ProblemText(ReadMeasurement(AppliedText(r)).problem)};
+        return expected
+                   ? SheetCell{NumberTextOf(*expected), CellMark::None}
+                   : SheetCell{u"invalide", CellMark::Invalid, ProblemText(ReadMeasurement(AppliedText(r)))};
     }
     case SheetColumn::ReadingBefore:
         return TypedCell(Reading(row, Phase::Before));
@@ -295,7 +294,7 @@ std::optional<double> CalibrationSheet::RowError(const Row& row, Phase phase) co
 SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
     const MeasurementReading reading = ReadMeasurement(RowReading(row, phase));
     if (IsInvalid(reading)) {
-        return {u"invalide", CellMark::Invalid, ProblemText(reading.problem)};
+        return {u"invalide", CellMark::Invalid, ProblemText(reading)};
     }
     const std::optional<double> error = RowError(row, phase);
     if (!error) {
@@ -309,7 +308,7 @@ SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
 SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {
     const MeasurementReading reading = ReadMeasurement(text);
     if (IsInvalid(reading)) {
-        return {text, CellMark::Invalid, ProblemText(reading.problem)};
+        return {text, CellMark::Invalid, ProblemText(reading)};
     }
     return {text, CellMark::None};
 }

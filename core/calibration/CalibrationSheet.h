@@ -45,7 +45,7 @@ enum class CellMark { None, Invalid, OutOfTolerance };
 struct SheetCell {
     std::u16string text;
     CellMark mark = CellMark::None;
-    std::u16string_view reason = {}; // why a text is not a number, where that can be told
+    std::u16string reason = {}; // why a text is not a number, where that can be told
 };
 
 class CalibrationSheet {

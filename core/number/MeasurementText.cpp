@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace mirelon {
@@ -27,6 +28,48 @@ bool IsMultiplierLetter(char16_t c) {
 // Spaces and apostrophes that some locales put between groups of three digits.
 bool IsGroupCharacter(char16_t c) {
     return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009' || c == u'\'' || c == u'\u2019';
+}
+
+// Unicode's white space: what a paste or a spreadsheet cell brings around a number.
+bool IsWhiteSpace(char16_t c) {
+    return (c >= u'\t' && c <= u'\r') || c == u' ' || c == u'\u0085' || c == u'\u00A0' || c == u'\u1680' ||
+           (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' ||
+           c == u'\u205F' || c == u'\u3000';
+}
+
+std::u16string_view WithoutOuterSpace(std::u16string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+bool IsInvisibleCharacter(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) {
+        return false; // printable ASCII, nearly every character a number is typed with
+    }
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C ||
+           c == 0x6DD || c == 0x70F || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A) || c == 0xE0001 ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+namespace {
+
+// The first invisible character of the text, if it has one.
+std::optional<char32_t> FirstInvisible(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (const char32_t c = NextCodePoint(text, i); IsInvisibleCharacter(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 // Sign, digits and separators, exponent: the shape of a number, before the separators are counted.
@@ -114,9 +157,13 @@ MeasurementProblem ProblemOf(std::u16string_view text) {
 
 } // namespace
 
-MeasurementReading ReadMeasurement(std::u16string_view text) {
+MeasurementReading ReadMeasurement(std::u16string_view typed) {
+    const std::u16string_view text = WithoutOuterSpace(typed);
     if (text.empty()) {
         return {MeasurementProblem::Empty};
+    }
+    if (const std::optional<char32_t> invisible = FirstInvisible(text)) {
+        return {.problem = MeasurementProblem::InvisibleCharacter, .character = *invisible};
     }
     if (text.find(u'%') != std::u16string_view::npos) {
         return {MeasurementProblem::Percent};
@@ -135,8 +182,16 @@ std::optional<double> MeasurementValue(std::u16string_view text) {
     return reading.IsNumber() ? std::optional<double>(reading.value) : std::nullopt;
 }
 
-std::u16string_view ProblemText(MeasurementProblem problem) {
-    switch (problem) {
+std::optional<std::u16string> MeasurementTextToKeep(std::u16string_view text) {
+    const std::u16string_view kept = WithoutOuterSpace(text);
+    if (FirstInvisible(kept)) {
+        return std::nullopt;
+    }
+    return std::u16string(kept);
+}
+
+std::u16string ProblemText(const MeasurementReading& reading) {
+    switch (reading.problem) {
     case MeasurementProblem::LoneSign:
         return u"signe sans chiffres";
     case MeasurementProblem::LoneSeparator:
@@ -151,6 +206,11 @@ std::u16string_view ProblemText(MeasurementProblem problem) {
         return u"préfixe de base non admis";
     case MeasurementProblem::Percent:
         return u"« % » non admis";
+    case MeasurementProblem::InvisibleCharacter: {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(reading.character));
+        return u"caractère invisible " + std::u16string(code, code + std::char_traits<char>::length(code));
+    }
     case MeasurementProblem::BeyondRange:
         return u"hors de la plage des nombres";
     case MeasurementProblem::None:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,13 @@ NumberReading ReadNumber(std::u16string_view text, NumberSeparators separators);
 // The conversion error for a text that passes the character check but does not convert.
 [[noreturn]] void ThrowConversionError(std::u16string_view text);
 
+// The character at text[i], a surrogate pair read as one; moves `i` past it.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
+
 std::string ToUtf8(std::u16string_view text);
+// The text of well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF); none for
+// any other bytes.
+std::optional<std::u16string> FromUtf8(std::string_view bytes);
 
 // The double nearest to the shortest decimal that reads back to `value`: 0.1f gives 0.1, not
 // 0.100000001490116, so a float reads as the number it was made from.

@@ -5,6 +5,7 @@
 #include "number/RoundTripText.h"
 #include "sensors/SensorCurve.h"
 #include "sensors/SensorInverse.h"
+#include "sensors/ShownRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@ constexpr double kTypeBSearchStart = 100.0;
 // The inverse is given on a grid of 1e-9 °C, so that the noise of the iteration stays out of the
 // digits: 0 mV reads 0 °C, not -1e-30 °C.
 constexpr Extended kStepsPerDegree = 1e9L;
-// A signal range in a message is rounded inward to the thousandth, so every value it shows converts.
-constexpr double kShownStepsPerUnit = 1000.0;
 
 [[noreturn]] void ThrowOutOfRange(std::string_view what, const SensorTraits& traits, double lowest,
                                   double highest, std::string_view unit) {
@@ -87,8 +86,8 @@ double SensorCelsius(SensorType type, double signal, double coldJunction) {
                         "températures");
     }
     if (!(signal >= lowest && signal <= highest)) {
-        ThrowOutOfRange("signal", traits, std::ceil(lowest * kShownStepsPerUnit) / kShownStepsPerUnit,
-                        std::floor(highest * kShownStepsPerUnit) / kShownStepsPerUnit,
+        ThrowOutOfRange("signal", traits, RoundedInward(lowest, kSignalDecimals, true),
+                        RoundedInward(highest, kSignalDecimals, false),
                         std::string(traits.unit) + ColdJunctionNote(type, coldJunction));
     }
     const Extended root = InvertSensorCurve(type, signal + reference, bracket);

@@ -55,8 +55,17 @@ void BindReading(Sql& statement, const QString& prefix, const QString& text, con
         .Bind(prefix + QStringLiteral("Error"), Nullable(values.error));
 }
 
+// A typed number (a reading, an applied input, the tolerance) as the record keeps it: without the
+// white space a paste brings around it, and nothing at all for a text that hides a control or
+// invisible character.
+QString KeptNumberText(const QString& text) {
+    const std::optional<std::u16string> kept = MeasurementTextToKeep(text.toStdU16String());
+    return kept ? QString::fromStdU16String(*kept) : QString();
+}
+
 void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
+    const QString text = KeptNumberText(change.text);
     // Two fixed statements, chosen by the phase: no part of the text comes from outside.
     Sql update(
         db,
@@ -67,16 +76,17 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
             : QStringLiteral("UPDATE record_points SET as_left_text = :readingText, as_left = :reading, "
                              "as_left_error = :readingError WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending"));
-    BindReading(update, QStringLiteral(":reading"), change.text,
-                ReadingValuesOf(stored.scales, stored.transfer, stored.applied, change.text));
+    BindReading(update, QStringLiteral(":reading"), text,
+                ReadingValuesOf(stored.scales, stored.transfer, stored.applied, text));
     BindPoint(update, recordId, change.point);
     update.Run();
 }
 
 void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
-    const AppliedValues applied =
-        AppliedValuesOf(stored.scales, stored.transfer, change.point.percent, change.text);
+    const std::optional<QString> text =
+        change.text ? std::optional(KeptNumberText(*change.text)) : std::nullopt;
+    const AppliedValues applied = AppliedValuesOf(stored.scales, stored.transfer, change.point.percent, text);
     Sql update(
         db, QStringLiteral("UPDATE record_points SET applied_input_text = :appliedText, applied_input = "
                            ":applied, expected_output = :expected, as_found = :found, as_found_error = "
@@ -84,7 +94,7 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
                            "AND set_point_percent = :percent AND descending = :descending"));
     const ReadingValues found = ReadingValuesOf(stored.scales, stored.transfer, applied, stored.asFound);
     const ReadingValues left = ReadingValuesOf(stored.scales, stored.transfer, applied, stored.asLeft);
-    update.Bind(QStringLiteral(":appliedText"), Nullable(change.text))
+    update.Bind(QStringLiteral(":appliedText"), Nullable(text))
         .Bind(QStringLiteral(":applied"), Nullable(applied.applied))
         .Bind(QStringLiteral(":expected"), Nullable(applied.expected))
         .Bind(QStringLiteral(":found"), Nullable(found.reading))
@@ -96,11 +106,12 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
 }
 
 void Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& change) {
-    const std::optional<double> value = MeasurementValue(change.text.toStdU16String());
+    const QString text = KeptNumberText(change.text);
+    const std::optional<double> value = MeasurementValue(text.toStdU16String());
     Sql(db, QStringLiteral(
                 "UPDATE calibration_records SET tolerance_text = :text, tolerance_percent_span = :value "
                 "WHERE id = :id"))
-        .Bind(QStringLiteral(":text"), change.text)
+        .Bind(QStringLiteral(":text"), text)
         .Bind(QStringLiteral(":value"), Nullable(value && *value >= 0 ? value : std::nullopt))
         .Bind(QStringLiteral(":id"), recordId)
         .Run();

@@ -14,7 +14,7 @@ absent_display=$(attempt DISPLAY=:99999)
 echo "no DISPLAY:      $unset_display"
 echo "DISPLAY=:99999:  $absent_display"
 case "$unset_display" in
-*"no display found"*"(status 0)") ;;
+*"aucun affichage trouvé"*"(status 1)") ;;
 *) echo "no clear message without a display" && exit 1 ;;
 esac
 [ "$absent_display" = "$unset_display" ]

@@ -3,6 +3,7 @@
 // with and without a display; the conversions and the check of the records, which never need one.
 #include "CommandLine.h"
 #include "PdfText.h"
+#include "PinnedLocale.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 #include "conversion/ScaleMath.h"
@@ -25,9 +26,10 @@ struct Run {
 };
 
 // The program with no display at all, so that anything needing one fails instead of hanging;
-// `input` is all its standard input.
-Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray& input = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// `input` is all its standard input; `output` where its standard output goes, when not to the test.
+Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray& input = {},
+               const QString& output = {}) {
+    QProcessEnvironment environment = WithPinnedLocale(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
     }
@@ -36,6 +38,9 @@ Run RunProgram(const QStringList& arguments, bool withDisplay, const QByteArray&
     }
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!output.isEmpty()) {
+        process.setStandardOutputFile(output);
+    }
     process.start(QStringLiteral(MIRELON_PROGRAM), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -62,15 +67,19 @@ private slots:
     void databaseNamesTheRecordsFile();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
-    void unknownArgumentGivesUsageAndTwo_data();
-    void unknownArgumentGivesUsageAndTwo();
+    void unknownArgumentIsSaidInOneLineWithTwo_data();
+    void unknownArgumentIsSaidInOneLineWithTwo();
     void qtOptionsReachQt();
     void noDisplayExplainsItself();
     void conversionsNeedNoDisplay_data();
     void conversionsNeedNoDisplay();
     void scaleGivesTheWindowsResultBitForBit();
-    void wrongConversionOptionGivesUsageAndTwo_data();
-    void wrongConversionOptionGivesUsageAndTwo();
+    void badValueIsQuotedShortAndEscaped_data();
+    void badValueIsQuotedShortAndEscaped();
+    void wrongConversionOptionIsSaidInOneLineWithTwo_data();
+    void wrongConversionOptionIsSaidInOneLineWithTwo();
+    void outputThatIsLostFails_data();
+    void outputThatIsLostFails();
     void verifyRecordsFindsEachAlteration_data();
     void verifyRecordsFindsEachAlteration();
     void verifyRecordsRefusesWhatItCannotRead_data();
@@ -157,7 +166,22 @@ void TestCommandLine::helpAndVersionNeedNoDisplay() {
     QCOMPARE(run.err, QString());
 }
 
-void TestCommandLine::unknownArgumentGivesUsageAndTwo_data() {
+namespace {
+const QString kPointerToHelp = QStringLiteral("mirelon --help donne l'aide complète.\n");
+
+// One line that says what is wrong, one that says where the help is; never the whole help. (Qt may
+// have said something of its own before, as the window's start does.)
+bool SaidInOneLine(const QString& err, const QString& what) {
+    const QStringList lines = err.split(QLatin1Char('\n'));
+    return lines.size() >= 3 && lines.last().isEmpty() &&
+           lines[lines.size() - 3].startsWith(QStringLiteral("mirelon : ")) &&
+           lines[lines.size() - 3].contains(what) &&
+           lines[lines.size() - 2] + QLatin1Char('\n') == kPointerToHelp &&
+           !err.contains(QStringLiteral("Utilisation"));
+}
+} // namespace
+
+void TestCommandLine::unknownArgumentIsSaidInOneLineWithTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")};
     QTest::newRow("positional") << QStringList{QStringLiteral("values.csv")};
@@ -172,13 +196,12 @@ void TestCommandLine::unknownArgumentGivesUsageAndTwo_data() {
                        QStringLiteral("a.pdf"), QStringLiteral("--verify-records")};
 }
 
-void TestCommandLine::unknownArgumentGivesUsageAndTwo() {
+void TestCommandLine::unknownArgumentIsSaidInOneLineWithTwo() {
     QFETCH(QStringList, arguments);
     const Run run = RunProgram(arguments, true);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.contains(arguments.first()), qPrintable(run.err));
-    QVERIFY2(run.err.contains(mirelon::CommandLineHelp()), qPrintable(run.err));
+    QVERIFY2(SaidInOneLine(run.err, arguments.first()), qPrintable(run.err));
 }
 
 // Qt takes its own options out before the program reads the rest: only the unknown argument is
@@ -191,9 +214,11 @@ void TestCommandLine::qtOptionsReachQt() {
     QVERIFY2(run.err.contains(QStringLiteral("« --bogus »")), qPrintable(run.err));
 }
 
+// Without a display the window cannot open: said in French, and a status a script or make sees.
 void TestCommandLine::noDisplayExplainsItself() {
     const Run run = RunProgram({}, false);
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : aucun affichage trouvé")), qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("xvfb-run")), qPrintable(run.err));
 }
 
@@ -228,16 +253,35 @@ void TestCommandLine::conversionsNeedNoDisplay_data() {
     row("type K to millivolts with its cold junction", "--sensor K --to-signal --cold-junction 25 25", "",
         "0\n");
     row("type T to degrees from standard input", "--sensor t --to-celsius", "0\n", "0\n");
-    row("unreadable lines stay in place", "--scale 4 20 0 100", "12\nabc\n\n12,5\n20\n", "50\n\n\n\n100\n", 1,
-        {QStringLiteral("ligne 2 : « abc »"), QStringLiteral("ligne 3 : ligne vide"),
-         QStringLiteral("ligne 4 : « 12,5 »")});
+    row("unreadable lines stay in place", "--scale 4 20 0 100", "12\nabc\n\n1k\n20\n", "50\n\n\n\n100\n", 1,
+        {QStringLiteral("ligne 2 : « abc » n'est pas un nombre\n"), QStringLiteral("ligne 3 : ligne vide"),
+         QStringLiteral("ligne 4 : « 1k » n'est pas un nombre (lettre de multiple non admise)")});
+    // The calibration sheet's syntax: a sign, "," or "." whatever the locale, an exponent.
+    row("the sheet's number syntax", "--scale 4 20 0 100 +12 12,5 1,5e1 -- -4,", "",
+        "50\n53.125\n68.75\n-50\n");
+    row("pasted values with spaces and line ends", "--scale 4 20 0 100", " 12 \n12\xC2\xA0\r\n\t8\n",
+        "50\n50\n25\n");
+    row("values named by their argument", "--scale 4 20 0 100 12 abc --sqrt 8", "",
+        "70.71067811865476\n\n50\n", 1, {QStringLiteral("argument 7 : « abc » n'est pas un nombre")});
+    row("out of the range of numbers", "--scale 4 20 0 100 1e999 1e-400", "", "\n\n", 1,
+        {QStringLiteral("argument 6 : « 1e999 » est hors de la plage des nombres"),
+         QStringLiteral("argument 7 : « 1e-400 » est hors de la plage des nombres")});
+    row("an infinite result", "--scale 4 20 0 250 1e308", "", "\n", 1,
+        {QStringLiteral("argument 6 : « 1e308 » : résultat hors de la plage des nombres")});
+    row("an infinite result from finite scales", "--scale 0 1e-308 0 1e308 1", "", "\n", 1,
+        {QStringLiteral("argument 6 : « 1 » : résultat hors de la plage des nombres")});
+    row("a zero-width space", "--scale 4 20 0 100",
+        "\xE2\x80\x8B"
+        "50.3\n",
+        "\n", 1,
+        {QStringLiteral("ligne 1 : « \\u{200B}50.3 » n'est pas un nombre (caractère invisible U+200B)")});
     row("a temperature out of range", "--sensor pt100 --to-signal 100 900", "", "138.5055\n\n", 1,
-        {QStringLiteral("ligne 2 : « 900 » : température hors de la plage du Pt100 : de -200 à 850 °C")});
+        {QStringLiteral("argument 5 : « 900 » : température hors de la plage du Pt100 : de -200 à 850 °C")});
     row("a signal out of range", "--sensor k --to-celsius 55", "", "\n", 1,
         {QStringLiteral(
-            "ligne 1 : « 55 » : signal hors de la plage du thermocouple K : de -6.457 à 54.886 mV")});
+            "argument 4 : « 55 » : signal hors de la plage du thermocouple K : de -6.4577 à 54.8863 mV")});
     row("type B below its lowest signal", "--sensor b --to-celsius 0.2 1", "", "\n449.551966337\n", 1,
-        {QStringLiteral("ligne 1 : « 0.2 » : le thermocouple B ne s'inverse qu'à partir de 0.291 mV")});
+        {QStringLiteral("argument 4 : « 0.2 » : le thermocouple B ne s'inverse qu'à partir de 0.291 mV")});
 }
 
 // Run with no display at all: a conversion never opens the window, nor needs anything to show it.
@@ -264,6 +308,7 @@ void TestCommandLine::scaleGivesTheWindowsResultBitForBit() {
     };
     for (const Scales& scales :
          {Scales{4, 20, 0, 100, "4 20 0 100"}, Scales{0.1, 0.7, -3.3, 12.9, "0.1 0.7 -3.3 12.9"},
+          Scales{0.1, 0.7, -3.3, 12.9, "0,1 +0,7 -3,3 12,9"},
           Scales{-1e6, 3e-3, 1e-7, 17.25, "-1e6 3e-3 1e-7 17.25"}}) {
         QByteArray input;
         QString expected;
@@ -283,7 +328,41 @@ void TestCommandLine::scaleGivesTheWindowsResultBitForBit() {
     }
 }
 
-void TestCommandLine::wrongConversionOptionGivesUsageAndTwo_data() {
+// A line of a file may be megabytes, binary, or hold a terminal's escape sequences: the message
+// quotes the first 40 characters, every control character and stray byte written out.
+void TestCommandLine::badValueIsQuotedShortAndEscaped_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+    const QString notANumber = QStringLiteral(" n'est pas un nombre");
+    QTest::newRow("ten megabytes") << QByteArray(10'000'000, '7') + "x\n"
+                                   << QStringLiteral("« ") + QString(40, QLatin1Char('7')) +
+                                          QStringLiteral("… »") + notANumber;
+    QTest::newRow("an escape sequence") << QByteArray("\x1B]0;owned\x07\x1B[2J\n")
+                                        << QStringLiteral("« \\x1B]0;owned\\x07\\x1B[2J »") + notANumber +
+                                               QStringLiteral(" (caractère invisible U+001B)");
+    QTest::newRow("a NUL byte") << QByteArray("5\0x\n", 4)
+                                << QStringLiteral("« 5\\x00x »") + notANumber +
+                                       QStringLiteral(" (caractère invisible U+0000)");
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArray("\xFF\xFE\\1\xC3\n") << QStringLiteral("« \\xFF\\xFE\\\\1\\xC3 »") + notANumber;
+    QTest::newRow("a direction override")
+        << QByteArray("\xE2\x80\xAE"
+                      "05.3\n")
+        << QStringLiteral("« \\u{202E}05.3 »") + notANumber + QStringLiteral(" (caractère invisible U+202E)");
+}
+
+void TestCommandLine::badValueIsQuotedShortAndEscaped() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+    const Run run = RunProgram({QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("20"),
+                                QStringLiteral("0"), QStringLiteral("100")},
+                               false, input);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QStringLiteral("\n"));
+    QCOMPARE(run.err, QStringLiteral("mirelon : ligne 1 : ") + message + QLatin1Char('\n'));
+}
+
+void TestCommandLine::wrongConversionOptionIsSaidInOneLineWithTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("reason");
     const auto row = [](const char* name, const char* arguments, const char* reason) {
@@ -291,7 +370,12 @@ void TestCommandLine::wrongConversionOptionGivesUsageAndTwo_data() {
                             << QString::fromUtf8(reason);
     };
     row("scale with three numbers", "--scale 4 20 0", "--scale attend quatre nombres : A B X Y");
-    row("scale bound not a number", "--scale 4 20 0 1,5 12", "« 1,5 » n'est pas un nombre");
+    row("scale bound not a number", "--scale 4 20 0 1..5 12",
+        "--scale : « 1..5 » n'est pas un nombre (plus d'un séparateur décimal)");
+    row("scale bound out of range", "--scale 4 20 0 1e999 12",
+        "--scale : « 1e999 » est hors de la plage des nombres");
+    row("cutoff with an invisible character", "--scale 4 20 0 100 --sqrt --cutoff 1\u200B0",
+        "--cutoff : « 1\\u{200B}0 » n'est pas un nombre (caractère invisible U+200B)");
     row("input scale that does not rise", "--scale 20 4 0 100 12", "l'échelle d'entrée doit monter (A < B)");
     row("negative value before --", "--scale 4 20 0 100 -5", "option inconnue « -5 »");
     row("cutoff without square root", "--scale 4 20 0 100 --cutoff 10",
@@ -315,15 +399,42 @@ void TestCommandLine::wrongConversionOptionGivesUsageAndTwo_data() {
     row("option without its value", "--sensor", "--sensor attend une valeur");
 }
 
-void TestCommandLine::wrongConversionOptionGivesUsageAndTwo() {
+void TestCommandLine::wrongConversionOptionIsSaidInOneLineWithTwo() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, reason);
     const Run run = RunProgram(arguments, false, QByteArrayLiteral("12\n"));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
-    QVERIFY2(run.err.contains(mirelon::CommandLineHelp()), qPrintable(run.err));
+    QVERIFY2(SaidInOneLine(run.err, reason), qPrintable(run.err));
+}
+
+// Every command's output on a full disk: the lost text is said, and the status is not success.
+void TestCommandLine::outputThatIsLostFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")};
+    QTest::newRow("conversion") << QStringList{QStringLiteral("--scale"), QStringLiteral("4"),
+                                               QStringLiteral("20"),      QStringLiteral("0"),
+                                               QStringLiteral("100"),     QStringLiteral("12")};
+    QTest::newRow("check of the records") << QStringList{QStringLiteral("--verify-records")};
+}
+
+void TestCommandLine::outputThatIsLostFails() {
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) {
+        QSKIP("no /dev/full on this system");
+    }
+    records_test::TempRecords records;
+    records.CloseCheck(records.AddTransmitter().id);
+    records.db.reset();
+    const Run run =
+        RunProgram(arguments + QStringList{QStringLiteral("--database"), records.path}.mid(
+                                   arguments.first() == QStringLiteral("--verify-records") ? 0 : 2),
+                   false, {}, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : écriture")) &&
+                 run.err.contains(QStringLiteral("impossible")),
+             qPrintable(run.err));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -36,10 +37,19 @@ class TestQtFrenchTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    // First, while Qt still speaks English: a folder without the catalogue changes nothing.
+    // Qt speaks English again after each test, whichever ran before.
+    void cleanup();
+    // A folder without the catalogue changes nothing.
     void missingCatalogueChangesNothing();
     void qtTextsAreFrench();
 };
+
+void TestQtFrenchTexts::cleanup() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 void TestQtFrenchTexts::missingCatalogueChangesNothing() {
     const QStringList before = EditMenuTexts();

@@ -14,8 +14,10 @@
 #include "instruments/InstrumentRegister.h"
 #include "standards/StandardRegister.h"
 
+#include "../support/PinnedLocale.h"
 #include <QCryptographicHash>
 #include <QFile>
+
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -200,6 +202,7 @@ struct ClientRun {
 // A database client run to its end, or killed after 30 s.
 inline ClientRun RunClient(const QString& program, const QStringList& arguments) {
     QProcess client;
+    PinLocale(client);
     client.start(program, arguments);
     if (!client.waitForFinished(30000)) {
         client.kill();

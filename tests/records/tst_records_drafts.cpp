@@ -160,6 +160,62 @@ private slots:
                  QStringLiteral("0,3|0.3|0.12\nsoixante||\n"));
     }
 
+    // What a paste brings around a reading is dropped; a reading that hides a control or invisible
+    // character is never kept, neither its text nor a number read from it.
+    void pastedReadingsKeepNoInvisibleCharacter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("spaces around") << QStringLiteral(" 86.5 ") << QStringLiteral("86.5|86.5");
+        QTest::newRow("no-break space after") << QStringLiteral("70.9\u00A0") << QStringLiteral("70.9|70.9");
+        QTest::newRow("line end after") << QStringLiteral("100.1\r\n") << QStringLiteral("100.1|100.1");
+        QTest::newRow("not a number, kept as typed") << QStringLiteral(" 1k\t") << QStringLiteral("1k|-");
+        QTest::newRow("zero-width space") << QStringLiteral("\u200B50.3") << QStringLiteral("-|-");
+        QTest::newRow("direction override") << QStringLiteral("\u202E3.05") << QStringLiteral("-|-");
+        QTest::newRow("escape sequence") << QStringLiteral("\u001B[2J5") << QStringLiteral("-|-");
+        QTest::newRow("line end inside") << QStringLiteral("50\n3") << QStringLiteral("-|-");
+    }
+
+    void pastedReadingsKeepNoInvisibleCharacter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        drafts.Save(key, ReadingChange{kHalf, Phase::Before, typed});
+        QCOMPARE(Client(records.path,
+                        QStringLiteral(
+                            "SELECT coalesce(reading_text, '-'), coalesce(CAST(reading AS TEXT), '-') "
+                            "FROM calibration_points WHERE phase = 'as_found' AND set_point_percent = 50"))
+                     .out,
+                 stored + QLatin1Char('\n'));
+    }
+
+    // The same for the other typed numbers: an applied input and the tolerance.
+    void pastedInputsAndToleranceKeepNoInvisibleCharacter() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        DraftRecords drafts(*records.db);
+        RecordKey key = drafts.OpenDraft(instrument.id).key;
+        const auto stored = [&records] {
+            return Client(records.path,
+                          QStringLiteral(
+                              "SELECT CAST(p.set_point_percent AS INTEGER), coalesce(p.applied_input_text, "
+                              "'-'), "
+                              "coalesce(CAST(p.applied_input AS TEXT), '-'), r.tolerance_text, "
+                              "coalesce(CAST(r.tolerance_percent_span AS TEXT), '-') FROM record_points p "
+                              "JOIN calibration_records r ON r.id = p.record_id "
+                              "WHERE p.set_point_percent IN (25, 50) ORDER BY 1"))
+                .out;
+        };
+        drafts.Save(key, AppliedInputChange{kQuarter, QStringLiteral("\t8,1 ")});
+        drafts.Save(key, AppliedInputChange{kHalf, QStringLiteral("\u200B12")});
+        drafts.Save(key, ToleranceChange{QStringLiteral(" 0,25\r\n")});
+        QCOMPARE(stored(), QStringLiteral("25|8,1|8.1|0,25|0.25\n50||-|0,25|0.25\n"));
+        drafts.Save(key, ToleranceChange{QStringLiteral("0.5\u202E")});
+        QCOMPARE(stored(), QStringLiteral("25|8,1|8.1||-\n50||-||-\n"));
+    }
+
     void clearedTextsAreNothingTyped() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();

@@ -33,6 +33,7 @@ RecordsFault FaultOf(const std::function<void()>& action) {
 class LockHolder {
 public:
     LockHolder(const QString& path, const QString& afterLock) : marker_(path + QStringLiteral(".locked")) {
+        PinLocale(client_);
         client_.start(QStringLiteral("sqlite3"), {path});
         client_.waitForStarted();
         client_.write(

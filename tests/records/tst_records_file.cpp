@@ -420,6 +420,7 @@ private slots:
         records.AddTransmitter(QStringLiteral("PT-101"));
         records.db.reset();
         QProcess killed;
+        PinLocale(killed);
         const QString marker = records.path + QStringLiteral(".committed");
         killed.start(QStringLiteral("sqlite3"), {records.path});
         QVERIFY(killed.waitForStarted());

@@ -34,6 +34,7 @@ bool ServerControl(const QString& action) {
     }
     const QString program = command.takeFirst();
     QProcess control;
+    PinLocale(control);
     control.start(program, command << action);
     return control.waitForFinished(60000) && control.exitCode() == 0;
 }

@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("twoPoints") << QStringLiteral("1.2.3") << none;
         QTest::newRow("pointAndComma") << QStringLiteral("1,2.3") << none;
         QTest::newRow("groupedThousands") << QStringLiteral("1 250") << none;
-        QTest::newRow("spaceAround") << QStringLiteral(" 12") << none;
+        QTest::newRow("spaceAround") << QStringLiteral(" 12\u00A0") << std::optional<double>(12);
+        QTest::newRow("zeroWidthSpace") << QStringLiteral("\u200B12") << none;
         QTest::newRow("unit") << QStringLiteral("12 bar") << none;
         QTest::newRow("exponentWithoutDigits") << QStringLiteral("1e") << none;
         QTest::newRow("multiplierLetter") << QStringLiteral("2k") << none;

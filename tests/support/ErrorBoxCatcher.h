@@ -84,7 +84,12 @@ private:
         shown_.push_back(
             {box->windowTitle(), box->text(), box->icon(), box->detailedText(), box->size(), Clipped(*box)});
         answering_ = box;
-        QTimer::singleShot(delay_ ? delay_() : 0, answer, [answer] { answer->click(); });
+        // Owned by the catcher's timer, so that a click never reaches a later test's boxes.
+        QTimer::singleShot(delay_ ? delay_() : 0, &timer_, [answer = QPointer(answer)] {
+            if (answer) {
+                answer->click();
+            }
+        });
     }
 
     static bool Clipped(const QMessageBox& box) {

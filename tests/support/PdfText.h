@@ -2,6 +2,8 @@
 // The text of a PDF file as pdftotext lays it out; none where poppler-utils is not installed.
 #pragma once
 
+#include "PinnedLocale.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,6 +17,7 @@ inline std::optional<QString> PdfText(const QString& path) {
         return std::nullopt;
     }
     QProcess extract;
+    PinLocale(extract);
     extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
     extract.waitForFinished(30000);
     return QString::fromUtf8(extract.readAllStandardOutput());

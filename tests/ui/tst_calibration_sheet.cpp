@@ -9,6 +9,7 @@
 #include "fields/TsDecimalSpinEdit.h"
 #include "sheetwindow/CalibrationSheetWindow.h"
 
+#include "PinnedLocale.h"
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
@@ -20,7 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QProcess>
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -29,7 +30,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -170,15 +170,15 @@ constexpr const char* kOldContents = "ancien relevé 2025\r\n"; // the 20 bytes 
 class FailingPlace {
 public:
     explicit FailingPlace(bool tmpfs) : tmpfs_(tmpfs) {
-        mounted_ = tmpfs_ && QProcess::execute(QStringLiteral("mount"),
-                                               {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                QStringLiteral("-o"), QStringLiteral("size=8k"),
-                                                QStringLiteral("tmpfs"), folder_.path()}) == 0;
+        mounted_ = tmpfs_ &&
+                   ExecutePinned(QStringLiteral("mount"),
+                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                  QStringLiteral("size=8k"), QStringLiteral("tmpfs"), folder_.path()}) == 0;
     }
     ~FailingPlace() {
         Restore();
         if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
+            ExecutePinned(QStringLiteral("umount"), {folder_.path()});
         }
     }
     FailingPlace(const FailingPlace&) = delete;
@@ -189,8 +189,9 @@ public:
     QStringList Entries() const {
         return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
-    // The system's own words for the refusal that comes.
-    QString Reason() const { return QString::fromLocal8Bit(std::strerror(tmpfs_ ? ENOSPC : EFBIG)); }
+    // The words Qt gives the refusal that comes: its own for a full disk, the system's for the
+    // others, in whatever language the run's locale says.
+    QString Reason() const { return qt_error_string(tmpfs_ ? ENOSPC : EFBIG); }
 
     // From here on, writing fails part-way.
     void Fill() {
@@ -271,7 +272,12 @@ private:
                 questions_ << question->text();
                 const QMessageBox::StandardButton answer =
                     NextIsAnswer() ? steps_[next_++].answer : QMessageBox::No;
-                QTimer::singleShot(0, question, [question, answer] { question->button(answer)->click(); });
+                // Owned by the driver's timer, so that it never runs once the driver's test has ended.
+                QTimer::singleShot(0, &timer_, [question = QPointer(question), answer] {
+                    if (question) {
+                        question->button(answer)->click();
+                    }
+                });
             }
             return;
         }
@@ -281,7 +287,11 @@ private:
         }
         typing_ = true;
         // Enter blocks while the boxes it opens are shown, so it runs outside this poll.
-        QTimer::singleShot(0, dialog, [this, dialog] {
+        QTimer::singleShot(0, &timer_, [this, dialog = QPointer(dialog)] {
+            if (!dialog) {
+                typing_ = false;
+                return;
+            }
             if (next_ < steps_.size() && !NextIsAnswer()) {
                 auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 const QString name = steps_[next_++].name;

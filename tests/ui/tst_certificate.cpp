@@ -3,6 +3,7 @@
 // for its structure, pdfinfo for the PDF/A marker and the metadata, pdffonts for the embedded
 // fonts, pdftotext for what it says. Records are built in memory, as the records file gives them.
 #include "PdfText.h"
+#include "PinnedLocale.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 
@@ -92,6 +93,7 @@ ToolRun RunTool(const QString& tool, const QStringList& arguments) {
         return {-1, tool + QStringLiteral(" is missing: scripts/bootstrap installs it")};
     }
     QProcess process;
+    PinLocale(process);
     process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();

@@ -72,6 +72,7 @@ void TestSensorModel::readsAMeasurement_data() {
     QTest::newRow("signed upper-case exponent") << "-4,5E-1" << -0.45;
     QTest::newRow("exponent with plus") << "2e+2" << 200.0;
     QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("spaces around, as pasted") << " 12 " << 12.0;
 }
 
 void TestSensorModel::readsAMeasurement() {
@@ -83,8 +84,8 @@ void TestSensorModel::readsAMeasurement() {
 void TestSensorModel::refusesWhatIsNoMeasurement_data() {
     QTest::addColumn<QString>("text");
     for (const char* text :
-         {"",    "-",   "+",   ".",  ",",     "e5",   "1e",  "1e+", "1.2.3", "1,2.5", "1 000", " 12",
-          "12 ", "--5", "+-5", "5-", "1e5.5", "0x10", "inf", "nan", "12°",   "1k",    "1e400", "1e-400"}) {
+         {"",    "-",   "+",  ".",     ",",    "e5",  "1e",  "1e+", "1.2.3", "1,2.5", "1 000", "1\t2",
+          "--5", "+-5", "5-", "1e5.5", "0x10", "inf", "nan", "12°", "1k",    "1e400", "1e-400"}) {
         QTest::newRow(*text == 0 ? "empty" : text) << QString::fromLatin1(text);
     }
     QTest::newRow("minus sign U+2212") << QStringLiteral("\u22125");
@@ -164,10 +165,10 @@ void TestSensorModel::marksTheFieldAtFault_data() {
         << SensorType::Pt100 << "0" << T << "850.001" << T
         << "température hors de la plage du Pt100 : de -200 à 850 °C";
     QTest::newRow("signal below the range") << SensorType::Pt100 << "0" << S << "18.52" << S
-                                            << "signal hors de la plage du Pt100 : de 18.521 à 390.481 Ω";
+                                            << "signal hors de la plage du Pt100 : de 18.5201 à 390.4811 Ω";
     QTest::newRow("signal out of range with its cold junction")
         << SensorType::K << "25" << S << "54" << S
-        << "signal hors de la plage du thermocouple K : de -7.457 à 53.886 mV (soudure froide à 25 °C)";
+        << "signal hors de la plage du thermocouple K : de -7.4579 à 53.8861 mV (soudure froide à 25 °C)";
     QTest::newRow("type B where a signal has two temperatures")
         << SensorType::B << "0" << S << "0.1" << S
         << "le thermocouple B ne s'inverse qu'à partir de 0.291 mV (250 °C), soudure froide comprise : en "

@@ -4,6 +4,7 @@
 // those three readings in the file.
 #include "QtTestMain.h"
 
+#include "PinnedLocale.h"
 #include "RecordsTestSupport.h"
 
 #include <QProcess>
@@ -19,6 +20,7 @@ void TestSheetKilled::readingsSavedBeforeAKillAreInTheFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
     QProcess typist;
+    PinLocale(typist);
     typist.start(QStringLiteral(SHEET_TYPIST), {path});
     QVERIFY(typist.waitForStarted());
     QStringList lines;

@@ -10,14 +10,14 @@
 namespace mirelon {
 
 FieldNumber ReadNumberField(const QString& text) {
-    const MeasurementReading reading = ReadMeasurement(text.trimmed().toStdU16String());
+    const MeasurementReading reading = ReadMeasurement(text.toStdU16String());
     if (reading.IsNumber()) {
         return {reading.value, {}};
     }
     if (reading.problem == MeasurementProblem::Empty) {
         return {std::nullopt, QStringLiteral("Nombre requis.")};
     }
-    const std::u16string_view why = ProblemText(reading.problem);
+    const std::u16string why = ProblemText(reading);
     if (why.empty()) {
         return {std::nullopt, QStringLiteral("Pas un nombre.")};
     }

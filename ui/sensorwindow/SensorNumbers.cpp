@@ -1,23 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "sensorwindow/SensorNumbers.h"
 
-#include <cmath>
-
 namespace mirelon {
 
 namespace {
-
-// The nearest number of `decimals` places, moved one place inward when it lies beyond `value`.
-double RoundedInward(double value, int decimals, bool upward) {
-    const double scale = std::pow(10.0, decimals);
-    double places = std::round(value * scale);
-    if (upward && places / scale < value) {
-        places += 1.0;
-    } else if (!upward && places / scale > value) {
-        places -= 1.0;
-    }
-    return places / scale;
-}
 
 QString Formatted(double value, DisplayFormat format, NumberSeparators separators) {
     return QString::fromStdU16String(FormatNumber(value, format, separators));

@@ -5,18 +5,11 @@
 
 #include "number/NumberText.h"
 #include "sensors/SensorType.h"
+#include "sensors/ShownRange.h"
 
 #include <QString>
 
 namespace mirelon {
-
-// A thousandth of a degree, finer than any calibrator sets a temperature; the inverse is exact to
-// far below it, so every digit shown is true.
-inline constexpr int kCelsiusDecimals = 3;
-// A tenth of a milliohm or a tenth of a microvolt: IEC 60751's exact values (138.5055 Ω) show in
-// full, and the published thermocouple tables (to the microvolt) gain one digit, finer than any
-// calibrator sources.
-inline constexpr int kSignalDecimals = 4;
 
 // "Ω" or "mV".
 QString SignalUnit(SensorType sensor);

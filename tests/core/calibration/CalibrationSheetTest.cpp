@@ -167,13 +167,21 @@ TEST_P(TypingSlipTest, IsReadAsTypedOrMarkedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, TypingSlipTest,
-    ::testing::Values(SlipCase{"decimalComma", u"62,75", u"+0.10", u""},
-                      SlipCase{"loneSign", u"+", u"invalide", u"signe sans chiffres"},
-                      SlipCase{"loneComma", u",", u"invalide", u"séparateur décimal sans chiffres"},
-                      SlipCase{"kilo", u"1k", u"invalide", u"lettre de multiple non admise"},
-                      SlipCase{"percentPrefix", u"%101", u"invalide", u"« % » non admis"},
-                      SlipCase{"hexadecimalLetter", u"$k", u"invalide", u"préfixe de base non admis"},
-                      SlipCase{"grouped", u"1,062.5", u"invalide", u"plus d'un séparateur décimal"}),
+    ::testing::Values(
+        SlipCase{"decimalComma", u"62,75", u"+0.10", u""},
+        SlipCase{"loneSign", u"+", u"invalide", u"signe sans chiffres"},
+        SlipCase{"loneComma", u",", u"invalide", u"séparateur décimal sans chiffres"},
+        SlipCase{"kilo", u"1k", u"invalide", u"lettre de multiple non admise"},
+        SlipCase{"percentPrefix", u"%101", u"invalide", u"« % » non admis"},
+        SlipCase{"hexadecimalLetter", u"$k", u"invalide", u"préfixe de base non admis"},
+        SlipCase{"grouped", u"1,062.5", u"invalide", u"plus d'un séparateur décimal"},
+        // Pasted from a spreadsheet or a message: what surrounds the number is no part of it,
+        // and what cannot be seen is named.
+        SlipCase{"spacesAround", u" 62.75 ", u"+0.10", u""},
+        SlipCase{"noBreakSpaceAfter", u"62.75\u00A0", u"+0.10", u""},
+        SlipCase{"lineEndAfter", u"62.75\n", u"+0.10", u""},
+        SlipCase{"zeroWidthSpaceBefore", u"\u200B62.75", u"invalide", u"caractère invisible U+200B"},
+        SlipCase{"directionOverride", u"62.7\u202E5", u"invalide", u"caractère invisible U+202E"}),
     CaseName());
 
 TEST(CalibrationSheetTest, ACommaToleranceHoldsWhateverTheLocale) {

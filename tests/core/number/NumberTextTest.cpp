@@ -217,3 +217,34 @@ TEST(ToUtf8Test, EncodesNonAscii) {
 }
 
 } // namespace
+
+namespace {
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::u16string> text;
+};
+
+class FromUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(FromUtf8Test, ReadsOnlyWellFormedUtf8) {
+    EXPECT_EQ(FromUtf8(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, FromUtf8Test,
+                         ::testing::Values(Utf8Case{"ascii", "12.5", u"12.5"},
+                                           Utf8Case{"twoBytes", "\xC2\xA0", u"\u00A0"},
+                                           Utf8Case{"threeBytes", "\xE2\x80\x8B", u"\u200B"},
+                                           Utf8Case{"fourBytes", "\xF3\xA0\x81\x81", u"\U000E0041"},
+                                           Utf8Case{"nul", std::string("\0", 1), std::u16string(u"\0", 1)},
+                                           Utf8Case{"loneContinuation", "\x80", std::nullopt},
+                                           Utf8Case{"overlongSlash", "\xC0\xAF", std::nullopt},
+                                           Utf8Case{"overlongThreeBytes", "\xE0\x80\xAF", std::nullopt},
+                                           Utf8Case{"surrogate", "\xED\xA0\x80", std::nullopt},
+                                           Utf8Case{"beyondUnicode", "\xF4\x90\x80\x80", std::nullopt},
+                                           Utf8Case{"cutShort", "5\xE2\x80", std::nullopt},
+                                           Utf8Case{"latin1", "caf\xE9", std::nullopt}),
+                         CaseName());
+
+} // namespace

@@ -125,18 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CelsiusOutOfRangeTest,
     ::testing::Values(
         SignalOutOfRange{"pt100BelowRange", SensorType::Pt100, 18.5, 0,
-                         "signal hors de la plage du Pt100 : de 18.521 à 390.481 Ω"},
+                         "signal hors de la plage du Pt100 : de 18.5201 à 390.4811 Ω"},
         SignalOutOfRange{"pt1000AboveRange", SensorType::Pt1000, 4000, 0,
-                         "signal hors de la plage du Pt1000 : de 185.201 à 3904.811 Ω"},
+                         "signal hors de la plage du Pt1000 : de 185.2008 à 3904.8112 Ω"},
         SignalOutOfRange{"kAboveRange", SensorType::K, 55, 0,
-                         "signal hors de la plage du thermocouple K : de -6.457 à 54.886 mV"},
-        SignalOutOfRange{"kShiftedByTheColdJunction", SensorType::K, 54, 25,
-                         "signal hors de la plage du thermocouple K : de -7.457 à 53.886 mV (soudure froide "
-                         "à 25 °C)"},
+                         "signal hors de la plage du thermocouple K : de -6.4577 à 54.8863 mV"},
+        SignalOutOfRange{
+            "kShiftedByTheColdJunction", SensorType::K, 54, 25,
+            "signal hors de la plage du thermocouple K : de -7.4579 à 53.8861 mV (soudure froide "
+            "à 25 °C)"},
         SignalOutOfRange{"rBelowRange", SensorType::R, -0.3, 0,
-                         "signal hors de la plage du thermocouple R : de -0.226 à 21.102 mV"},
+                         "signal hors de la plage du thermocouple R : de -0.2264 à 21.1027 mV"},
         SignalOutOfRange{"bAboveRange", SensorType::B, 14, 0,
-                         "signal hors de la plage du thermocouple B : de 0.291 à 13.82 mV"},
+                         "signal hors de la plage du thermocouple B : de 0.291 à 13.8202 mV"},
         SignalOutOfRange{"bWhereTwoTemperaturesMeet", SensorType::B, 0.2909, 0, kTypeBTwoTemperatures},
         SignalOutOfRange{"bAtZero", SensorType::B, 0, 0, kTypeBTwoTemperatures},
         SignalOutOfRange{"bBelowWithItsColdJunction", SensorType::B, 0.292, 20, kTypeBTwoTemperatures},

@@ -2,10 +2,11 @@
 // Writes skin files for the skin tests: plain files, and ".asz" bundles packed by rcc.
 #pragma once
 
+#include "PinnedLocale.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -24,8 +25,8 @@ inline QByteArray PackSkin(const QByteArray& options, const QStringList& compres
     const QByteArray description =
         "<RCC><qresource prefix=\"/\"><file>" + entry.toUtf8() + "</file></qresource></RCC>";
     if (!WriteSkinFile(work.filePath(entry), options) || !WriteSkinFile(qrc, description) ||
-        QProcess::execute(QStringLiteral(MIRELON_RCC),
-                          QStringList{"--binary"} + compression + QStringList{qrc, "-o", bundle}) != 0) {
+        ExecutePinned(QStringLiteral(MIRELON_RCC),
+                      QStringList{"--binary"} + compression + QStringList{qrc, "-o", bundle}) != 0) {
         return {};
     }
     QFile file(bundle);
