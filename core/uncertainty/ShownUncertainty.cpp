@@ -55,13 +55,9 @@ std::optional<double> TestUncertaintyRatio(double tolerance, std::span<const dou
     if (!(std::fabs(ratio) < kWholeRatios)) {
         return ratio;
     }
-    // Tenths divided out of a whole number are the doubles nearest to their decimals, as the
-    // snapped ratio is, so the two compare as their decimals do.
-    auto tenths = static_cast<long long>(std::llround(ratio * 10));
-    while (static_cast<double>(tenths) / 10 > ratio) {
-        --tenths;
-    }
-    return static_cast<double>(tenths) / 10;
+    // On the snapped decimals, half-way tenths away from zero; the tenths divided out of a whole
+    // number are the doubles nearest to their decimals.
+    return static_cast<double>(std::llround(ShownDigits(ratio * 10))) / 10;
 }
 
 std::u16string RatioText(double ratio, NumberSeparators separators) {

@@ -15,8 +15,8 @@ namespace mirelon {
 // U% with two significant digits, rounded up: 0.0231 gives 0.024, and 0.024 stays 0.024.
 double ShownUncertaintyPercent(double percentOfSpan);
 
-// T / (largest U% as shown), T the tolerance in % of span, rounded down to one decimal, so that
-// 3.96 shows 3.9 and is below 4:1 as its text says; none without a point or with a zero U%.
+// T / (largest U% as shown), T the tolerance in % of span, to one decimal, half-way away from zero;
+// it is judged as shown. None without a point or with a zero U%.
 std::optional<double> TestUncertaintyRatio(double tolerance, std::span<const double> shownPercents);
 
 // "4.3:1", with the separator given.

@@ -80,7 +80,7 @@ struct RatioCase {
 
 class TestUncertaintyRatioTest : public ::testing::TestWithParam<RatioCase> {};
 
-TEST_P(TestUncertaintyRatioTest, IsTheToleranceOverTheLargestShownUncertaintyRoundedDown) {
+TEST_P(TestUncertaintyRatioTest, IsTheToleranceOverTheLargestShownUncertaintyToOneDecimal) {
     const RatioCase& c = GetParam();
     EXPECT_EQ(TestUncertaintyRatio(c.tolerance, c.shownPercents), c.ratio);
 }
@@ -88,11 +88,15 @@ TEST_P(TestUncertaintyRatioTest, IsTheToleranceOverTheLargestShownUncertaintyRou
 INSTANTIATE_TEST_SUITE_P(Ratios, TestUncertaintyRatioTest,
                          ::testing::Values(
                              // 0.25 / 0.027 = 9.259, the worked example's phase
-                             RatioCase{"workedExample", 0.25, {0.018, 0.027, 0.024}, 9.2},
+                             RatioCase{"workedExample", 0.25, {0.018, 0.027, 0.024}, 9.3},
                              // 0.3 / 0.07 = 4.2857
-                             RatioCase{"roundedDown", 0.3, {0.07}, 4.2},
-                             // 0.25 / 0.063 = 3.968: shown 3.9, not a 4.0 that would contradict its note
-                             RatioCase{"justBelowFour", 0.25, {0.063}, 3.9},
+                             RatioCase{"roundedUp", 0.3, {0.07}, 4.3},
+                             // 0.3 / 0.08 = 3.75: half-way, away from zero
+                             RatioCase{"halfWay", 0.3, {0.08}, 3.8},
+                             // 0.25 / 0.063 = 3.968: shown 4.0, judged as shown
+                             RatioCase{"justBelowFour", 0.25, {0.063}, 4.0},
+                             // 0.25 / 0.064 = 3.906
+                             RatioCase{"belowFour", 0.25, {0.064}, 3.9},
                              RatioCase{"exactlyFour", 0.2, {0.05}, 4.0},
                              // 0.7 / 0.1 is 6.999999999999999 in binary
                              RatioCase{"binaryNoiseIsNoTenth", 0.7, {0.1}, 7.0},
