@@ -36,7 +36,9 @@ QString DocumentKind(const SheetOutput& output) {
                           : QStringLiteral("Feuille d'étalonnage");
 }
 
-void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDateTime) {
+// A check without adjustment has one phase to print: the as-left one only repeats it.
+void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDateTime) {
+    const SheetOutput output = whole.withoutAdjustment ? AsFoundOnly(whole) : whole;
     page.Text(DocumentKind(output), 18, true);
     page.Gap(6);
     if (Closed(output)) {
@@ -67,8 +69,13 @@ void WriteRecord(PdfPage& page, const SheetOutput& output, const QString& isoDat
     page.Gap(10);
     page.Table(output.header, output.points);
     page.Gap(12);
+    if (output.withoutAdjustment) {
+        page.Text(ToQString(kWithoutAdjustmentLine));
+    }
     page.Text(ToQString(output.before.line), 11, true);
-    page.Text(ToQString(output.after.line), 11, true);
+    if (!output.after.line.empty()) {
+        page.Text(ToQString(output.after.line), 11, true);
+    }
     for (const PhaseHysteresisText* hysteresis : {&output.beforeHysteresis, &output.afterHysteresis}) {
         if (!hysteresis->line.empty()) {
             page.Text(ToQString(hysteresis->line));

@@ -110,7 +110,9 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     output.after = VerdictText(sheet, Phase::After);
     output.beforeHysteresis = HysteresisText(sheet, Phase::Before);
     output.afterHysteresis = HysteresisText(sheet, Phase::After);
-    const std::vector<SheetColumn> columns = sheet.Columns();
+    output.withoutAdjustment = sheet.WithoutAdjustment();
+    output.columns = sheet.Columns();
+    const std::vector<SheetColumn>& columns = output.columns;
     for (SheetColumn column : columns) {
         output.header.push_back({sheet.ColumnHeader(column), CellMark::None});
     }
@@ -120,6 +122,23 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
             row.push_back(sheet.Cell(r, column));
         }
     }
+    return output;
+}
+
+SheetOutput AsFoundOnly(SheetOutput output) {
+    for (std::size_t i = output.columns.size(); i-- > 0;) {
+        const SheetColumn column = output.columns[i];
+        if (column == SheetColumn::ReadingAfter || column == SheetColumn::ErrorAfter) {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            output.columns.erase(output.columns.begin() + at);
+            output.header.erase(output.header.begin() + at);
+            for (SheetRow& row : output.points) {
+                row.erase(row.begin() + at);
+            }
+        }
+    }
+    output.after = {};
+    output.afterHysteresis = {};
     return output;
 }
 

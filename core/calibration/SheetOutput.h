@@ -73,8 +73,12 @@ struct SheetOutput {
     // "Racine carrée (coupure 10 %)", "Pt100", "thermocouple K (soudure froide 20 °C)"; empty for
     // the straight line, which needs no saying.
     std::u16string transfer;
+    // The columns of `header` and of each row of `points`.
+    std::vector<SheetColumn> columns;
     SheetRow header;
     std::vector<SheetRow> points;
+    // "Sans réglage": found within tolerance and not adjusted; the as-left phase repeats the as-found.
+    bool withoutAdjustment = false;
     PhaseVerdictText before;
     PhaseVerdictText after;
     std::u16string technician;   // empty while nobody is named
@@ -96,6 +100,11 @@ struct SheetOutput {
     PhaseHysteresisText beforeHysteresis;
     PhaseHysteresisText afterHysteresis;
 };
+
+// The output with the as-found phase alone: its as-left columns, verdict and hysteresis left out.
+SheetOutput AsFoundOnly(SheetOutput output);
+inline constexpr std::u16string_view kWithoutAdjustmentLine =
+    u"Sans réglage : l'instrument a été trouvé dans la tolérance et n'a pas été réglé.";
 
 // A caption and the text it introduces.
 struct CaptionedText {

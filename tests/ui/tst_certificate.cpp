@@ -215,6 +215,17 @@ void TestCertificate::holdsEveryItem_data() {
     QTest::newRow("closed before standards were kept")
         << FivePoints(Kept::NothingMore) << QStringList{"Étalon : non renseigné"} + fiveRows + fiveVerdicts
         << QStringList{"Page", "Hystérésis", "Température ambiante", "Humidité", "Procédure"};
+    mirelon::Record asFound = FivePoints(Kept::StandardAndConditions);
+    asFound.withoutAdjustment = true;
+    for (mirelon::RecordPoint& point : asFound.points) {
+        point.asFoundText = point.asLeftText;
+    }
+    QTest::newRow("without adjustment")
+        << asFound
+        << QStringList{"Sans réglage : l'instrument a été trouvé dans la tolérance et n'a pas été réglé.",
+                       "0 4 0 0.1 +0.04", "100 20 250 250.2 +0.08",
+                       "Verdict avant réglage : écart max -0.10 % — CONFORME"}
+        << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis"};
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
