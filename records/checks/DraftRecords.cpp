@@ -39,7 +39,10 @@ Record DraftRecords::OpenDraft(qint64 instrumentId) {
     return LoadRecord(db, *draft);
 }
 
-Record DraftRecords::StartCorrection(qint64 closedRecordId) {
+Record DraftRecords::StartCorrection(qint64 closedRecordId, const QString& reason) {
+    if (reason.trimmed().isEmpty()) {
+        throw RecordsFault::Refused(QStringLiteral("Le motif de la correction est obligatoire."));
+    }
     const QSqlDatabase db = db_.Connection();
     WriteTransaction transaction(db);
     const Record corrected = LoadRecord(db, closedRecordId);
@@ -57,6 +60,10 @@ Record DraftRecords::StartCorrection(qint64 closedRecordId) {
                                             .arg(corrected.reportNumber, later.Value(0).toString()));
         }
         correction = InsertDraft(db, corrected.instrumentId, db_.Now(), &corrected);
+        Sql(db, QStringLiteral("UPDATE calibration_records SET correction_reason = :reason WHERE id = :id"))
+            .Bind(QStringLiteral(":reason"), reason.trimmed())
+            .Bind(QStringLiteral(":id"), *correction)
+            .Run();
     }
     transaction.Commit();
     return LoadRecord(db, *correction);

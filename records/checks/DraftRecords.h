@@ -19,10 +19,10 @@ public:
 
     // The instrument's open draft, or a new one on its loop and tolerance when it has none.
     Record OpenDraft(qint64 instrumentId);
-    // A new draft naming the closed record it corrects and starting from its texts (the record
-    // itself stays as it is); the open correction of that record when there is one. Refused for a
-    // draft or a record already corrected.
-    Record StartCorrection(qint64 closedRecordId);
+    // A new draft naming the closed record it corrects and the reason given, starting from its texts
+    // (the record itself stays as it is); the open correction of that record when there is one.
+    // Refused without a reason, for a draft or a record already corrected.
+    Record StartCorrection(qint64 closedRecordId, const QString& reason);
 
     // Saves the changes together over the version `key` holds, which then moves on. Refused as a
     // conflict when the draft was changed or closed elsewhere since; on any fault nothing is saved

@@ -42,6 +42,8 @@ struct Record {
     QString reportNumber;
     std::optional<qint64> correctsId;
     QString correctsReportNumber;
+    // Why a correction was made; empty for any other record.
+    QString correctionReason;
     QDateTime startedAt;
     QDateTime closedAt;
     QString technician;

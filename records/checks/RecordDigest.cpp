@@ -65,6 +65,7 @@ constexpr Field kLaterRecordFields[] = {
     {"r.ambient_temperature", "ambient_temperature", Kind::Text},
     {"r.humidity", "humidity", Kind::Text},
     {"r.procedure", "procedure", Kind::Text},
+    {"r.correction_reason", "correction_reason", Kind::Text},
 };
 
 // Each point's lines, after its own line "point=<n>".

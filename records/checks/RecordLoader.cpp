@@ -53,6 +53,7 @@ void ReadHead(Sql& row, Record& record) {
     record.ambientTemperature = next().toString();
     record.humidity = next().toString();
     record.procedure = next().toString();
+    record.correctionReason = next().toString();
 }
 
 void ReadPoints(const QSqlDatabase& db, Record& record) {
@@ -89,7 +90,7 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
             "CASE r.status WHEN 'closed' THEN r.standard_designation ELSE s.designation END, "
             "CASE r.status WHEN 'closed' THEN r.standard_certificate ELSE s.certificate_number END, "
             "CASE r.status WHEN 'closed' THEN r.standard_due_date ELSE s.due_date END, "
-            "r.ambient_temperature, r.humidity, r.procedure "
+            "r.ambient_temperature, r.humidity, r.procedure, r.correction_reason "
             "FROM calibration_records r LEFT JOIN calibration_records c ON c.id = r.corrects_id "
             "LEFT JOIN reference_standards s ON s.id = r.standard_id "
             "WHERE r.id = :id"));

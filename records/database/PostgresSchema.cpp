@@ -212,13 +212,19 @@ const SchemaStep kVersion4{
         END $$)",
     R"(CREATE TRIGGER reference_standards_kept_delete BEFORE DELETE ON reference_standards
         FOR EACH ROW EXECUTE FUNCTION reference_standards_kept_guard())",
+};
+
+// Version 6: the reason a correction gives. The records closed before digests existed are chained
+// here, in the latest step, once every column their digest covers exists.
+const SchemaStep kVersion6{
+    "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
     "ALTER TABLE calibration_records DISABLE TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
 
 } // namespace
 

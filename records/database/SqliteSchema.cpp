@@ -191,15 +191,20 @@ const SchemaStep kVersion4{
     R"(CREATE TRIGGER reference_standards_kept_delete BEFORE DELETE ON reference_standards
         WHEN EXISTS (SELECT 1 FROM calibration_records WHERE standard_id = OLD.id)
         BEGIN SELECT RAISE(ABORT, 'étalon utilisé par des relevés : suppression refusée'); END)",
-    // The records closed before digests existed are chained here, in the step's own transaction,
-    // with the guard on closed records lifted for that time alone.
+};
+
+// Version 6: the reason a correction gives. The records closed before digests existed are chained
+// here, in the latest step, once every column their digest covers exists, in the step's own
+// transaction with the guard on closed records lifted for that time alone.
+const SchemaStep kVersion6{
+    "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
     "DROP TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     kClosedRecordUpdateGuard,
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
 
 } // namespace
 

@@ -60,6 +60,8 @@ inline const QStringList kAsFound{QStringLiteral("0.3"), QStringLiteral("62"), Q
                                   QStringLiteral("187.5"), QStringLiteral("251.5")};
 inline const QStringList kAsLeft{QStringLiteral("0.1"), QStringLiteral("62.6"), QStringLiteral("124.9"),
                                  QStringLiteral("187.25"), QStringLiteral("250.2")};
+// Why the tests correct a record.
+inline const QString kCorrectionReason = QStringLiteral("Relevé à 50 % mal saisi");
 
 // The message of the fault the action raises; empty when it raises none.
 inline QString FaultText(const std::function<void()>& action) {

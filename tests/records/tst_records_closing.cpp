@@ -227,8 +227,11 @@ private slots:
         const qint64 original = records.CloseCheck(instrument.id);
         records.now = At(2026, 3, 5);
         DraftRecords drafts(*records.db);
-        Record correction = drafts.StartCorrection(original);
-        QCOMPARE(drafts.StartCorrection(original).key.id, correction.key.id);
+        QCOMPARE(FaultText([&] { drafts.StartCorrection(original, QStringLiteral(" \t")); }),
+                 QStringLiteral("Le motif de la correction est obligatoire."));
+        Record correction = drafts.StartCorrection(original, QStringLiteral("  ") + kCorrectionReason);
+        QCOMPARE(correction.correctionReason, kCorrectionReason);
+        QCOMPARE(drafts.StartCorrection(original, QStringLiteral("autre")).key.id, correction.key.id);
         QCOMPARE(correction.correctsId, std::optional<qint64>(original));
         QCOMPARE(correction.correctsReportNumber, QStringLiteral("2026-0001"));
         QCOMPARE(correction.technician, QStringLiteral("A. Roux"));
@@ -244,6 +247,7 @@ private slots:
         QCOMPARE(history[0].correctsReportNumber, QStringLiteral("2026-0001"));
         QCOMPARE(history[1].reportNumber, QStringLiteral("2026-0001"));
         QCOMPARE(history[1].correctedByReportNumber, QStringLiteral("2026-0002"));
+        QCOMPARE(RecordHistory(*records.db).Load(history[0].recordId).correctionReason, kCorrectionReason);
         QVERIFY(history[1].asLeft.conforming);
         QCOMPARE(RecordHistory(*records.db).Load(original).points[4].asLeftText, QStringLiteral("250.2"));
         // The correction stands in the original's place: its date, its as-left verdict.
@@ -251,11 +255,13 @@ private slots:
         QCOMPARE(summary.lastCalibrated, At(2026, 3, 1));
         QVERIFY(!summary.lastConforming);
 
-        QCOMPARE(FaultText([&] { drafts.StartCorrection(original); }),
+        QCOMPARE(FaultText([&] { drafts.StartCorrection(original, kCorrectionReason); }),
                  QStringLiteral("Le relevé 2026-0001 a déjà été corrigé par le relevé 2026-0002."));
-        QCOMPARE(FaultText([&] { drafts.StartCorrection(drafts.OpenDraft(instrument.id).key.id); }),
+        QCOMPARE(FaultText([&] {
+                     drafts.StartCorrection(drafts.OpenDraft(instrument.id).key.id, kCorrectionReason);
+                 }),
                  QStringLiteral("Seul un relevé clos se corrige."));
-        QCOMPARE(drafts.StartCorrection(history[0].recordId).correctsReportNumber,
+        QCOMPARE(drafts.StartCorrection(history[0].recordId, kCorrectionReason).correctsReportNumber,
                  QStringLiteral("2026-0002"));
     }
 
@@ -290,7 +296,7 @@ private slots:
         const qint64 first = records.CloseCheck(instrument.id, kAsFound, kAsLeft);
         const qint64 second = records.CloseCheck(instrument.id, kAsFound, kAsLeft);
         DraftRecords drafts(*records.db);
-        Record correction = drafts.StartCorrection(first);
+        Record correction = drafts.StartCorrection(first, kCorrectionReason);
         for (int i = 0; i < 5; ++i) {
             drafts.Save(correction.key,
                         ReadingChange{correction.points[std::size_t(i)].point, Phase::After, kExact[i]});

@@ -50,6 +50,7 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
                                              "standard_due_date=2027-12-31\n"
                                              "ambient_temperature=21,5\n"
                                              "procedure=PR-07 rév. B\n"
+                                             "correction_reason=Relevé à 50 % mal saisi\n"
                                              "point=1\n"
                                              "set_point_percent=0\n"
                                              "descending=0\n"
@@ -134,7 +135,7 @@ private slots:
         const qint64 original = records.CloseCheck(instrument.id);
         records.now = FixedNow().addSecs(3600 * 24 + 61);
         DraftRecords drafts(*records.db);
-        RecordKey correction = drafts.StartCorrection(original).key;
+        RecordKey correction = drafts.StartCorrection(original, kCorrectionReason).key;
         const std::vector<DraftChange> changes{
             ReadingChange{{100, false}, Phase::After, QStringLiteral("250,1")},
             AppliedInputChange{{50, false}, QStringLiteral("12,01")}, ToleranceChange{QStringLiteral("0,6")},

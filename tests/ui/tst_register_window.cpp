@@ -492,7 +492,7 @@ private slots:
         // The first check corrected: its reading at 100 % was 250.5, so its largest error is at 50 %.
         records.now = records.now.addDays(1);
         mirelon::DraftRecords drafts(*records.db);
-        mirelon::RecordKey correction = drafts.StartCorrection(first).key;
+        mirelon::RecordKey correction = drafts.StartCorrection(first, records_test::kCorrectionReason).key;
         drafts.Save(correction,
                     mirelon::ReadingChange{{100, false}, mirelon::Phase::Before, QStringLiteral("250.5")});
         mirelon::CloseRecord(*records.db, correction);
