@@ -33,6 +33,8 @@ void AddRecordTexts(SheetOutput& output, const Record& record) {
     output.technician = record.technician.trimmed().toStdU16String();
     output.reportNumber = closed ? record.reportNumber.toStdU16String() : std::u16string();
     output.digest = closed ? record.digest.left(kShownDigestDigits).toStdU16String() : std::u16string();
+    output.corrects = record.correctsReportNumber.toStdU16String();
+    output.correctionReason = record.correctionReason.toStdU16String();
     output.description = record.loop.description.toStdU16String();
     output.location = record.loop.location.toStdU16String();
     output.inputUnit = record.loop.inputUnit.toStdU16String();

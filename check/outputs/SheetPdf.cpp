@@ -44,6 +44,10 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     if (Closed(output)) {
         page.Text(ToQString(kReportCaption) + QStringLiteral(" ") + ToQString(output.reportNumber), 11, true);
     }
+    if (!output.corrects.empty()) {
+        page.Text(ToQString(kCorrectsCaption) + QStringLiteral(" ") + ToQString(output.corrects), 11, true);
+        page.Text(Captioned(kCorrectionReasonCaption, output.correctionReason));
+    }
     page.Text(Captioned(kTagCaption, output.tag), 11, true);
     if (!output.description.empty()) {
         page.Text(Captioned(kDescriptionCaption, output.description));

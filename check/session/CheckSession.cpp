@@ -136,6 +136,15 @@ void CheckSession::StartNewCheck() {
     }
 }
 
+void CheckSession::StartCorrection() {
+    if (!draft_.Closed()) {
+        return;
+    }
+    if (const std::optional<QString> reason = questions_.CorrectionReason(draft_.ReportNumber())) {
+        WithRecords([&] { Present(draft_.StartCorrection(*reason)); });
+    }
+}
+
 std::vector<ReferenceStandard> CheckSession::Standards() {
     return draft_.Standards();
 }

@@ -70,6 +70,8 @@ public:
     void CloseCheck();
     // A new draft of the closed record's instrument.
     void StartNewCheck();
+    // "Corriger…": the correction of the closed record shown, once its reason is given.
+    void StartCorrection();
     // The register's reference standards; may throw RecordsFault.
     std::vector<ReferenceStandard> Standards();
 

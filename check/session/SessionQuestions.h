@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace mirelon {
 
 class SessionQuestions {
@@ -20,6 +22,8 @@ public:
     virtual bool LeaveRefusedValues() = 0;
     // Closing makes the record read-only for good.
     virtual bool ConfirmClosing(const QString& tag) = 0;
+    // « Motif de la correction » of a closed record, never blank; none when the person gives it up.
+    virtual std::optional<QString> CorrectionReason(const QString& reportNumber) = 0;
     virtual void ShowFailure(const Exception& failure) = 0;
 };
 

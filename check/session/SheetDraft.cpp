@@ -49,6 +49,10 @@ Record SheetDraft::StartNewCheck() {
     return LoadInstrument(InstrumentId());
 }
 
+Record SheetDraft::StartCorrection(const QString& reason) {
+    return Bind(DraftRecords(db_).StartCorrection(record_->key.id, reason));
+}
+
 void SheetDraft::Leave() {
     record_.reset();
     pending_.clear();

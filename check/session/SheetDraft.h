@@ -38,6 +38,8 @@ public:
     Record Create(const InstrumentFields& fields);
     // A new draft of the same instrument, once its record is closed.
     Record StartNewCheck();
+    // The correction of the closed record shown, naming it and the reason given.
+    Record StartCorrection(const QString& reason);
     // The register's reference standards, for the sheet's choice.
     std::vector<ReferenceStandard> Standards();
     // Leaves the record shown; its pending changes go with it.

@@ -30,6 +30,8 @@ inline constexpr std::u16string_view kHumidityCaption = u"Humidité (%)";
 inline constexpr std::u16string_view kProcedureCaption = u"Procédure";
 // What a closed record names in place of a standard it was closed without.
 inline constexpr std::u16string_view kNoStandard = u"non renseigné";
+inline constexpr std::u16string_view kCorrectsCaption = u"Corrige le relevé n°";
+inline constexpr std::u16string_view kCorrectionReasonCaption = u"Motif de la correction";
 // How many of a closed record's digest's hexadecimal digits its copies print.
 inline constexpr int kShownDigestDigits = 16;
 
@@ -84,6 +86,9 @@ struct SheetOutput {
     std::u16string technician;   // empty while nobody is named
     std::u16string reportNumber; // a closed record's, else empty
     std::u16string digest;       // a closed record's first kShownDigestDigits digits, else empty
+    // A correction's: the report number of the record it corrects, and why; else empty.
+    std::u16string corrects;
+    std::u16string correctionReason;
     // The instrument's designation and location, from the records; empty for a sheet outside them.
     std::u16string description;
     std::u16string location;

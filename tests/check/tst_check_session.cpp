@@ -29,6 +29,10 @@ struct ScriptedQuestions : SessionQuestions {
     }
     bool LeaveRefusedValues() override { return Answer(QStringLiteral("quitter")); }
     bool ConfirmClosing(const QString& tag) override { return Answer(QStringLiteral("clore ") + tag); }
+    std::optional<QString> CorrectionReason(const QString& reportNumber) override {
+        asked << QStringLiteral("corriger ") + reportNumber;
+        return reason;
+    }
     void ShowFailure(const Exception& failure) override {
         failures << QString::fromStdString(failure.Message());
     }
@@ -44,6 +48,7 @@ struct ScriptedQuestions : SessionQuestions {
     }
 
     std::deque<bool> answers;
+    std::optional<QString> reason;
     QStringList asked;
     QStringList failures;
 };
@@ -226,6 +231,27 @@ private slots:
             QVERIFY(sheet.questions.asked.isEmpty());
             QVERIFY(!sheet.session.Draft().Closed());
         }
+    }
+
+    // A closed record is corrected once a reason is given, and not at all without one.
+    void closedRecordIsCorrectedWithTheReasonGiven() {
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter(QStringLiteral("PT-101"));
+        const qint64 closed = records.CloseCheck(instrument.id);
+        Session sheet(*records.db);
+        sheet.session.ShowClosedRecord(closed);
+        sheet.session.StartCorrection();
+        QCOMPARE(sheet.questions.asked, QStringList{QStringLiteral("corriger 2026-0001")});
+        QVERIFY(sheet.session.Draft().Closed());
+        sheet.questions.reason = kCorrectionReason;
+        sheet.session.StartCorrection();
+        QVERIFY(!sheet.session.Draft().Closed());
+        QCOMPARE(sheet.session.Draft().Shown().correctsReportNumber, QStringLiteral("2026-0001"));
+        QCOMPARE(sheet.session.Draft().Shown().correctionReason, kCorrectionReason);
+        QCOMPARE(sheet.Reading(0), kAsFound[0]);
+        QCOMPARE(QString::fromStdU16String(sheet.session.ExportedOutput().correctionReason),
+                 kCorrectionReason);
+        QVERIFY(sheet.questions.failures.isEmpty());
     }
 
     // A folder where the file should be: the records cannot be opened, and the sheet keeps its texts.

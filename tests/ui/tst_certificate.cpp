@@ -226,6 +226,14 @@ void TestCertificate::holdsEveryItem_data() {
                        "0 4 0 0.1 +0.04", "100 20 250 250.2 +0.08",
                        "Verdict avant réglage : écart max -0.10 % — CONFORME"}
         << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis"};
+    mirelon::Record correction = FivePoints(Kept::StandardAndConditions);
+    correction.reportNumber = QStringLiteral("2026-0001");
+    correction.correctsReportNumber = QStringLiteral("2025-0042");
+    correction.correctionReason = QStringLiteral("Relevé à 50 % mal saisi");
+    QTest::newRow("correction") << correction
+                                << QStringList{"Corrige le relevé n° 2025-0042",
+                                               "Motif de la correction : Relevé à 50 % mal saisi"}
+                                << QStringList{"Hystérésis"};
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",

@@ -11,10 +11,12 @@
 #include "checks/RecordHistory.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace records_test;
 
@@ -55,6 +57,7 @@ private slots:
     void anOutageIsSaidOnceAndRetriedOnRequest();
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
+    void aClosedRecordIsCorrectedWithItsReason();
     void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
 };
 
@@ -333,6 +336,47 @@ void TestSheetRecords::closingAnIncompleteCheckNamesWhatIsMissing() {
                             "100 % ; le nom du technicien ; l'étalon utilisé."));
     QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
              QStringLiteral("draft"));
+}
+
+// "Corriger…" from the keyboard: the reason is required, and the correction names the record.
+void TestSheetRecords::aClosedRecordIsCorrectedWithItsReason() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    const qint64 closed = records.CloseCheck(instrument.id);
+    SheetRecordsForm f(records.path);
+    f.sheet->ShowClosedRecord(closed);
+    auto* correct = f.InSheet<QPushButton>("Btn_Correct");
+    QVERIFY(correct->isEnabled());
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, &typist, [&typist] {
+        auto* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog->objectName() != QStringLiteral("CorrectionReasonDialog")) {
+            return;
+        }
+        typist.stop();
+        auto* reason = dialog->findChild<QLineEdit*>(QStringLiteral("Ed_CorrectionReason"));
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::keyClick(reason, Qt::Key_Space);
+        const bool blankRefused = !ok->isEnabled();
+        QTest::keyClicks(reason, QStringLiteral("Lecture a 50 % mal saisie"));
+        if (blankRefused && ok->isEnabled()) {
+            QTest::keyClick(reason, Qt::Key_Return);
+        }
+    });
+    typist.start(20);
+    correct->setFocus();
+    QTest::keyClick(correct, Qt::Key_Space);
+    QCOMPARE(Query(records, QStringLiteral(
+                                "SELECT c.report_number, r.correction_reason, r.status FROM "
+                                "calibration_records r JOIN calibration_records c ON c.id = r.corrects_id")),
+             QStringLiteral("2026-0001|Lecture a 50 % mal saisie|draft"));
+    QVERIFY2(f.InSheet<QLabel>("Lbl_Report")
+                 ->text()
+                 .contains(QStringLiteral(
+                     "Corrige le relevé n° 2026-0001 (Motif de la correction : Lecture a 50 % mal saisie)")),
+             qPrintable(f.InSheet<QLabel>("Lbl_Report")->text()));
+    QVERIFY(f.Cells()->flags(f.Cells()->index(0, kBefore)) & Qt::ItemIsEditable);
+    QVERIFY(f.errors.Shown().empty());
 }
 
 void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -73,6 +74,21 @@ QString CutNotice(const QString& field, int maximum) {
     return QStringLiteral("%1 prend au plus %2 caractères : la suite n'a pas été prise.")
         .arg(field)
         .arg(maximum);
+}
+
+// A closed record's number and time; a correction's record it corrects, and why.
+QString RecordLine(const SheetDraft& draft) {
+    QStringList parts;
+    if (draft.Closed()) {
+        parts << QStringLiteral("Relevé n° %1, clos le %2")
+                     .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()));
+    }
+    if (draft.HasRecord() && !draft.Shown().correctsReportNumber.isEmpty()) {
+        parts << ToQString(kCorrectsCaption) + QStringLiteral(" ") + draft.Shown().correctsReportNumber +
+                     QStringLiteral(" (") + ToQString(kCorrectionReasonCaption) + QStringLiteral(" : ") +
+                     draft.Shown().correctionReason + QStringLiteral(")");
+    }
+    return parts.join(QStringLiteral(" — "));
 }
 
 // How often an open sheet compares its scales with the main window's.
@@ -270,12 +286,15 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     connect(retry_, &QPushButton::clicked, &session_, &CheckSession::Retry);
     connect(close_, &QPushButton::clicked, this, &CalibrationSheetWindow::CloseCheck);
     connect(newCheck_, &QPushButton::clicked, this, &CalibrationSheetWindow::StartNewCheck);
+    correct_ =
+        Named(new QPushButton(QStringLiteral("Corriger…"), panel), "Btn_Correct", QStringLiteral("Corriger"));
+    connect(correct_, &QPushButton::clicked, &session_, &CheckSession::StartCorrection);
     connect(history_, &QPushButton::clicked, this, [this] {
         if (onShowHistory_ && session_.Draft().HasRecord()) {
             onShowHistory_(session_.Draft().InstrumentId());
         }
     });
-    for (QPushButton* button : {close_, newCheck_, history_, retry_}) {
+    for (QPushButton* button : {close_, newCheck_, correct_, history_, retry_}) {
         recordButtons->addWidget(button);
     }
     recordButtons->addStretch(1);
@@ -520,10 +539,9 @@ void CalibrationSheetWindow::ShowRecordState() {
     recordsLine_->setText(recordsState);
     recordsLine_->setVisible(!recordsState.isEmpty());
     retry_->setVisible(session_.RetryOffered());
-    report_->setText(closed ? QStringLiteral("Relevé n° %1, clos le %2")
-                                  .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()))
-                            : QString());
-    report_->setVisible(closed);
+    const QString recordLine = RecordLine(draft);
+    report_->setText(recordLine);
+    report_->setVisible(!recordLine.isEmpty());
     // A registered instrument keeps its own loop: the main window's scales and other points no
     // longer apply to it.
     for (QWidget* loop : std::initializer_list<QWidget*>{retake_, inputUnit_, outputUnit_, fivePoints_,
@@ -539,6 +557,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     model_->SetReadOnly(closed);
     model_->SetUnsavedCells(session_.UnsavedCells());
     newCheck_->setEnabled(closed);
+    correct_->setEnabled(closed);
     history_->setEnabled(registered && onShowHistory_ != nullptr);
     CompareScales();
 }

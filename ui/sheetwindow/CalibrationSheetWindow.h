@@ -116,6 +116,7 @@ private:
     QPushButton* retake_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* newCheck_ = nullptr;
+    QPushButton* correct_ = nullptr;
     QPushButton* history_ = nullptr;
     QPushButton* retry_ = nullptr;
     QRadioButton* fivePoints_ = nullptr;

@@ -2,6 +2,7 @@
 #include "sheetwindow/SheetQuestions.h"
 
 #include "cascade/CascadeGuard.h"
+#include "sheetwindow/CorrectionReasonDialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +35,10 @@ bool SheetQuestions::ConfirmClosing(const QString& tag) {
     ask.setDefaultButton(QMessageBox::Yes);
     ask.setEscapeButton(QMessageBox::No);
     return ask.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> SheetQuestions::CorrectionReason(const QString& reportNumber) {
+    return AskCorrectionReason(&sheet_, reportNumber);
 }
 
 void SheetQuestions::ShowFailure(const Exception& failure) {

@@ -15,6 +15,7 @@ public:
     bool ReplaceTypedByDraft(const QString& tag) override;
     bool LeaveRefusedValues() override;
     bool ConfirmClosing(const QString& tag) override;
+    std::optional<QString> CorrectionReason(const QString& reportNumber) override;
     void ShowFailure(const Exception& failure) override;
 
 private:
