@@ -754,8 +754,9 @@ void TestCalibrationSheet::noticesNeverMoveTheTable() {
     LoopForm loop;
     mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
     QTableView* table = Table(sheet);
-    const auto rowTop = [table] {
-        return table->viewport()->mapToGlobal(table->visualRect(table->model()->index(2, 0)).topLeft());
+    // Within the sheet's window, wherever the window manager puts the window itself.
+    const auto rowTop = [table, sheet] {
+        return table->viewport()->mapTo(sheet, table->visualRect(table->model()->index(2, 0)).topLeft());
     };
     const QPoint before = rowTop();
     loop.Activate();
