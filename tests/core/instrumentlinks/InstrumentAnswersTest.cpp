@@ -83,16 +83,14 @@ TEST_P(QuotedAnswerTest, EscapedAndCutToFortyCharacters) {
     EXPECT_EQ(QuotedAnswer(GetParam().answer), GetParam().quoted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuotedAnswerTest,
-                         ::testing::Values(QuoteCase{"OVLD\r\n", "OVLD\\r\\n"},
-                                           QuoteCase{"\x01abc\t",
-                                                     "\\x01abc\\t"},
-                                           QuoteCase{"\xC3\xA9", "\\xC3\\xA9"}, QuoteCase{"", ""},
-                                           QuoteCase{std::string(40, 'a'), std::string(40, 'a')},
-                                           QuoteCase{std::string(50, 'a'), std::string(39, 'a') + "\u2026"},
-                                           QuoteCase{std::string(36, 'a') + "\x7f", std::string(36, 'a') + "\\x7F"},
-QuoteCase{
-    std::string(37, 'a') + "\x7f", std::string(37, 'a') + "\u2026"}
-}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuotedAnswerTest,
+    ::testing::Values(QuoteCase{"OVLD\r\n", "OVLD\\r\\n"},
+                      QuoteCase{std::string("\x01") + "abc\t", "\\x01abc\\t"},
+                      QuoteCase{"\xC3\xA9", "\\xC3\\xA9"}, QuoteCase{"", ""},
+                      QuoteCase{std::string(40, 'a'), std::string(40, 'a')},
+                      QuoteCase{std::string(50, 'a'), std::string(39, 'a') + "\u2026"},
+                      QuoteCase{std::string(36, 'a') + "\x7f", std::string(36, 'a') + "\\x7F"},
+                      QuoteCase{std::string(37, 'a') + "\x7f", std::string(37, 'a') + "\u2026"}));
 
 } // namespace
