@@ -95,3 +95,13 @@ quint16 ClosedLoopbackPort() {
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
 }
+
+bool ServeHoldingRegisters(QModbusTcpServer& server, quint16 port, int unit) {
+    server.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
+    server.setConnectionParameter(QModbusDevice::NetworkPortParameter, port);
+    server.setServerAddress(unit);
+    QModbusDataUnitMap map;
+    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, 100});
+    server.setMap(map);
+    return server.connectDevice();
+}

@@ -5,6 +5,7 @@
 
 #include "SimulatedTransmitter.h"
 
+#include <QModbusTcpServer>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTcpServer>
@@ -45,3 +46,7 @@ private:
 
 // A port on 127.0.0.1 that nothing listens on at the time of the call.
 quint16 ClosedLoopbackPort();
+
+// The control system: holding registers 0 to 99 of `unit` served on 127.0.0.1:`port`; whether it
+// listens.
+bool ServeHoldingRegisters(QModbusTcpServer& server, quint16 port, int unit);

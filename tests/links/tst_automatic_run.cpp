@@ -3,6 +3,7 @@
 // during a point, and a fault in the middle.
 #include "InstrumentPeers.h"
 #include "capture/AutomaticRun.h"
+#include "modbus/ModbusReader.h"
 #include "scpi/ScpiLink.h"
 
 #include <QSignalSpy>
@@ -58,6 +59,8 @@ private slots:
     void stopEndsAfterThePointUnderWay_data();
     void stopEndsAfterThePointUnderWay();
     void firstFaultEndsTheRunWithThePointsDoneKept();
+    void standardSourcesAndControlSystemReads_data();
+    void standardSourcesAndControlSystemReads();
 };
 
 void AutomaticRunTest::everyPointSetSettledAndCaptured() {
@@ -153,6 +156,52 @@ void AutomaticRunTest::firstFaultEndsTheRunWithThePointsDoneKept() {
     QCOMPARE(finished.count(), 0);
     QVERIFY(!run.running());
     QVERIFY(!link.busy());
+}
+
+void AutomaticRunTest::standardSourcesAndControlSystemReads_data() {
+    QTest::addColumn<bool>("sourceFault");
+    QTest::newRow("every point") << false;
+    // The standard's fault ends the run as the reader's would, told once.
+    QTest::newRow("the standard refuses the value") << true;
+}
+
+void AutomaticRunTest::standardSourcesAndControlSystemReads() {
+    QFETCH(bool, sourceFault);
+
+    TcpInstrument instrument;
+    if (sourceFault) {
+        instrument.transmitter.fault = SimulatedTransmitter::Fault::ErrorQueue;
+    }
+    QModbusTcpServer controlSystem;
+    const quint16 modbusPort = ClosedLoopbackPort();
+    QVERIFY(ServeHoldingRegisters(controlSystem, modbusPort, 1));
+    controlSystem.setData(QModbusDataUnit::HoldingRegisters, 7, quint16(1234));
+    ScpiLink standard(Settings(instrument.port()));
+    ModbusSettings readout;
+    readout.host = QStringLiteral("127.0.0.1");
+    readout.port = modbusPort;
+    readout.registerAddress = 7;
+    readout.encoding = RegisterEncoding::UnsignedInt16;
+    readout.factor = 0.01;
+    ModbusReader controlSystemReader(readout);
+    AutomaticRun run(&standard, &controlSystemReader, {4, 12, 20});
+    QSignalSpy points(&run, &AutomaticRun::pointCaptured);
+    QSignalSpy finished(&run, &AutomaticRun::finished);
+    QSignalSpy failed(&run, &AutomaticRun::failed);
+
+    run.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, kWaitMs);
+    if (sourceFault) {
+        QCOMPARE(failed.first().at(0).toInt(), 0);
+        QVERIFY(failed.first().at(1).toString().contains(QStringLiteral("-222")));
+        QCOMPARE(points.count(), 0);
+        return;
+    }
+    QVERIFY(Near(Values(points), {12.34, 12.34, 12.34}));
+    QCOMPARE(points.first().at(1).value<CapturedReading>().capturedFrom,
+             QStringLiteral("modbus://127.0.0.1:%1/1/7").arg(modbusPort));
+    QCOMPARE(instrument.transmitter.applied(), 20.0);
+    QCOMPARE(instrument.transmitter.lines().count("MEAS:CURR:DC?"), 0);
 }
 
 QTEST_GUILESS_MAIN(AutomaticRunTest)

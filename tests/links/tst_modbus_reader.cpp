@@ -4,7 +4,6 @@
 #include "InstrumentPeers.h"
 #include "modbus/ModbusReader.h"
 
-#include <QModbusTcpServer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,17 +29,6 @@ protected:
         return QModbusResponse(QModbusPdu::ReadHoldingRegisters, quint8(2), quint16(0x4148));
     }
 };
-
-// Holding registers 0 to 99 of unit kUnit.
-void Serve(QModbusTcpServer& server, quint16 port) {
-    server.setConnectionParameter(QModbusDevice::NetworkAddressParameter, QStringLiteral("127.0.0.1"));
-    server.setConnectionParameter(QModbusDevice::NetworkPortParameter, port);
-    server.setServerAddress(kUnit);
-    QModbusDataUnitMap map;
-    map.insert(QModbusDataUnit::HoldingRegisters, {QModbusDataUnit::HoldingRegisters, 0, 100});
-    server.setMap(map);
-    QVERIFY(server.connectDevice());
-}
 
 ModbusSettings Settings(quint16 port, RegisterEncoding encoding = RegisterEncoding::SignedInt16,
                         int registerAddress = kRegister) {
@@ -95,7 +83,7 @@ void ModbusReaderTest::rawTimesFactorPlusOffset() {
 
     QModbusTcpServer server;
     const quint16 port = ClosedLoopbackPort();
-    Serve(server, port);
+    QVERIFY(ServeHoldingRegisters(server, port, kUnit));
     server.setData(QModbusDataUnit::HoldingRegisters, kRegister, first);
     server.setData(QModbusDataUnit::HoldingRegisters, kRegister + 1, second);
     ModbusSettings settings = Settings(port, encoding);
@@ -147,9 +135,9 @@ void ModbusReaderTest::eachFaultOneMessage() {
     std::optional<ShortAnsweringServer> shortServer;
     QTcpServer rawPeer;
     if (peer == "control system") {
-        Serve(controlSystem.emplace(), port);
+        QVERIFY(ServeHoldingRegisters(controlSystem.emplace(), port, kUnit));
     } else if (peer == "short") {
-        Serve(shortServer.emplace(), port);
+        QVERIFY(ServeHoldingRegisters(shortServer.emplace(), port, kUnit));
     } else if (peer != "none") {
         QVERIFY(rawPeer.listen(QHostAddress::LocalHost));
         port = rawPeer.serverPort();
