@@ -85,9 +85,14 @@ void ModbusReader::take(QModbusReply* reply) {
     switch (reply->error()) {
     case QModbusDevice::NoError:
         break;
-    case QModbusDevice::ProtocolError:
-        fail(LinkFaults::ModbusException(settings_.label(), reply->rawResult().exceptionCode()));
+    case QModbusDevice::ProtocolError: {
+        // The exception code is the answer's one data byte. QModbusPdu::exceptionCode() is not used:
+        // its check of the function code loads an enumeration out of its range.
+        const QByteArray data = reply->rawResult().data();
+        fail(LinkFaults::ModbusException(settings_.label(),
+                                         data.isEmpty() ? 0 : static_cast<quint8>(data.at(0))));
         return;
+    }
     case QModbusDevice::TimeoutError:
         fail(LinkFaults::NoAnswer(settings_.label(), settings_.timeoutMs));
         return;
