@@ -70,6 +70,11 @@ QString Busy(const QString& source) {
     return QStringLiteral("%1 : une acquisition est déjà en cours.").arg(source);
 }
 
+QString UnprintableCommand(const QString& source) {
+    return QStringLiteral("%1 : une commande est vide ou contient des caractères non imprimables.")
+        .arg(source);
+}
+
 QString ModbusException(const QString& source, int code) {
     return QStringLiteral("%1 : l'automate répond par l'exception Modbus %2 (%3).")
         .arg(source, QString::number(code), ExceptionName(code));

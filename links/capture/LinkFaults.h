@@ -16,6 +16,7 @@ QString NotANumber(const QString& source, const QByteArray& answer);
 QString InstrumentError(const QString& source, const QByteArray& answer);
 QString Lost(const QString& source);
 QString Busy(const QString& source);
+QString UnprintableCommand(const QString& source);
 QString ModbusException(const QString& source, int code);
 QString ShortModbusAnswer(const QString& source, int registersRead, int registersAsked);
 QString RegistersOutOfRange(const QString& source);

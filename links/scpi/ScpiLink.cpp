@@ -3,6 +3,7 @@
 
 #include "capture/LinkFaults.h"
 #include "instrumentlinks/InstrumentAnswers.h"
+#include "instrumentlinks/LinkFields.h"
 #include "instrumentlinks/SampleStatistics.h"
 
 #include <QSerialPort>
@@ -35,7 +36,7 @@ ScpiLink::ScpiLink(ScpiSettings settings, QObject* parent)
 }
 
 void ScpiLink::capture() {
-    begin([this] {
+    begin(settings_.measureCommand, [this] {
         samples_.clear();
         takeReading();
     });
@@ -44,15 +45,20 @@ void ScpiLink::capture() {
 void ScpiLink::applySource(double value) {
     const QByteArray text =
         QByteArray::fromStdString(SourceCommandText(settings_.sourceCommand.toStdString(), value));
-    begin([this, text] {
+    begin(settings_.sourceCommand, [this, text] {
         command(text,
                 [this] { settle_.start(static_cast<int>(std::lround(settings_.settleSeconds * 1000))); });
     });
 }
 
-void ScpiLink::begin(Step work) {
+void ScpiLink::begin(const QString& commandToSend, Step work) {
     if (busy_) {
         emit failed(LinkFaults::Busy(settings_.label()));
+        return;
+    }
+    // A line end inside a command would send the instrument a second command nobody typed.
+    if (!IsPrintableCommand(commandToSend.toStdString())) {
+        emit failed(LinkFaults::UnprintableCommand(settings_.label()));
         return;
     }
     busy_ = true;

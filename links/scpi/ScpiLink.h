@@ -23,7 +23,8 @@ class ScpiLink : public ReadingSource {
 public:
     explicit ScpiLink(ScpiSettings settings, QObject* parent = nullptr);
 
-    // The measure command, readingsPerPoint times, then the error queue.
+    // The measure command, readingsPerPoint times, then the error queue. A command that is empty or
+    // holds a character other than printable ASCII is refused and never sent.
     void capture() override;
     bool busy() const override { return busy_; }
 
@@ -43,7 +44,7 @@ private:
     using Step = std::function<void()>;
     using AnswerStep = std::function<void(const QByteArray& answer)>;
 
-    void begin(Step work);
+    void begin(const QString& commandToSend, Step work);
     void openTcp(Step work);
     void openSerial(Step work);
     void identify(Step work);

@@ -53,6 +53,8 @@ private slots:
     void serialLineOnAPseudoTerminal();
     void slowAnswerWithinTheTimeoutIsTaken();
     void requestWhileBusyIsRefusedAlone();
+    void unprintableCommandIsNeverSent();
+    void serialLineLostMidRun();
     void eachFaultOneMessageThenTheNextCaptureWorks_data();
     void eachFaultOneMessageThenTheNextCaptureWorks();
 };
@@ -119,6 +121,40 @@ void ScpiLinkTest::requestWhileBusyIsRefusedAlone() {
     QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("CAL-01 (127.0.0.1:")));
     QTRY_COMPARE_WITH_TIMEOUT(captured.count(), 1, kWaitMs);
     QCOMPARE(failed.count(), 1);
+}
+
+void ScpiLinkTest::unprintableCommandIsNeverSent() {
+    TcpInstrument instrument;
+    ScpiSettings settings = TcpSettings(instrument.port());
+    settings.sourceCommand = QStringLiteral("SOUR:CURR {valeur}\nOUTP ON");
+    ScpiLink link(settings);
+    QSignalSpy failed(&link, &ScpiLink::failed);
+    link.applySource(4);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(
+        failed.first().first().toString().startsWith(settings.label() + QStringLiteral(" : une commande")));
+    QVERIFY(!link.busy());
+    QVERIFY(instrument.transmitter.lines().isEmpty());
+}
+
+void ScpiLinkTest::serialLineLostMidRun() {
+    PtyInstrument instrument;
+    if (instrument.device().isEmpty()) {
+        QSKIP("no pseudo-terminal on this machine");
+    }
+    instrument.transmitter.fault = SimulatedTransmitter::Fault::Disconnect;
+    instrument.transmitter.measuresBeforeDisconnect = 1;
+    ScpiSettings settings = TcpSettings(0);
+    settings.transport = ScpiSettings::Transport::Serial;
+    settings.device = instrument.device();
+    settings.readingsPerPoint = 3;
+    ScpiLink link(settings);
+    QSignalSpy captured(&link, &ScpiLink::captured);
+    QSignalSpy failed(&link, &ScpiLink::failed);
+    link.capture();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWaitMs);
+    QCOMPARE(failed.first().first().toString(), settings.label() + QStringLiteral(" : liaison perdue."));
+    QCOMPARE(captured.count(), 0);
 }
 
 void ScpiLinkTest::eachFaultOneMessageThenTheNextCaptureWorks_data() {
