@@ -46,8 +46,11 @@ void ScpiLink::applySource(double value) {
     const QByteArray text =
         QByteArray::fromStdString(SourceCommandText(settings_.sourceCommand.toStdString(), value));
     begin(settings_.sourceCommand, [this, text] {
-        command(text,
-                [this] { settle_.start(static_cast<int>(std::lround(settings_.settleSeconds * 1000))); });
+        command(text, [this] {
+            // Below zero, or not a number, is no wait; an hour bounds a typing slip in the seconds.
+            const double seconds = std::min(std::max(settings_.settleSeconds, 0.0), 3600.0);
+            settle_.start(static_cast<int>(std::lround(seconds * 1000)));
+        });
     });
 }
 
