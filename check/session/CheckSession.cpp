@@ -52,7 +52,7 @@ bool CheckSession::CommitTag(const QString& tag) {
     committedTag_ = tag;
     if (!tag.isEmpty() && unavailable_.isEmpty()) {
         const bool typedBefore = HasTypedReadings();
-        WithRecords([&] {
+        const bool lookedUp = WithRecords([&] {
             const std::optional<Record> found = draft_.LoadTag(tag);
             if (!found) {
                 return;
@@ -64,7 +64,7 @@ bool CheckSession::CommitTag(const QString& tag) {
                 committedTag_.clear();
             }
         });
-        if (!draft_.HasRecord() && typedBefore && !committedTag_.isEmpty()) {
+        if (lookedUp && !draft_.HasRecord() && typedBefore && !committedTag_.isEmpty()) {
             RegisterTag();
         }
     }
@@ -88,7 +88,18 @@ void CheckSession::Commit(const DraftChange& change) {
     emit stateChanged();
 }
 
+// After a first opening that failed, the records are opened again and the committed tag taken up
+// as if typed now: its draft loaded, or the instrument registered with every text typed so far.
 void CheckSession::Retry() {
+    if (!unavailable_.isEmpty()) {
+        unavailable_.clear();
+        const QString tag = committedTag_;
+        committedTag_.clear();
+        if (!CommitTag(tag) || tag.isEmpty()) {
+            emit stateChanged();
+        }
+        return;
+    }
     if (WithRecords([this] { draft_.Save(); })) {
         emit stateChanged();
     }

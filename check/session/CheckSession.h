@@ -60,7 +60,7 @@ public:
     void Commit(const DraftChange& change);
     // The change a committed cell makes, committed.
     void CommitCell(std::size_t row, SheetColumn column);
-    // Saves what waits after an outage.
+    // Saves what waits after an outage, or opens the records again after a first opening that failed.
     void Retry();
     // The instrument and its open draft (one is started when it has none).
     void CheckInstrument(qint64 instrumentId);
@@ -80,7 +80,7 @@ public:
     bool HoldsUnsavedTypedText() const;
     // The first opening failed, or the records went away with changes pending; empty otherwise.
     QString RecordsState() const { return outage_.isEmpty() ? unavailable_ : outage_; }
-    bool RetryOffered() const { return !outage_.isEmpty(); }
+    bool RetryOffered() const { return !outage_.isEmpty() || !unavailable_.isEmpty(); }
     // The cells whose texts the records refused.
     std::set<CellPlace> UnsavedCells() const;
 

@@ -10,6 +10,7 @@
 #include "session/CheckSession.h"
 #include "session/SessionQuestions.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -254,22 +255,43 @@ private slots:
         QVERIFY(sheet.questions.failures.isEmpty());
     }
 
-    // A folder where the file should be: the records cannot be opened, and the sheet keeps its texts.
-    void firstOpeningThatFailsKeepsTheTypedTexts() {
+    // A folder where the file should be: the records cannot be opened, and the sheet keeps its texts;
+    // once the place holds no folder, "Réessayer" opens them and saves everything typed.
+    void firstOpeningThatFailsKeepsTheTypedTextsUntilTriedAgain() {
         if (OnServer()) {
             QSKIP("a file's case");
         }
         QTemporaryDir folder;
-        RecordsDatabase unusable(folder.path(), RecordsOptions{});
-        Session sheet(unusable);
+        const QString path = folder.filePath(QStringLiteral("registre.sqlite"));
+        QVERIFY(QDir().mkdir(path));
+        RecordsDatabase records(path, RecordsOptions{});
+        Session sheet(records);
         QVERIFY(sheet.CommitTag(QStringLiteral("PT-101")));
         QCOMPARE(sheet.questions.failures.size(), 1);
         QVERIFY(!sheet.session.RecordsState().isEmpty());
+        QVERIFY(sheet.session.RetryOffered());
         sheet.Type(0, Phase::Before, QStringLiteral("0.3"));
+        sheet.Type(1, Phase::Before, QStringLiteral("62"));
         QCOMPARE(sheet.Reading(0), QStringLiteral("0.3"));
         QVERIFY(sheet.session.HoldsUnsavedTypedText());
         sheet.session.CloseCheck();
         QCOMPARE(sheet.questions.failures.size(), 2);
+        sheet.session.Retry();
+        QCOMPARE(sheet.questions.failures.size(), 3);
+        QVERIFY(sheet.session.RetryOffered());
+
+        QVERIFY(QDir().rmdir(path));
+        sheet.session.Retry();
+        QVERIFY2(sheet.questions.failures.size() == 3, qPrintable(sheet.questions.failures.join(u'\n')));
+        QVERIFY2(!sheet.session.RetryOffered(), qPrintable(sheet.questions.failures.join(u'\n')));
+        QVERIFY(sheet.session.RecordsState().isEmpty());
+        QVERIFY(!sheet.session.HoldsUnsavedTypedText());
+        const auto program = std::make_unique<RecordsDatabase>(path, RecordsOptions{});
+        QCOMPARE(Client(path, QStringLiteral(
+                                  "SELECT p.as_found_text FROM record_points p WHERE p.set_point_percent "
+                                  "IN (0, 25) ORDER BY p.set_point_percent"))
+                     .out,
+                 QStringLiteral("0.3\n62\n"));
     }
 
     // The server drops the connection while a reading is typed: one box, the change pending, the
