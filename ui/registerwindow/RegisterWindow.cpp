@@ -57,12 +57,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     table_->setModel(&texts_);
     table_->setItemDelegate(new RetiredRowDelegate(table_));
     table_->setItemDelegateForColumn(InstrumentListModel::State, new StateCellDelegate(table_));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    ShapeAsList(table_);
     table_->horizontalHeader()->setSortIndicator(InstrumentListModel::Tag, Qt::AscendingOrder);
     connect(table_, &QTableView::activated, this, &RegisterWindow::EditSelected);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
