@@ -38,7 +38,7 @@ void BM_SaveTypedReading(benchmark::State& state, Location location) {
     }
     RecordsDatabase db(location());
     DraftRecords drafts(db);
-    RecordKey key = drafts.OpenDraft(kBenchInstruments / 2).key;
+    RecordKey key = drafts.OpenDraft(BenchRegisterSizes().instruments / 2).key;
     const QString texts[] = {QStringLiteral("125.3"), QStringLiteral("124,8")};
     int typed = 0;
     for (auto _ : state) {
@@ -128,7 +128,7 @@ void BM_CloseRecord(benchmark::State& state) {
     qint64 instrument = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Record draft = drafts.OpenDraft(++instrument % kBenchInstruments + 1);
+        const Record draft = drafts.OpenDraft(++instrument % BenchRegisterSizes().instruments + 1);
         RecordKey key = draft.key;
         std::vector<DraftChange> changes{TechnicianChange{QStringLiteral("A. Roux")},
                                          StandardChange{standard}};
