@@ -4,6 +4,7 @@
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
+#include "database/SearchIndexStep.h"
 
 namespace mirelon {
 
@@ -198,8 +199,10 @@ const SchemaStep kVersion4{
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 6
+// (SearchIndexStep.h): the index of the register's search.
+const SchemaStep kSteps[] = {kVersion1, kVersion2,          kVersion3,
+                             kVersion4, ChangeAuthorStep(), SqliteSearchIndexStep()};
 
 } // namespace
 

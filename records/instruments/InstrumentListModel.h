@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace mirelon {
@@ -59,6 +60,7 @@ private:
     };
 
     void Query();
+    void RunQuery(const QSqlDatabase& db);
     void FetchBatch();
     Row ReadRow() const;
 
@@ -71,6 +73,11 @@ private:
     QLocale locale_;
     QSqlQuery query_;
     bool more_ = false;
+    // Paged: each batch its own statement, after the last row read (after_).
+    bool paged_ = false;
+    std::optional<qint64> after_;
+    std::optional<QString> phrase_;
+    QString pattern_;
     std::vector<Row> rows_;
 };
 
