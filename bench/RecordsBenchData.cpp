@@ -171,7 +171,6 @@ void Generate(const QSqlDatabase& db) {
         .Run();
     Run(db, QStringLiteral("DROP TABLE bench_set_points"));
     transaction.Commit();
-    Run(db, QStringLiteral("ANALYZE"));
 }
 
 QString GenerateFile(const QString& path) {
@@ -210,9 +209,12 @@ private:
     QString name_;
 };
 
+// The server plans from its statistics, which its autovacuum would gather in time; the program never
+// gathers them on a file.
 QString GenerateOnServer(const QString& uri) {
     RecordsDatabase records(uri);
     Generate(records.Connection());
+    RunStatement(records.Connection(), QStringLiteral("ANALYZE"));
     return uri;
 }
 
@@ -236,14 +238,16 @@ const QString& BenchRegisterPath() {
     return path;
 }
 
-int RunRecordsBenchmarks(int argc, char** argv) {
+int RunRecordsBenchmarks(int argc, char** argv, bool onServerToo) {
     ReadSizes(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     BenchRegisterPath();
-    BenchServerRegister();
+    if (onServerToo) {
+        BenchServerRegister();
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

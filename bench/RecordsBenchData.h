@@ -25,5 +25,6 @@ const QString& BenchRegisterPath();
 const QString& BenchServerRegister();
 
 // What a records benchmark's main does once its application object exists: the options read, the
-// register generated before any benchmark runs, so no measure counts its writing.
-int RunRecordsBenchmarks(int argc, char** argv);
+// register generated (on the server too when asked) before any benchmark runs, so no measure counts
+// its writing.
+int RunRecordsBenchmarks(int argc, char** argv, bool onServerToo);

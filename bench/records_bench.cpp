@@ -147,5 +147,5 @@ BENCHMARK(BM_CloseRecord)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return RunRecordsBenchmarks(argc, argv);
+    return RunRecordsBenchmarks(argc, argv, true);
 }

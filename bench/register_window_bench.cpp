@@ -72,5 +72,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    return RunRecordsBenchmarks(argc, argv);
+    return RunRecordsBenchmarks(argc, argv, false);
 }
