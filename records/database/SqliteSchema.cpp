@@ -199,10 +199,20 @@ const SchemaStep kVersion4{
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 6
-// (SearchIndexStep.h): the index of the register's search.
-const SchemaStep kSteps[] = {kVersion1, kVersion2,          kVersion3,
-                             kVersion4, ChangeAuthorStep(), SqliteSearchIndexStep()};
+// Version 6: the index of the register's search (SearchIndexStep.h), and the day every page of the
+// file was last found sound (PageCheckLog.h).
+const SchemaStep kVersion6 = [] {
+    SchemaStep step = SqliteSearchIndexStep();
+    step.emplace_back(R"(CREATE TABLE page_check (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        checked_on TEXT NOT NULL,
+        result TEXT NOT NULL
+    ))");
+    return step;
+}();
+
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
 
 } // namespace
 

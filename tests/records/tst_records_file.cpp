@@ -13,8 +13,10 @@
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 #include "database/SqliteSchema.h"
+#include "database/UserActivity.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUuid>
@@ -83,6 +85,12 @@ void WriteLargeRegister(TempRecords& records) {
                        "interval_months) SELECT printf('PT-%05d', i), printf('Pression ligne %d', i), "
                        "4, 20, 0, 250, 0.5, 5, 0, 12 FROM n"));
     QCOMPARE(filled.exitCode, 0);
+}
+
+// The day the file's pages were last found sound, as the file keeps it; empty when never.
+QString PagesSoundOn(const QString& path) {
+    return Sqlite3(path, QStringLiteral("SELECT checked_on FROM page_check WHERE result = 'ok'"))
+        .out.trimmed();
 }
 
 // One page in the middle of the instruments' table overwritten.
@@ -340,6 +348,47 @@ private slots:
         for (qsizetype i = 0; i < files.size(); ++i) {
             QCOMPARE(Checksum(files[i]), before[i]);
         }
+    }
+
+    // The pages read after an opening are read at most once a day for a file: the day they were
+    // found sound is kept in it, an opening the same day leaves them unread, the next day's reads them.
+    void pagesAreCheckedOnceADay() {
+        TempRecords records;
+        WriteLargeRegister(records);
+        records.db = records.Open();
+        records.db->Connection();
+        QTRY_COMPARE_WITH_TIMEOUT(PagesSoundOn(records.path), QStringLiteral("2026-03-14"), 20000);
+        records.db.reset();
+        DamageInstrumentsPage(records.path);
+        records.db = records.Open();
+        records.db->Connection();
+        QTest::qWait(2500);
+        QCOMPARE(FaultText([&records] { records.db->Connection(); }), QString());
+        records.db.reset();
+        records.now = FixedNow().addDays(1);
+        records.db = records.Open();
+        const QString damaged =
+            QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);
+        records.db->Connection();
+        QTRY_VERIFY_WITH_TIMEOUT(FaultText([&records] { records.db->Connection(); }).startsWith(damaged),
+                                 20000);
+        QCOMPARE(PagesSoundOn(records.path), QStringLiteral("2026-03-14"));
+    }
+
+    // The check after opening waits while the user types, and starts once the keyboard is quiet.
+    void pageCheckWaitsWhileTheUserTypes() {
+        TempRecords records;
+        WriteLargeRegister(records);
+        records.db = records.Open();
+        records.db->Connection();
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 2500) {
+            NoteUserTyping();
+            QTest::qWait(20);
+        }
+        QCOMPARE(PagesSoundOn(records.path), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(PagesSoundOn(records.path), QStringLiteral("2026-03-14"), 20000);
     }
 
     void aNamedPipeIsRefusedWithoutWaitingOnIt() {
