@@ -11,9 +11,11 @@
 #include "checks/RecordHistory.h"
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
+#include "database/SearchIndexStep.h"
 #include "database/Sql.h"
 #include "database/SqliteSchema.h"
 #include "database/UserActivity.h"
+#include "instruments/InstrumentListModel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -231,6 +233,22 @@ const std::vector<EarlierVersion>& EarlierVersions() {
                           .out,
                       QStringLiteral("sealed before|start||\n"));
              QVERIFY(!RecordHistory(*records.db).Load(1).standard);
+         }},
+        // The register's search finds, through its new index, the instruments already there.
+        {"version5", 5,
+         [](const QSqlDatabase& db) {
+             RunAll(db, {QStringLiteral(
+                            "INSERT INTO register_instruments (id, tag, description, input_min, input_max, "
+                            "output_min, output_max, tolerance_percent_span, points, round_trip, "
+                            "interval_months, search_text) VALUES (1, 'LT-701', 'Niveau ballon', 4, 20, 0, "
+                            "100, 1, 5, 0, 12, 'lt-701 niveau ballon')")});
+         },
+         [](TempRecords& records) {
+             QVERIFY(HasSearchIndex(records.db->Connection()));
+             InstrumentListModel model(*records.db);
+             model.SetFilterText(QStringLiteral("BALLON"));
+             QCOMPARE(model.rowCount(), 1);
+             QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("LT-701"));
          }},
     };
     return versions;
