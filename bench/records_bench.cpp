@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
 // typed reading, the register's list up to its first rows, filtering it as the user types, and
-// closing a check. Saving and the first rows run on a PostgreSQL server too, when
+// closing a check. Saving, the first rows and filtering run on a PostgreSQL server too, when
 // MIRELON_BENCH_POSTGRES names one.
 #include "RecordsBenchData.h"
 
@@ -95,8 +95,11 @@ void BM_CheckEveryPage(benchmark::State& state) {
 BENCHMARK(BM_CheckEveryPage)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the search typed one character further, on tags and on designations, then erased.
-void BM_FilterKeystroke(benchmark::State& state) {
-    RecordsDatabase db(BenchRegisterPath());
+void BM_FilterKeystroke(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
     InstrumentListModel model(db);
     model.Refresh();
     QStringList keystrokes;
@@ -113,7 +116,8 @@ void BM_FilterKeystroke(benchmark::State& state) {
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
 
 // Closing a filled check at the end of the register's closed ones: the chain's last digest found,
 // the record's canonical text read back and sealed. Filling the draft is not measured.
