@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
-// typed reading, the register's list up to its first rows, filtering it as the user types, and
-// closing a check. Saving, the first rows and filtering run on a PostgreSQL server too, when
+// Speed of the records on the bench register (RecordsBenchData.h, 10,000 instruments and 100,000 sealed
+// checks by default): saving one typed reading, the register's list up to its first rows, filtering it as the
+// user types, and closing a check. Saving, the first rows and filtering run on a PostgreSQL server too, when
 // MIRELON_BENCH_POSTGRES names one.
 #include "RecordsBenchData.h"
 
