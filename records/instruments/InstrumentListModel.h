@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The register's list of instruments as a table a view reads lazily: rows come from the database a
-// batch at a time as the view scrolls, never the whole register at once. Sorted by any column and
-// filtered by tag and designation as the user types; the typed text is bound, never spliced. Its
-// database must outlive it.
+// batch at a time as the view scrolls, never the whole register at once (on a server each batch is
+// a statement of its own, after the last row read: RegisterOrder.h). Sorted by any column and
+// filtered by tag and designation as the user types (RegisterSearch.h); the typed text is bound,
+// never spliced. Its database must outlive it.
 #pragma once
 
 #include "duedates/InstrumentState.h"
