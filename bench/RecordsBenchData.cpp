@@ -68,7 +68,7 @@ Dialect DialectOf(const QSqlDatabase& db) {
                 QStringLiteral("lpad(CAST(%1 AS TEXT), greatest(5, length(CAST(%1 AS TEXT))), '0')"),
                 QStringLiteral("CAST(round(CAST(%1 AS NUMERIC), 1) AS TEXT)"), QString()};
     }
-    return {QStringLiteral("n"), QStringLiteral("substr('0000' || %1, -max(5, length(%1)))"),
+    return {QStringLiteral("n WHERE i <= %1"), QStringLiteral("substr('0000' || %1, -max(5, length(%1)))"),
             QStringLiteral("printf('%.1f', %1)"),
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")};
 }
