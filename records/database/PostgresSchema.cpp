@@ -218,10 +218,11 @@ const SchemaStep kVersion4{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 6
-// (SearchIndexStep.h): the index of the register's search.
-const SchemaStep kSteps[] = {kVersion1, kVersion2,          kVersion3,
-                             kVersion4, ChangeAuthorStep(), PostgresSearchIndexStep()};
+// Version 6 (SearchIndexStep.h): the index of the register's search.
+const SchemaStep& kVersion6 = PostgresSearchIndexStep();
+
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
 
 } // namespace
 
