@@ -119,6 +119,24 @@ void BM_FilterKeystroke(benchmark::State& state, Location location) {
 BENCHMARK_CAPTURE(BM_FilterKeystroke, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FilterKeystroke, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
 
+// The keystrokes of a rare match, which few instruments contain: a tag typed to its last digits.
+void BM_FilterRareKeystroke(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
+    InstrumentListModel model(db);
+    model.Refresh();
+    const QString keystrokes[] = {QStringLiteral("PT-042"), QStringLiteral("PT-0421")};
+    int next = 0;
+    for (auto _ : state) {
+        model.SetFilterText(keystrokes[next++ % 2]);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK_CAPTURE(BM_FilterRareKeystroke, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterRareKeystroke, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
+
 // Closing a filled check at the end of the register's closed ones: the chain's last digest found,
 // the record's canonical text read back and sealed. Filling the draft is not measured.
 void BM_CloseRecord(benchmark::State& state) {
