@@ -4,6 +4,7 @@
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
+#include "database/SearchIndexStep.h"
 
 namespace mirelon {
 
@@ -223,8 +224,12 @@ const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
+// Version 7 (SearchIndexStep.h): the index of the register's search.
+const SchemaStep& kVersion7 = PostgresSearchIndexStep();
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
+const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
+                             ChangeAuthorStep(), kVersion6, kVersion7};
 
 } // namespace
 

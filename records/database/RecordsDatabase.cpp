@@ -5,6 +5,7 @@
 #include "database/ConnectionLoss.h"
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
+#include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
@@ -93,8 +94,9 @@ void RecordsDatabase::Open() {
         db.close();
         throw;
     }
-    if (!pagesChecked && !pageCheck_) {
-        pageCheck_ = std::make_unique<BackgroundPageCheck>(path_);
+    const QDate today = Now().date();
+    if (!pagesChecked && !pageCheck_ && !PagesCheckedOn(db, today)) {
+        pageCheck_ = std::make_unique<BackgroundPageCheck>(path_, today);
     }
 }
 

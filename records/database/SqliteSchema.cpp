@@ -4,6 +4,7 @@
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
+#include "database/SearchIndexStep.h"
 
 namespace mirelon {
 
@@ -203,8 +204,21 @@ const SchemaStep kVersion6{
     kClosedRecordUpdateGuard,
 };
 
+// Version 7: the index of the register's search (SearchIndexStep.h), and the day every page of the
+// file was last found sound (PageCheckLog.h).
+const SchemaStep kVersion7 = [] {
+    SchemaStep step = SqliteSearchIndexStep();
+    step.emplace_back(R"(CREATE TABLE page_check (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        checked_on TEXT NOT NULL,
+        result TEXT NOT NULL
+    ))");
+    return step;
+}();
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6};
+const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
+                             ChangeAuthorStep(), kVersion6, kVersion7};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "registerwindow/RegisterWindow.h"
 
 #include "database/RecordsFault.h"
+#include "database/UserActivity.h"
 #include "marks/FaultBand.h"
 #include "marks/ListColumns.h"
 #include "registerwindow/InstrumentDialog.h"
@@ -39,6 +40,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     search_->setAccessibleName(searchCaption->text());
     search_->setClearButtonEnabled(true);
     searchCaption->setBuddy(search_);
+    connect(search_, &QLineEdit::textEdited, this, [] { NoteUserTyping(); });
     connect(search_, &QLineEdit::textChanged, this,
             [this](const QString& text) { Requery([this, text] { model_.SetFilterText(text); }); });
     searchLine->addWidget(searchCaption);
