@@ -185,6 +185,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
             session_.Sheet().SetUnits(inputUnit_->text().trimmed().toStdU16String(),
                                       outputUnit_->text().trimmed().toStdU16String());
             model_->HeadersChanged();
+            FitColumns();
         });
     }
     auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
