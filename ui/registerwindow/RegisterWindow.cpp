@@ -88,8 +88,9 @@ QWidget* RegisterWindow::BuildButtons() {
     retire_ = NewNamedButton(panel, QStringLiteral("Mettre hors service"), "Btn_Retire");
     connect(create, &QPushButton::clicked, this, &RegisterWindow::NewInstrument);
     connect(edit_, &QPushButton::clicked, this, &RegisterWindow::EditSelected);
-    connect(check_, &QPushButton::clicked, this, [this] { RunOnSelected(onCheck_); });
-    connect(history_, &QPushButton::clicked, this, [this] { RunOnSelected(onHistory_); });
+    // The buttons are enabled only with a selection.
+    connect(check_, &QPushButton::clicked, this, [this] { emit checkRequested(SelectedId()); });
+    connect(history_, &QPushButton::clicked, this, [this] { emit historyRequested(SelectedId()); });
     connect(retire_, &QPushButton::clicked, this, &RegisterWindow::ToggleRetiredSelected);
     for (QPushButton* button : {create, edit_, check_, history_}) {
         line->addWidget(button);
@@ -154,13 +155,6 @@ void RegisterWindow::SelectionChanged() {
 
 void RegisterWindow::ShowFault(const QString& message) {
     fault_.Show(message);
-}
-
-void RegisterWindow::RunOnSelected(const InstrumentCallback& callback) {
-    const qint64 id = SelectedId();
-    if (id != 0 && callback) {
-        callback(id);
-    }
 }
 
 void RegisterWindow::NewInstrument() {

@@ -291,8 +291,8 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         Named(new QPushButton(QStringLiteral("Corriger…"), panel), "Btn_Correct", QStringLiteral("Corriger"));
     connect(correct_, &QPushButton::clicked, &session_, &CheckSession::StartCorrection);
     connect(history_, &QPushButton::clicked, this, [this] {
-        if (onShowHistory_ && session_.Draft().HasRecord()) {
-            onShowHistory_(session_.Draft().InstrumentId());
+        if (session_.Draft().HasRecord()) {
+            emit historyRequested(session_.Draft().InstrumentId());
         }
     });
     for (QPushButton* button : {close_, newCheck_, correct_, history_, retry_}) {
@@ -481,11 +481,6 @@ bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory) {
-    onShowHistory_ = std::move(onShowHistory);
-    ShowRecordState();
-}
-
 void CalibrationSheetWindow::TagCommitted() {
     if (!session_.CommitTag(tag_->text().trimmed())) {
         tag_->setText(session_.CommittedTag());
@@ -559,7 +554,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     model_->SetUnsavedCells(session_.UnsavedCells());
     newCheck_->setEnabled(closed);
     correct_->setEnabled(closed);
-    history_->setEnabled(registered && onShowHistory_ != nullptr);
+    history_->setEnabled(registered);
     CompareScales();
 }
 

@@ -64,8 +64,10 @@ public:
     void CloseCheck() { session_.CloseCheck(); }
     // "Nouvelle vérification": a new draft of the closed record's instrument.
     void StartNewCheck() { session_.StartNewCheck(); }
-    // "Historique" hands the shown instrument to this.
-    void SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory);
+
+signals:
+    // "Historique" on the instrument shown.
+    void historyRequested(qint64 instrumentId);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,7 +100,6 @@ private:
     ScaleReader readScales_;
     SheetQuestions questions_;
     CheckSession session_;
-    std::function<void(qint64)> onShowHistory_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLabel* scalesDiffer_ = nullptr;
