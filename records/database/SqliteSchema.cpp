@@ -10,12 +10,31 @@ namespace mirelon {
 
 namespace {
 
-// A closed record is never changed, nor is another record given one of its keys.
+// A closed record is never changed, nor is another record given one of its keys. Each key is
+// looked up by its own index: joined in one condition, statistics on a file (after an ANALYZE by
+// any tool) can turn the lookup into a scan of every record at each save.
 const char* const kClosedRecordUpdateGuard =
     R"(CREATE TRIGGER calibration_records_closed_update BEFORE UPDATE ON calibration_records
         WHEN OLD.status = 'closed'
-          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed' AND c.id <> OLD.id
-                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.id = NEW.id AND c.id <> OLD.id
+                     AND c.status = 'closed')
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.report_number = NEW.report_number
+                     AND c.id <> OLD.id AND c.status = 'closed')
+          OR (NEW.corrects_id IS NOT NULL
+              AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.corrects_id = NEW.corrects_id
+                          AND c.id <> OLD.id AND c.status = 'closed'))
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)";
+
+// The same keys for a new record, which may not be closed from the start.
+const char* const kClosedRecordInsertGuard =
+    R"(CREATE TRIGGER calibration_records_closed_insert BEFORE INSERT ON calibration_records
+        WHEN NEW.status <> 'draft'
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.id = NEW.id AND c.status = 'closed')
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.report_number = NEW.report_number
+                     AND c.status = 'closed')
+          OR (NEW.corrects_id IS NOT NULL
+              AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.corrects_id = NEW.corrects_id
+                          AND c.status = 'closed'))
         BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)";
 
 // Version 1: instruments, records with their points, the public views and the closed-record guards.
@@ -107,11 +126,7 @@ const SchemaStep kVersion1{
     // A closed record is never changed, extended or removed. INSERT OR REPLACE deletes the rows it
     // conflicts with without firing delete triggers, so each insert also refuses to conflict with a
     // closed record's row on any unique key.
-    R"(CREATE TRIGGER calibration_records_closed_insert BEFORE INSERT ON calibration_records
-        WHEN NEW.status <> 'draft'
-          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed'
-                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
-        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    kClosedRecordInsertGuard,
     kClosedRecordUpdateGuard,
     R"(CREATE TRIGGER calibration_records_closed_delete BEFORE DELETE ON calibration_records
         WHEN OLD.status = 'closed'
@@ -194,14 +209,17 @@ const SchemaStep kVersion4{
         BEGIN SELECT RAISE(ABORT, 'étalon utilisé par des relevés : suppression refusée'); END)",
 };
 
-// Version 6: the reason a correction gives. The records closed before digests existed are chained
-// here, in the latest step, once every column their digest covers exists, in the step's own
-// transaction with the guard on closed records lifted for that time alone.
+// Version 6: the reason a correction gives, and the guards on closed records looking each key up by
+// its own index. The records closed before digests existed are chained here, in the latest step,
+// once every column their digest covers exists, in the step's own transaction with the guard on
+// closed records lifted for that time alone.
 const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
     "DROP TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     kClosedRecordUpdateGuard,
+    "DROP TRIGGER calibration_records_closed_insert",
+    kClosedRecordInsertGuard,
 };
 
 // Version 7: the index of the register's search (SearchIndexStep.h), and the day every page of the
