@@ -13,10 +13,18 @@ namespace {
 // The chain's order. The counter behind report numbers only goes up, so within a year they follow
 // the closings even when the clock steps back; the row id only settles numbers a hand edit made alike.
 QStringList ChainKeys(const QSqlDatabase& db) {
-    const QString dash = DashPosition(EngineOf(db), QStringLiteral("report_number"));
+    // The server refuses to cast a text that is not a number: it reads at most nine digits on each
+    // side of the "-", and a number made by hand without them sorts first instead of failing.
+    if (EngineOf(db) == SqlEngine::Postgres) {
+        return {
+            QStringLiteral("(COALESCE(CAST(substring(report_number FROM '^[0-9]{1,9}') AS INTEGER), 0))"),
+            QStringLiteral("(COALESCE(CAST(substring(report_number FROM '-([0-9]{1,9})$') AS INTEGER), 0))"),
+            QStringLiteral("id"),
+        };
+    }
     return {
-        QStringLiteral("(CAST(substr(report_number, 1, %1 - 1) AS INTEGER))").arg(dash),
-        QStringLiteral("(CAST(substr(report_number, %1 + 1) AS INTEGER))").arg(dash),
+        QStringLiteral("(CAST(substr(report_number, 1, instr(report_number, '-') - 1) AS INTEGER))"),
+        QStringLiteral("(CAST(substr(report_number, instr(report_number, '-') + 1) AS INTEGER))"),
         QStringLiteral("id"),
     };
 }

@@ -198,8 +198,9 @@ const SchemaStep kVersion4{
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep()};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 6 changes
+// only the server's guards: a file keeps its tables as they are.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), SchemaStep{}};
 
 } // namespace
 
