@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace mirelon {
 
 namespace {
@@ -44,17 +46,52 @@ void IndexChainOrder(const QSqlDatabase& db) {
                          .arg(ChainKeys(db).join(QStringLiteral(", "))));
 }
 
+void ForEachClosedLink(const QSqlDatabase& db, const std::function<bool(const ChainLink&)>& visit) {
+    // A page at a time, each after the last key of the one before: the caller may run its own
+    // statements between two records, which a server's driver allows only once a result is read
+    // whole, and no more than a page is ever held.
+    constexpr int kPage = 1000;
+    const QStringList keys = ChainKeys(db);
+    Sql page(db, QStringLiteral("SELECT id, report_number, digest, previous_digest, %1, %2 "
+                                "FROM calibration_records WHERE status = 'closed' "
+                                "AND (%1, %2, id) > (:year, :count, :id) ORDER BY %3 LIMIT %4")
+                     .arg(keys[0], keys[1], ChainOrder(db, QStringLiteral("ASC")))
+                     .arg(kPage));
+    // Before every key: the report number's parts are INTEGER on the server, the row id BIGINT.
+    QVariantList after{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
+                       std::numeric_limits<qint64>::min()};
+    std::vector<ChainLink> links;
+    do {
+        page.Bind(QStringLiteral(":year"), after[0])
+            .Bind(QStringLiteral(":count"), after[1])
+            .Bind(QStringLiteral(":id"), after[2])
+            .Run();
+        links.clear();
+        while (page.Next()) {
+            links.push_back({page.Value(0).toLongLong(), page.Value(1).toString(), page.Value(2).toString(),
+                             page.Value(3).toString()});
+            after = {page.Value(4), page.Value(5), page.Value(0)};
+        }
+        for (const ChainLink& link : links) {
+            if (!visit(link)) {
+                return;
+            }
+        }
+    } while (links.size() == kPage);
+}
+
 std::vector<ChainLink> ClosedChain(const QSqlDatabase& db) {
-    Sql rows(db, QStringLiteral("SELECT id, report_number, digest, previous_digest FROM calibration_records "
-                                "WHERE status = 'closed' ORDER BY %1")
-                     .arg(ChainOrder(db, QStringLiteral("ASC"))));
-    rows.Run();
     std::vector<ChainLink> chain;
-    while (rows.Next()) {
-        chain.push_back({rows.Value(0).toLongLong(), rows.Value(1).toString(), rows.Value(2).toString(),
-                         rows.Value(3).toString()});
-    }
+    ForEachClosedLink(db, [&chain](const ChainLink& link) {
+        chain.push_back(link);
+        return true;
+    });
     return chain;
+}
+
+qint64 ClosedCount(const QSqlDatabase& db) {
+    Sql count(db, QStringLiteral("SELECT COUNT(*) FROM calibration_records WHERE status = 'closed'"));
+    return count.Run().Next() ? count.Value(0).toLongLong() : 0;
 }
 
 QString LastDigest(const QSqlDatabase& db) {
@@ -77,7 +114,8 @@ QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previ
 
 void ChainClosedRecords(const QSqlDatabase& db) {
     QString previous = kChainStart;
-    // A record already sealed is never sealed again: that would hide a change made since.
+    // Read whole before sealing, so that no row is sealed while it is being read. A record already
+    // sealed is never sealed again: that would hide a change made since.
     for (const ChainLink& link : ClosedChain(db)) {
         previous = link.digest.isEmpty() ? SealRecord(db, link.id, previous) : link.digest;
     }

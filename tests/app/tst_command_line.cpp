@@ -482,6 +482,26 @@ void TestCommandLine::exportRecordRefuses_data() {
     QTest::newRow("records file missing")
         << QStringLiteral("2026-0001") << QStringLiteral("a.pdf") << QStringLiteral("missing")
         << QStringList{QStringLiteral("n'existe pas")};
+    // Changed behind the guards, the stored digest left as it was: never printed as genuine.
+    const QString second =
+        QStringLiteral("(SELECT id FROM calibration_records WHERE report_number = '2026-0002')");
+    QTest::newRow("changed reading")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards + QStringLiteral("UPDATE record_points SET as_found_text = '62.9', as_found = 62.9 "
+                                        "WHERE position = 2 AND record_id = %1")
+                             .arg(second)
+        << QStringList{QStringLiteral("le relevé n° « 2026-0002 » n'est pas imprimé : contenu modifié")};
+    QTest::newRow("changed technician")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards +
+               QStringLiteral("UPDATE calibration_records SET technician = 'B. Martin' WHERE id = %1")
+                   .arg(second)
+        << QStringList{QStringLiteral("n'est pas imprimé : contenu modifié")};
+    QTest::newRow("record before it removed")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards + QStringLiteral("DELETE FROM record_points WHERE record_id = 1; "
+                                        "DELETE FROM calibration_records WHERE id = 1")
+        << QStringList{QStringLiteral("le relevé n° « 2026-0002 » n'est pas imprimé : chaîne interrompue")};
 }
 
 void TestCommandLine::exportRecordRefuses() {
@@ -491,6 +511,7 @@ void TestCommandLine::exportRecordRefuses() {
     QFETCH(QStringList, said);
     records_test::TempRecords records;
     const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
     records.CloseCheck(instrument.id);
     mirelon::DraftRecords(*records.db).OpenDraft(instrument.id);
     records.db.reset();
