@@ -43,11 +43,27 @@ QSqlDatabase RecordsDatabase::Connection() {
     RefuseIfDamaged(path_);
     ForgetIfLost(writeName_);
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
-    if (!db.isOpen()) {
+    if (db.isOpen()) {
+        RefuseIfFileLost();
+    } else {
         Open();
         db = QSqlDatabase::database(writeName_, false);
     }
     return db;
+}
+
+void RecordsDatabase::RefuseIfFileLost() {
+    if (onServer_ || IdentityOf(path_) == opened_) {
+        return;
+    }
+    for (const QString& name : {readName_, writeName_}) {
+        QSqlDatabase::database(name, false).close();
+    }
+    fileLost_ = true;
+    throw RecordsFault::Unavailable(
+        QStringLiteral("%1 n'est plus le fichier ouvert (déplacé, remplacé ou supprimé) : rien n'y a été "
+                       "écrit ; réessayez quand le registre est de retour à sa place")
+            .arg(Quoted(path_)));
 }
 
 QSqlDatabase RecordsDatabase::ReadConnection() {
@@ -78,6 +94,9 @@ void RecordsDatabase::Open() {
         OpenServer();
         return;
     }
+    if (fileLost_ && !IdentityOf(path_)) {
+        throw RecordsFault::Unavailable(QStringLiteral("%1 n'existe plus").arg(Quoted(path_)));
+    }
     CreateIfMissing(path_);
     const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());
     QSqlDatabase db =
@@ -93,6 +112,8 @@ void RecordsDatabase::Open() {
         db.close();
         throw;
     }
+    opened_ = IdentityOf(path_);
+    fileLost_ = false;
     if (!pagesChecked && !pageCheck_) {
         pageCheck_ = std::make_unique<BackgroundPageCheck>(path_);
     }
