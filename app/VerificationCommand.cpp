@@ -47,9 +47,15 @@ int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* me
     for (const ChainFault& fault : check.faults) {
         text += FaultLine(fault);
     }
+    for (const NumberGap& gap : check.gaps) {
+        text += gap.first == gap.last
+                    ? QStringLiteral("%1 : numéro donné, aucun relevé clos ne le porte\n").arg(gap.first)
+                    : QStringLiteral("%1 à %2 : numéros donnés, aucun relevé clos ne les porte\n")
+                          .arg(gap.first, gap.last);
+    }
     text += QStringLiteral("Dernière empreinte : %1\n").arg(check.lastDigest);
     std::fputs(text.toUtf8().constData(), output);
-    return check.faults.empty() ? 0 : 1;
+    return check.faults.empty() && check.gaps.empty() ? 0 : 1;
 }
 
 QString VerificationHelp() {

@@ -4,6 +4,7 @@
 #include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
 #include "database/ReadOnlyRecordsFile.h"
+#include "database/Sql.h"
 
 namespace mirelon {
 
@@ -12,8 +13,9 @@ constexpr qint64 kProgressEvery = 1000;
 
 // The chain checked in its order, through the record `last` when one is named; each record's text
 // is recomputed with statements prepared once.
-ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const ChainProgress& progress) {
-    ChainCheck check{{}, kChainStart};
+ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const ChainProgress& progress,
+                     NumberGaps* gaps = nullptr) {
+    ChainCheck check{{}, {}, kChainStart};
     CanonicalTexts texts(db);
     const qint64 total = progress ? ClosedCount(db) : 0;
     qint64 checked = 0;
@@ -26,6 +28,9 @@ ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const C
             check.faults.push_back(fault);
         }
         check.lastDigest = link.digest;
+        if (gaps != nullptr) {
+            gaps->See(link.year, link.count);
+        }
         if (progress && (++checked % kProgressEvery == 0 || checked == total)) {
             progress(checked, total);
         }
@@ -33,10 +38,37 @@ ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const C
     });
     return check;
 }
+
+// Records sealed once, then set back to draft behind the guards. Read whole before their texts are
+// formed: there are none unless someone did so.
+std::vector<ChainFault> ReopenedRecords(const QSqlDatabase& db) {
+    Sql rows(db, QStringLiteral("SELECT id, report_number, digest, previous_digest FROM calibration_records "
+                                "WHERE status <> 'closed' AND digest IS NOT NULL ORDER BY id"));
+    rows.Run();
+    std::vector<ChainLink> links;
+    while (rows.Next()) {
+        links.push_back({rows.Value(0).toLongLong(), rows.Value(1).toString(), rows.Value(2).toString(),
+                         rows.Value(3).toString()});
+    }
+    CanonicalTexts texts(db);
+    std::vector<ChainFault> faults;
+    for (const ChainLink& link : links) {
+        if (TextDigest(texts.Of(link.id, link.previousDigest)) != link.digest) {
+            faults.push_back({link.reportNumber, true, false, link.id});
+        }
+    }
+    return faults;
+}
 } // namespace
 
 ChainCheck CheckChain(const QSqlDatabase& db, const ChainProgress& progress) {
-    return WalkChain(db, std::nullopt, progress);
+    NumberGaps gaps(db);
+    ChainCheck check = WalkChain(db, std::nullopt, progress, &gaps);
+    for (ChainFault& fault : ReopenedRecords(db)) {
+        check.faults.push_back(std::move(fault));
+    }
+    check.gaps = gaps.Finish();
+    return check;
 }
 
 std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId) {

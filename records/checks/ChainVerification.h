@@ -3,6 +3,8 @@
 // file holds now, and every link to the record before it. It only reads.
 #pragma once
 
+#include "checks/NumberGaps.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -24,7 +26,12 @@ struct ChainFault {
 };
 
 struct ChainCheck {
+    // The closed records that do not match, in the chain's order, then the records that keep a
+    // digest but are no longer closed: their content is changed, since a text holds the status of
+    // a record not closed.
     std::vector<ChainFault> faults;
+    // The report numbers given by the counter that no closed record holds.
+    std::vector<NumberGap> gaps;
     // The digest the last closed record keeps; the chain's start while none is closed.
     QString lastDigest;
 };

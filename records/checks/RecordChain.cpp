@@ -69,7 +69,8 @@ void ForEachClosedLink(const QSqlDatabase& db, const std::function<bool(const Ch
         links.clear();
         while (page.Next()) {
             links.push_back({page.Value(0).toLongLong(), page.Value(1).toString(), page.Value(2).toString(),
-                             page.Value(3).toString()});
+                             page.Value(3).toString(), page.Value(4).toLongLong(),
+                             page.Value(5).toLongLong()});
             after = {page.Value(4), page.Value(5), page.Value(0)};
         }
         for (const ChainLink& link : links) {
@@ -102,7 +103,8 @@ QString LastDigest(const QSqlDatabase& db) {
 }
 
 QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    const QString digest = TextDigest(CanonicalRecordText(db, recordId, previousDigest));
+    const QString digest =
+        TextDigest(CanonicalTexts(db).Of(recordId, previousDigest, CanonicalTexts::Status::Closing));
     Sql(db, QStringLiteral("UPDATE calibration_records SET status = 'closed', digest = :digest, "
                            "previous_digest = :previous WHERE id = :id"))
         .Bind(QStringLiteral(":digest"), digest)

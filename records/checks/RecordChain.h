@@ -19,6 +19,9 @@ struct ChainLink {
     QString reportNumber;
     QString digest;
     QString previousDigest;
+    // The report number's year and count, as the chain's order reads them.
+    qint64 year = 0;
+    qint64 count = 0;
 };
 
 // Hands each closed record to `visit` in the chain's order, one at a time, until `visit` says

@@ -145,7 +145,7 @@ void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fi
 } // namespace
 
 CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
-    : head_(db, QStringLiteral("SELECT %1, %2 FROM calibration_records r "
+    : head_(db, QStringLiteral("SELECT %1, %2, r.status FROM calibration_records r "
                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields))),
       // Every stored point, those the record no longer shows last.
@@ -153,7 +153,7 @@ CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
                       .arg(Columns(kPointFields))) {}
 
-QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest) {
+QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, Status status) {
     head_.Bind(QStringLiteral(":id"), recordId).Run();
     if (!head_.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
@@ -161,6 +161,14 @@ QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest) {
     QByteArray text("mirelon-record-v1\n");
     AppendLines(text, head_, kRecordFields);
     AppendHeldLines(text, head_, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
+    // Every closed record was sealed closed, so a closed one's text has no such line and keeps the
+    // digest it was given before the status was part of the text; one set back to draft no longer
+    // matches its digest.
+    const QString stored =
+        head_.Value(static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields))).toString();
+    if (status == Status::AsStored && stored != QStringLiteral("closed")) {
+        text += "status=" + Escaped(stored) + '\n';
+    }
     points_.Bind(QStringLiteral(":id"), recordId).Run();
     for (int n = 1; points_.Next(); ++n) {
         text += "point=" + QByteArray::number(n) + '\n';

@@ -22,15 +22,17 @@ class CanonicalTexts {
 public:
     explicit CanonicalTexts(const QSqlDatabase& db);
 
-    // The record's text, `previousDigest` on its last line.
-    QByteArray Of(qint64 recordId, const QString& previousDigest);
+    // The record's text, `previousDigest` on its last line. A record not closed has its status in
+    // its text; a closing forms the text of the record as it stands once closed.
+    enum class Status { AsStored, Closing };
+    QByteArray Of(qint64 recordId, const QString& previousDigest, Status status = Status::AsStored);
 
 private:
     Sql head_;
     Sql points_;
 };
 
-// One record's canonical text.
+// One record's canonical text, as stored.
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
 
 QString TextDigest(const QByteArray& canonicalText);
