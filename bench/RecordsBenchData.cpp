@@ -83,7 +83,9 @@ void AddRound(const QSqlDatabase& db, int year) {
             .arg(closedAt));
 }
 
-QString Generate(const QString& path) {
+} // namespace
+
+QString GenerateRegister(const QString& path, int rounds) {
     RecordsDatabase records(path);
     const QSqlDatabase db = records.Connection();
     // The bulk writes touch every index at once: a cache of the whole file keeps them in memory.
@@ -92,8 +94,8 @@ QString Generate(const QString& path) {
     FillSetPoints(db);
     AddInstruments(db);
     const int lastYear = 2025;
-    for (int round = 0; round < kBenchChecksPerInstrument; ++round) {
-        AddRound(db, lastYear - kBenchChecksPerInstrument + 1 + round);
+    for (int round = 0; round < rounds; ++round) {
+        AddRound(db, lastYear - rounds + 1 + round);
     }
     Run(db, QStringLiteral("UPDATE register_instruments SET last_calibrated = '%1-06-15T10:00:00+02:00', "
                            "next_due = '%2-06-15', last_conforming = 1")
@@ -102,6 +104,8 @@ QString Generate(const QString& path) {
     transaction.Commit();
     return path;
 }
+
+namespace {
 
 // The bench's own schema on the server, run by the server's own URI.
 class BenchSchema {
@@ -161,7 +165,8 @@ const QString& BenchServerRegister() {
 
 const QString& BenchRegisterPath() {
     static QTemporaryDir folder;
-    static const QString path = Generate(folder.filePath(QStringLiteral("registre.sqlite")));
+    static const QString path =
+        GenerateRegister(folder.filePath(QStringLiteral("registre.sqlite")), kBenchChecksPerInstrument);
     return path;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The 10,000 instruments with `rounds` closed checks each, written into the file at `path`.
+QString GenerateRegister(const QString& path, int rounds);
+
 // The file, generated on the first call.
 const QString& BenchRegisterPath();
 
