@@ -6,6 +6,7 @@
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
 #include "database/PostgresSchema.h"
+#include "database/ReadOnlyConnection.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
 #include "database/Sql.h"
@@ -73,14 +74,11 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
     if (db.isOpen()) {
         return db;
     }
-    if (onServer_) {
-        db = OpenServerConnection(path_, readName_);
-        RunStatement(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
-        return db;
+    db = SetUpReadOnly(path_, readName_, options_.busyTimeoutMs);
+    if (!db.isOpen() && !db.open()) {
+        throw SqlFault(db.lastError(), db);
     }
-    return OpenConnection(
-        readName_,
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    return db;
 }
 
 void RecordsDatabase::ForgetIfLost(const QString& name) {
