@@ -227,9 +227,39 @@ const SchemaStep kVersion6{
 // Version 7 (SearchIndexStep.h): the index of the register's search.
 const SchemaStep& kVersion7 = PostgresSearchIndexStep();
 
+// Version 8: a session's own objects never stand in for ours, and who changed a record is the
+// server's word. Every function of the schema runs with the schema it was made in first and the
+// session's temporary objects last, so a temporary table named like one of ours is never what a
+// guard reads. The chain's order reads the digits of a report number, so that a number made by hand
+// without its "-" sorts instead of failing every query of the chain.
+const SchemaStep kVersion8{
+    R"(CREATE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            RETURN NEW;
+        END $$)",
+    R"(CREATE TRIGGER calibration_records_signed BEFORE INSERT OR UPDATE ON calibration_records
+        FOR EACH ROW EXECUTE FUNCTION calibration_records_signed())",
+    R"(DO $$
+        DECLARE
+            f regprocedure;
+        BEGIN
+            FOR f IN SELECT p.oid::regprocedure FROM pg_catalog.pg_proc p
+                     WHERE p.pronamespace = pg_catalog.current_schema()::regnamespace
+                       AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
+                                       WHERE d.classid = 'pg_catalog.pg_proc'::regclass
+                                         AND d.objid = p.oid AND d.deptype = 'e') LOOP
+                EXECUTE pg_catalog.format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f,
+                                          pg_catalog.current_schema());
+            END LOOP;
+        END $$)",
+    "DROP INDEX calibration_records_chain",
+    &IndexChainOrder,
+};
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
-                             ChangeAuthorStep(), kVersion6, kVersion7};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6, kVersion7,
+                             kVersion8};
 
 } // namespace
 

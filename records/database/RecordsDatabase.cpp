@@ -7,6 +7,7 @@
 #include "database/FileDamage.h"
 #include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
+#include "database/ReadOnlyConnection.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
 #include "database/Sql.h"
@@ -44,11 +45,27 @@ QSqlDatabase RecordsDatabase::Connection() {
     RefuseIfDamaged(path_);
     ForgetIfLost(writeName_);
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
-    if (!db.isOpen()) {
+    if (db.isOpen()) {
+        RefuseIfFileLost();
+    } else {
         Open();
         db = QSqlDatabase::database(writeName_, false);
     }
     return db;
+}
+
+void RecordsDatabase::RefuseIfFileLost() {
+    if (onServer_ || IdentityOf(path_) == opened_) {
+        return;
+    }
+    for (const QString& name : {readName_, writeName_}) {
+        QSqlDatabase::database(name, false).close();
+    }
+    fileLost_ = true;
+    throw RecordsFault::Unavailable(
+        QStringLiteral("%1 n'est plus le fichier ouvert (déplacé, remplacé ou supprimé) : rien n'y a été "
+                       "écrit ; réessayez quand le registre est de retour à sa place")
+            .arg(Quoted(path_)));
 }
 
 QSqlDatabase RecordsDatabase::ReadConnection() {
@@ -58,14 +75,11 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
     if (db.isOpen()) {
         return db;
     }
-    if (onServer_) {
-        db = OpenServerConnection(path_, readName_);
-        RunStatement(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
-        return db;
+    db = SetUpReadOnly(path_, readName_, options_.busyTimeoutMs);
+    if (!db.isOpen() && !db.open()) {
+        throw SqlFault(db.lastError(), db);
     }
-    return OpenConnection(
-        readName_,
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    return db;
 }
 
 void RecordsDatabase::ForgetIfLost(const QString& name) {
@@ -78,6 +92,9 @@ void RecordsDatabase::Open() {
     if (onServer_) {
         OpenServer();
         return;
+    }
+    if (fileLost_ && !IdentityOf(path_)) {
+        throw RecordsFault::Unavailable(QStringLiteral("%1 n'existe plus").arg(Quoted(path_)));
     }
     CreateIfMissing(path_);
     const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());
@@ -94,6 +111,8 @@ void RecordsDatabase::Open() {
         db.close();
         throw;
     }
+    opened_ = IdentityOf(path_);
+    fileLost_ = false;
     const QDate today = Now().date();
     if (!pagesChecked && !pageCheck_ && !PagesCheckedOn(db, today)) {
         pageCheck_ = std::make_unique<BackgroundPageCheck>(path_, today);
