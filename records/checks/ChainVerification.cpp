@@ -71,13 +71,36 @@ ChainCheck CheckChain(const QSqlDatabase& db, const ChainProgress& progress) {
     return check;
 }
 
+bool ContentMatchesDigest(const QSqlDatabase& db, qint64 recordId) {
+    QString digest;
+    QString previous;
+    {
+        Sql row(db, QStringLiteral("SELECT digest, previous_digest FROM calibration_records WHERE id = :id"));
+        if (!row.Bind(QStringLiteral(":id"), recordId).Run().Next()) {
+            return false;
+        }
+        digest = row.Value(0).toString();
+        previous = row.Value(1).toString();
+    }
+    return !digest.isEmpty() && TextDigest(CanonicalRecordText(db, recordId, previous)) == digest;
+}
+
+// The record's own text is formed; the links before it are read as their digests stand, so that a
+// certificate costs the chain's length in rows, not in texts.
 std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId) {
-    const ChainCheck check = WalkChain(db, recordId, {});
-    if (!check.faults.empty() && check.faults.back().recordId == recordId &&
-        check.faults.back().contentChanged) {
+    if (!ContentMatchesDigest(db, recordId)) {
         return QStringLiteral("contenu modifié");
     }
-    if (!check.faults.empty()) {
+    QString expectedPrevious = kChainStart;
+    bool linked = true;
+    bool reached = false;
+    ForEachClosedLink(db, [&](const ChainLink& link) {
+        linked = linked && link.previousDigest == expectedPrevious;
+        expectedPrevious = link.digest;
+        reached = link.id == recordId;
+        return !reached;
+    });
+    if (!linked || !reached) {
         return QStringLiteral("chaîne interrompue");
     }
     return std::nullopt;

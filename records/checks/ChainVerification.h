@@ -42,8 +42,11 @@ using ChainProgress = std::function<void(qint64 checked, qint64 total)>;
 ChainCheck CheckChain(const QSqlDatabase& db, const ChainProgress& progress = {});
 
 // Why the closed record cannot be printed as genuine: "contenu modifié" when its content does not
-// match its digest, "chaîne interrompue" when the chain does not hold up to it; nothing when both do.
+// match its digest, "chaîne interrompue" when the chain's links do not hold up to it; nothing when
+// both do.
 std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId);
+// Whether the record's content still gives the digest it was sealed with: one record's text only.
+bool ContentMatchesDigest(const QSqlDatabase& db, qint64 recordId);
 
 // The file at `path`, opened read-only and never written. Refused, with a RecordsFault naming the
 // file, when it is missing, is no SQLite database, is damaged or is of a schema version other than

@@ -83,6 +83,9 @@ QString RecordLine(const SheetDraft& draft) {
         parts << QStringLiteral("Relevé n° %1, clos le %2")
                      .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()));
     }
+    if (const std::optional<QString>& altered = draft.Altered()) {
+        parts << QStringLiteral("ALTÉRÉ : ") + *altered;
+    }
     if (draft.HasRecord() && !draft.Shown().correctsReportNumber.isEmpty()) {
         parts << ToQString(kCorrectsCaption) + QStringLiteral(" ") + draft.Shown().correctsReportNumber +
                      QStringLiteral(" (") + ToQString(kCorrectionReasonCaption) + QStringLiteral(" : ") +
@@ -378,17 +381,30 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+void CalibrationSheetWindow::CopyToClipboard() {
+    if (MayExport()) {
+        QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+    }
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
     const std::string bytes = CsvBytes(session_.ExportedOutput(), session_.ExportTime().toStdU16String());
-    return Write(path, QByteArray::fromStdString(bytes));
+    return MayExport() && Write(path, QByteArray::fromStdString(bytes));
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+    return MayExport() && Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+}
+
+// A record altered behind the program's back is never printed as the record it was.
+bool CalibrationSheetWindow::MayExport() {
+    if (const std::optional<QString> refusal = session_.ExportRefusal()) {
+        if (!refusal->isEmpty()) {
+            ShowError(Exception(refusal->toStdString()));
+        }
+        return false;
+    }
+    return true;
 }
 
 void CalibrationSheetWindow::PointsChosen() {
