@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "database/ReadOnlyConnection.h"
 
+#include "database/ReadOnlyMedium.h"
 #include "database/RecordsDatabase.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
@@ -21,6 +22,12 @@ QSqlDatabase SetUpReadOnly(const QString& location, const QString& name, int bus
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)
                           : QSqlDatabase::addDatabase(DriverName(SqlEngine::Sqlite), name);
+    if (OnReadOnlyMedium(location)) {
+        const ReadOnlyOpening archive = ArchiveOpening(location);
+        db.setDatabaseName(archive.databaseName);
+        db.setConnectOptions(archive.options);
+        return db;
+    }
     db.setDatabaseName(location);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     return db;

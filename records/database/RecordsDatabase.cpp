@@ -8,6 +8,7 @@
 #include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
 #include "database/ReadOnlyConnection.h"
+#include "database/ReadOnlyMedium.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
 #include "database/Sql.h"
@@ -69,7 +70,10 @@ void RecordsDatabase::RefuseIfFileLost() {
 }
 
 QSqlDatabase RecordsDatabase::ReadConnection() {
-    Connection();
+    // An archive is read as it stands, with no connection that could write.
+    if (onServer_ || !OnReadOnlyMedium(path_)) {
+        Connection();
+    }
     ForgetIfLost(readName_);
     QSqlDatabase db = QSqlDatabase::database(readName_, false);
     if (db.isOpen()) {
@@ -80,6 +84,10 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
         throw SqlFault(db.lastError(), db);
     }
     return db;
+}
+
+QSqlDatabase RecordsDatabase::ReadingConnection() {
+    return !onServer_ && OnReadOnlyMedium(path_) ? ReadConnection() : Connection();
 }
 
 void RecordsDatabase::ForgetIfLost(const QString& name) {
@@ -95,6 +103,12 @@ void RecordsDatabase::Open() {
     }
     if (fileLost_ && !IdentityOf(path_)) {
         throw RecordsFault::Unavailable(QStringLiteral("%1 n'existe plus").arg(Quoted(path_)));
+    }
+    if (OnReadOnlyMedium(path_)) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("%1 est en lecture seule : son historique, sa vérification et ses certificats "
+                           "se consultent, rien n'y est enregistré")
+                .arg(Quoted(path_)));
     }
     CreateIfMissing(path_);
     const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());

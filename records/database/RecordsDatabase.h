@@ -51,6 +51,9 @@ public:
     // A second connection for the register's lazily fetched list: a cursor left open there never
     // holds up a save.
     QSqlDatabase ReadConnection();
+    // What reads that must see this program's own writes use: the writing connection, or the
+    // read-only one on a read-only medium, where nothing is written.
+    QSqlDatabase ReadingConnection();
 
 private:
     void Open();
