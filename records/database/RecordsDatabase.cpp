@@ -5,6 +5,7 @@
 #include "database/ConnectionLoss.h"
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
+#include "database/FileHeader.h"
 #include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
 #include "database/ReadOnlyConnection.h"
@@ -48,6 +49,7 @@ QSqlDatabase RecordsDatabase::Connection() {
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
     if (db.isOpen()) {
         RefuseIfFileLost();
+        RefuseIfWrittenOver(db);
     } else {
         Open();
         db = QSqlDatabase::database(writeName_, false);
@@ -84,6 +86,14 @@ QSqlDatabase RecordsDatabase::ReadConnection() {
         throw SqlFault(db.lastError(), db);
     }
     return db;
+}
+
+void RecordsDatabase::RefuseIfWrittenOver(const QSqlDatabase& db) {
+    if (!onServer_ && !HeaderIntact(db)) {
+        const QString detail = QStringLiteral("son en-tête a été écrasé pendant qu'il était ouvert");
+        NoteDamage(path_, detail);
+        throw DamagedFault(path_, detail);
+    }
 }
 
 QSqlDatabase RecordsDatabase::ReadingConnection() {

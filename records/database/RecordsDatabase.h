@@ -57,6 +57,8 @@ public:
 
 private:
     void Open();
+    // Refuses, and notes damaged for the rest of the run, a file written over in place while open.
+    void RefuseIfWrittenOver(const QSqlDatabase& db);
     void OpenServer();
     QSqlDatabase OpenConnection(const QString& name, const QString& options);
     // Closes a connection a statement found lost, so that it is made anew.

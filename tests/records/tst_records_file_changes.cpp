@@ -75,6 +75,26 @@ private slots:
         records.AddTransmitter(QStringLiteral("PT-102"));
         QCOMPARE(Tags(records.path), (QStringList{QStringLiteral("PT-101"), QStringLiteral("PT-102")}));
     }
+
+    // Written over in place by another program while open: the next write is refused, and so is every
+    // use of the file for the rest of the run, whichever part of the program asks.
+    void fileWrittenOverInPlaceIsDamagedForTheRun() {
+        TempRecords records;
+        records.AddTransmitter(QStringLiteral("PT-101"));
+        const ClientRun written =
+            RunClient(QStringLiteral("dd"),
+                      {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + records.path,
+                       QStringLiteral("bs=4096"), QStringLiteral("count=1"), QStringLiteral("conv=notrunc")});
+        QCOMPARE(written.exitCode, 0);
+        const QString damaged =
+            QStringLiteral("Registre indisponible : %1 est endommagé").arg(Quoted(records.path));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString text = FaultText([&] { records.AddTransmitter(QStringLiteral("PT-102")); });
+            QVERIFY2(text.startsWith(damaged), qPrintable(text));
+        }
+        const auto other = records.Open();
+        QVERIFY(FaultText([&] { other->Connection(); }).startsWith(damaged));
+    }
 };
 
 MIRELON_RECORDS_TEST_MAIN(RecordsFileChangesTest)
