@@ -258,8 +258,8 @@ const SchemaStep kVersion8{
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(), kVersion6, kVersion7,
-                             kVersion8};
+const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
+                             ChangeAuthorStep(), kVersion6, kVersion7, kVersion8};
 
 } // namespace
 
