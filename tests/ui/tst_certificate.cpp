@@ -43,9 +43,13 @@ mirelon::Record ClosedRecord(mirelon::CheckPoints points, bool roundTrip, Kept k
     record.loop.points = points;
     record.loop.roundTrip = roundTrip;
     if (kept == Kept::StandardAndConditions) {
-        record.standard =
-            mirelon::ReferenceStandard{7, QStringLiteral("ET-04"), QStringLiteral("Calibrateur de process"),
-                                       QStringLiteral("C-2291"), QDate(2027, 3, 1)};
+        record.standard = mirelon::ReferenceStandard{7,
+                                                     QStringLiteral("ET-04"),
+                                                     QStringLiteral("Calibrateur de process"),
+                                                     QStringLiteral("C-2291"),
+                                                     QDate(2027, 3, 1),
+                                                     {},
+                                                     {}};
         record.ambientTemperature = QStringLiteral("21.5");
         record.humidity = QStringLiteral("45");
         record.procedure = QStringLiteral("PR-12 rév. B");
@@ -333,9 +337,13 @@ void TestCertificate::namesTheStandard_data() {
     QTest::addColumn<mirelon::RecordStatus>("status");
     QTest::addColumn<std::optional<mirelon::ReferenceStandard>>("standard");
     QTest::addColumn<QString>("expected");
-    const mirelon::ReferenceStandard full{7, QStringLiteral("ET-04"),
-                                          QStringLiteral("Calibrateur de process"), QStringLiteral("C-2291"),
-                                          QDate(2027, 3, 1)};
+    const mirelon::ReferenceStandard full{7,
+                                          QStringLiteral("ET-04"),
+                                          QStringLiteral("Calibrateur de process"),
+                                          QStringLiteral("C-2291"),
+                                          QDate(2027, 3, 1),
+                                          {},
+                                          {}};
     mirelon::ReferenceStandard bare = full;
     bare.designation.clear();
     bare.certificate.clear();

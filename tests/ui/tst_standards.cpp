@@ -136,7 +136,7 @@ void TestStandards::anExpiredCertificateRefusesTheClosing() {
     records.AddTransmitter();
     // The form's clock is today's: a certificate due yesterday has expired.
     mirelon::StandardRegister(*records.db)
-        .Create({0, QStringLiteral("ET-09"), {}, {}, QDate::currentDate().addDays(-1)});
+        .Create({0, QStringLiteral("ET-09"), {}, {}, QDate::currentDate().addDays(-1), {}, {}});
     SheetRecordsForm f(records.path);
     f.errors.ExpectBoxes();
     f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
@@ -213,7 +213,7 @@ void TestStandards::choiceHoldsHoweverItIsMade() {
 void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
     TempRecords records;
     const QString identifier = QStringLiteral("ET-").leftJustified(150, u'9');
-    mirelon::StandardRegister(*records.db).Create({0, identifier, {}, {}, QDate(2030, 1, 31)});
+    mirelon::StandardRegister(*records.db).Create({0, identifier, {}, {}, QDate(2030, 1, 31), {}, {}});
     mirelon::StandardsWindow window(*records.db);
     window.show();
     window.Refresh();
