@@ -36,7 +36,8 @@ QByteArray Certificate(const QString& databasePath, const QString& reportNumber)
                 .arg(reportNumber));
     }
     // Numbers as the sheet of this machine's user prints them.
-    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators());
+    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators(), ReadLaboratory(db),
+                             QDateTime::currentDateTime());
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "outputs/PdfPage.h"
 #include "qttext/QtText.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 
 namespace mirelon {
 
@@ -36,6 +39,48 @@ QString DocumentKind(const SheetOutput& output) {
                           : QStringLiteral("Feuille d'étalonnage");
 }
 
+bool ShowsUncertainty(const SheetOutput& output) {
+    return std::find(output.columns.begin(), output.columns.end(), SheetColumn::UncertaintyBefore) !=
+           output.columns.end();
+}
+
+// A certificate says who issued it and what was calibrated, each item even while not given.
+void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
+    if (!Closed(output)) {
+        return;
+    }
+    QStringList laboratory{ToQString(output.laboratoryName.empty() ? kNoStandard : output.laboratoryName)};
+    laboratory << ToQString(output.laboratoryAddress).split(u'\n', Qt::SkipEmptyParts);
+    page.Text(ToQString(kLaboratoryCaption) + QStringLiteral(" : ") + laboratory.join(QStringLiteral(", ")));
+    QStringList item;
+    for (const auto& [caption, text] : {std::pair{kCustomerCaption, &output.customer},
+                                        {kManufacturerCaption, &output.manufacturer},
+                                        {kModelCaption, &output.model},
+                                        {kSerialNumberCaption, &output.serialNumber}}) {
+        item << Captioned(caption, text->empty() ? kNoStandard : *text);
+    }
+    page.Text(item.join(QStringLiteral("    ")));
+}
+
+// The ratios, why no U is given, the rule and what the uncertainty and the results stand for.
+void WriteDecisionBasis(PdfPage& page, const SheetOutput& output) {
+    for (const std::u16string* ratio : {&output.beforeRatio, &output.afterRatio}) {
+        if (!ratio->empty()) {
+            page.Text(ToQString(*ratio));
+        }
+    }
+    if (!output.uncertaintyNote.empty()) {
+        page.Text(ToQString(output.uncertaintyNote));
+    }
+    page.Text(ToQString(RuleLine(output.rule)));
+    if (ShowsUncertainty(output)) {
+        page.Text(ToQString(kCoverageStatement), 9);
+    }
+    if (Closed(output)) {
+        page.Text(ToQString(kItemOnlyStatement), 9);
+    }
+}
+
 // A check without adjustment has one phase to print: the as-left one only repeats it.
 void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDateTime) {
     const SheetOutput output = whole.withoutAdjustment ? AsFoundOnly(whole) : whole;
@@ -48,6 +93,7 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
         page.Text(ToQString(kCorrectsCaption) + QStringLiteral(" ") + ToQString(output.corrects), 11, true);
         page.Text(Captioned(kCorrectionReasonCaption, output.correctionReason));
     }
+    WriteIssuerAndItem(page, output);
     page.Text(Captioned(kTagCaption, output.tag), 11, true);
     if (!output.description.empty()) {
         page.Text(Captioned(kDescriptionCaption, output.description));
@@ -64,12 +110,18 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     for (const CaptionedText& line : ConditionLines(output)) {
         page.Text(Captioned(line.caption, line.text));
     }
+    if (!output.traceability.empty()) {
+        page.Text(Captioned(kTraceabilityCaption, output.traceability));
+    }
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }
     const QString frenchDateTime = FrenchDateTime(FromIsoText(isoDateTime));
     page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) +
               (frenchDateTime.isEmpty() ? isoDateTime : frenchDateTime));
+    if (!output.issueDate.empty()) {
+        page.Text(Captioned(kIssueDateCaption, output.issueDate));
+    }
     page.Gap(10);
     page.Table(output.header, output.points);
     page.Gap(12);
@@ -85,6 +137,7 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
             page.Text(ToQString(hysteresis->line));
         }
     }
+    WriteDecisionBasis(page, output);
     page.Gap(18);
     page.Signatures(
         {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});

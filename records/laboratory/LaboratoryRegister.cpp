@@ -6,12 +6,16 @@
 
 namespace mirelon {
 
-Laboratory LaboratoryRegister::Get() {
-    Sql find(db_.Connection(), QStringLiteral("SELECT name, address FROM laboratory WHERE id = 1"));
+Laboratory ReadLaboratory(const QSqlDatabase& db) {
+    Sql find(db, QStringLiteral("SELECT name, address FROM laboratory WHERE id = 1"));
     if (!find.Run().Next()) {
         return {};
     }
     return {find.Value(0).toString(), find.Value(1).toString()};
+}
+
+Laboratory LaboratoryRegister::Get() {
+    return ReadLaboratory(db_.Connection());
 }
 
 void LaboratoryRegister::Set(const Laboratory& laboratory) {

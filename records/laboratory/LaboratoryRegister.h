@@ -2,6 +2,7 @@
 // The laboratory a certificate is issued by, kept in the records so that a team shares it.
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 namespace mirelon {
@@ -13,6 +14,9 @@ struct Laboratory {
     QString address; // may hold line ends
     bool operator==(const Laboratory&) const = default;
 };
+
+// As `db` holds it, blank until set; the read-only files' too.
+Laboratory ReadLaboratory(const QSqlDatabase& db);
 
 class LaboratoryRegister {
 public:

@@ -126,7 +126,7 @@ QString WriteCertificate(const QTemporaryDir& folder, const mirelon::Record& rec
     const QString path = folder.filePath(QStringLiteral("certificat.pdf"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(mirelon::RecordCertificate(record, std::nullopt, kPoint));
+        file.write(mirelon::RecordCertificate(record, std::nullopt, kPoint, {}, QDateTime()));
     }
     return path;
 }

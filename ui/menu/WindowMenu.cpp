@@ -41,7 +41,8 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, Actions actions)
     connect(openRegisterAction_, &QAction::triggered, this, [this] { actions_.openRegister(); });
     openStandardsAction_ = AddShortcutAction(QStringLiteral("Étalons…"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(openStandardsAction_, &QAction::triggered, this, [this] { actions_.openStandards(); });
-    openLaboratoryAction_ = new QAction(QStringLiteral("Laboratoire…"), this);
+    openLaboratoryAction_ =
+        AddShortcutAction(QStringLiteral("Laboratoire…"), Qt::CTRL | Qt::SHIFT | Qt::Key_B);
     connect(openLaboratoryAction_, &QAction::triggered, this, [this] { actions_.openLaboratory(); });
     swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
     connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(actions_.swap); });

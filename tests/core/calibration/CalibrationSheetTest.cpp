@@ -338,10 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
 // resistance of each set point (IEC 60751, worked by hand), the output stays linear in temperature.
 TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
     CalibrationSheet sheet({0, 150, 4, 20}, kDot);
-    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{8});
     sheet.SetTransfer({TransferKind::Sensor, 0, SensorType::Pt100});
     const std::vector<SheetColumn> columns = sheet.Columns();
-    ASSERT_EQ(columns.size(), std::size_t{kSheetColumns});
+    ASSERT_EQ(columns.size(), std::size_t{9});
     EXPECT_EQ(columns[2], SheetColumn::Signal);
     EXPECT_EQ(sheet.ColumnHeader(SheetColumn::Signal), u"Signal à injecter (Ω)");
     EXPECT_EQ(Column(sheet, SheetColumn::Signal),
@@ -356,8 +356,8 @@ TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
 TEST(CalibrationSheetTest, ASquareRootInstrumentExpectsTheSquareRoot) {
     CalibrationSheet sheet({0, 250, 4, 20}, kDot);
     sheet.SetTransfer({TransferKind::SquareRoot});
-    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{8});
     EXPECT_EQ(Column(sheet, SheetColumn::Expected),
               (std::vector<std::u16string>{u"4", u"12", u"15.3137", u"17.8564", u"20"}));
-    EXPECT_EQ(SheetOutputOf(sheet).header.size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(SheetOutputOf(sheet).header.size(), std::size_t{8});
 }
