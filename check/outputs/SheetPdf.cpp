@@ -7,8 +7,6 @@
 #include "outputs/PdfPage.h"
 #include "qttext/QtText.h"
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,6 +23,8 @@ constexpr int kPointsPerInch = 72;
 constexpr qreal kMargin = 48;
 // The page's own heading band lies within the page's top margin.
 constexpr qreal kTopMargin = 30;
+// The ratios, the rule and the statements beneath the verdicts, in small type.
+constexpr qreal kStatementPoints = 8;
 
 bool Closed(const SheetOutput& output) {
     return !output.reportNumber.empty();
@@ -39,9 +39,9 @@ QString DocumentKind(const SheetOutput& output) {
                           : QStringLiteral("Feuille d'étalonnage");
 }
 
-bool ShowsUncertainty(const SheetOutput& output) {
-    return std::find(output.columns.begin(), output.columns.end(), SheetColumn::UncertaintyBefore) !=
-           output.columns.end();
+// Some point's U is given.
+bool GivesUncertainty(const SheetOutput& output) {
+    return !output.beforeRatio.empty() || !output.afterRatio.empty();
 }
 
 // A certificate says who issued it and what was calibrated, each item even while not given.
@@ -66,18 +66,18 @@ void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
 void WriteDecisionBasis(PdfPage& page, const SheetOutput& output) {
     for (const std::u16string* ratio : {&output.beforeRatio, &output.afterRatio}) {
         if (!ratio->empty()) {
-            page.Text(ToQString(*ratio));
+            page.Text(ToQString(*ratio), kStatementPoints);
         }
     }
     if (!output.uncertaintyNote.empty()) {
-        page.Text(ToQString(output.uncertaintyNote));
+        page.Text(ToQString(output.uncertaintyNote), kStatementPoints);
     }
-    page.Text(ToQString(RuleLine(output.rule)));
-    if (ShowsUncertainty(output)) {
-        page.Text(ToQString(kCoverageStatement), 9);
+    page.Text(ToQString(RuleLine(output.rule)), kStatementPoints);
+    if (GivesUncertainty(output)) {
+        page.Text(ToQString(kCoverageStatement), kStatementPoints);
     }
     if (Closed(output)) {
-        page.Text(ToQString(kItemOnlyStatement), 9);
+        page.Text(ToQString(kItemOnlyStatement), kStatementPoints);
     }
 }
 
