@@ -147,17 +147,17 @@ const std::u16string& CalibrationSheet::UncertaintyNote() const {
 }
 
 std::optional<double> CalibrationSheet::ShownUncertainty(std::size_t row, Phase phase) const {
-    const std::optional<PointUncertainty>& point = RowUncertainty(rows_[row], phase);
-    return point ? std::optional(ShownUncertaintyPercent(point->percentOfSpan)) : std::nullopt;
+    return RowUncertainty(rows_[row], phase).shownPercent;
 }
 
 std::optional<Decision> CalibrationSheet::PhaseDecision(Phase phase) const {
-    if (!Tolerance()) {
+    const std::optional<double> tolerance = Tolerance();
+    if (!tolerance) {
         return std::nullopt;
     }
     std::vector<std::optional<Decision>> decisions;
     for (const Row& row : rows_) {
-        decisions.push_back(RowDecision(row, phase));
+        decisions.push_back(RowDecision(row, phase, RowError(row, phase), *tolerance));
     }
     return mirelon::PhaseDecision(decisions);
 }
@@ -193,36 +193,39 @@ void CalibrationSheet::ForgetUncertainties() {
     }
 }
 
-const std::optional<PointUncertainty>& CalibrationSheet::RowUncertainty(const Row& row, Phase phase) const {
-    std::optional<std::optional<PointUncertainty>>& kept = row.uncertainty[PhaseIndex(phase)];
+const CalibrationSheet::RowUncertaintyKept& CalibrationSheet::RowUncertainty(const Row& row,
+                                                                             Phase phase) const {
+    std::optional<RowUncertaintyKept>& kept = row.uncertainty[PhaseIndex(phase)];
     if (!kept) {
         if (!row.inputAtOutput) {
             const MeasurementReading applied = ReadMeasurement(AppliedText(row));
             row.inputAtOutput = applied.IsNumber() ? Budget().InputAtOutput(applied.value) : std::nullopt;
         }
-        kept =
-            *row.inputAtOutput ? Budget().Point(**row.inputAtOutput, RowReading(row, phase)) : std::nullopt;
+        kept.emplace();
+        if (*row.inputAtOutput) {
+            kept->point = Budget().Point(**row.inputAtOutput, RowReading(row, phase));
+        }
+        if (kept->point) {
+            kept->shownPercent = ShownUncertaintyPercent(kept->point->percentOfSpan);
+        }
     }
     return *kept;
 }
 
-std::optional<Decision> CalibrationSheet::RowDecision(const Row& row, Phase phase) const {
-    const std::optional<double> tolerance = Tolerance();
-    const std::optional<double> error = RowError(row, phase);
-    if (!tolerance || !error) {
+std::optional<Decision> CalibrationSheet::RowDecision(const Row& row, Phase phase,
+                                                      std::optional<double> error, double tolerance) const {
+    if (!error) {
         return std::nullopt;
     }
-    const std::optional<PointUncertainty>& point = RowUncertainty(row, phase);
-    return Decide(rule_, *error, *tolerance,
-                  point ? std::optional(ShownUncertaintyPercent(point->percentOfSpan)) : std::nullopt);
+    return Decide(rule_, *error, tolerance, RowUncertainty(row, phase).shownPercent);
 }
 
 SheetCell CalibrationSheet::UncertaintyCell(const Row& row, Phase phase) const {
-    const std::optional<PointUncertainty>& point = RowUncertainty(row, phase);
-    if (!point) {
+    const std::optional<double> shown = RowUncertainty(row, phase).shownPercent;
+    if (!shown) {
         return {};
     }
-    return {UncertaintyText(ShownUncertaintyPercent(point->percentOfSpan), separators_), CellMark::None};
+    return {UncertaintyText(*shown, separators_), CellMark::None};
 }
 
 void CalibrationSheet::SetDriftReference(std::optional<CheckErrors> previousAsLeft) {
@@ -363,11 +366,13 @@ std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
         return std::nullopt;
     }
     std::vector<std::optional<double>> errors;
+    std::vector<std::optional<Decision>> decisions;
     for (const Row& row : rows_) {
         errors.push_back(RowError(row, phase));
+        decisions.push_back(RowDecision(row, phase, errors.back(), *tolerance));
     }
     std::optional<Verdict> verdict = Judge(errors, *tolerance);
-    if (const std::optional<Decision> decision = PhaseDecision(phase); verdict && decision) {
+    if (const std::optional<Decision> decision = mirelon::PhaseDecision(decisions); verdict && decision) {
         verdict->conforming = Passes(*decision);
     }
     return verdict;
@@ -437,7 +442,9 @@ SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
     if (!error) {
         return {};
     }
-    const std::optional<Decision> decision = RowDecision(row, phase);
+    const std::optional<double> tolerance = Tolerance();
+    const std::optional<Decision> decision =
+        tolerance ? RowDecision(row, phase, error, *tolerance) : std::nullopt;
     const bool fails = decision && !Passes(*decision);
     return {ErrorText(*error), fails ? CellMark::OutOfTolerance : CellMark::None};
 }

@@ -147,18 +147,24 @@ public:
     std::u16string NumberTextOf(double value) const;
 
 private:
+    struct RowUncertaintyKept {
+        std::optional<PointUncertainty> point;
+        std::optional<double> shownPercent;
+    };
     struct Row {
         SetPoint point;
         std::optional<std::u16string> applied; // none while on the set point
         std::array<std::u16string, 2> readings;
         // Worked out at first need after a change: the row's u_in,out, then each phase's point.
         mutable std::optional<std::optional<double>> inputAtOutput = {};
-        mutable std::array<std::optional<std::optional<PointUncertainty>>, 2> uncertainty = {};
+        mutable std::array<std::optional<RowUncertaintyKept>, 2> uncertainty = {};
     };
     const UncertaintyBudget& Budget() const;
     void ForgetUncertainties();
-    const std::optional<PointUncertainty>& RowUncertainty(const Row& row, Phase phase) const;
-    std::optional<Decision> RowDecision(const Row& row, Phase phase) const;
+    const RowUncertaintyKept& RowUncertainty(const Row& row, Phase phase) const;
+    // None without a shown error.
+    std::optional<Decision> RowDecision(const Row& row, Phase phase, std::optional<double> error,
+                                        double tolerance) const;
     SheetCell UncertaintyCell(const Row& row, Phase phase) const;
     std::optional<double> Expected(const Row& row) const;
     const std::u16string& RowReading(const Row& row, Phase phase) const;
