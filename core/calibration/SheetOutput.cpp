@@ -4,6 +4,8 @@
 #include "calibration/ShownErrorText.h"
 #include "uncertainty/ShownUncertainty.h"
 
+#include <algorithm>
+
 namespace mirelon {
 
 namespace {
@@ -175,6 +177,11 @@ SheetOutput AsFoundOnly(SheetOutput output) {
     output.afterHysteresis = {};
     output.afterRatio.clear();
     return output;
+}
+
+bool ShowsUncertainty(const SheetOutput& output) {
+    return std::find(output.columns.begin(), output.columns.end(), SheetColumn::UncertaintyBefore) !=
+           output.columns.end();
 }
 
 std::u16string RuleLine(DecisionRule rule) {

@@ -134,6 +134,9 @@ struct SheetOutput {
     std::u16string issueDate; // this copy's, in French; empty outside the records
 };
 
+// Whether the table has the U columns: the standard specifies a function.
+bool ShowsUncertainty(const SheetOutput& output);
+
 // "Règle de décision : Bande de garde (w = U) (conforme si |écart| ≤ tolérance − U)".
 std::u16string RuleLine(DecisionRule rule);
 

@@ -46,11 +46,30 @@ void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, Verdict
             rows.push_back(HysteresisRow(*hysteresis));
         }
     }
+    for (const std::u16string* line : {&output.beforeRatio, &output.afterRatio, &output.uncertaintyNote}) {
+        if (!line->empty()) {
+            rows.push_back(TextRow({*line}));
+        }
+    }
+    // Simple acceptance without any U is what every sheet meant before rules: it needs no saying.
+    if (ShowsUncertainty(output) || output.rule != DecisionRule::Simple) {
+        rows.push_back(TextRow({RuleLine(output.rule)}));
+    }
 }
 
+// The conditions, then the instrument's identity and the standard's traceability where given.
 void AppendConditions(std::vector<SheetRow>& rows, const SheetOutput& output) {
     for (const CaptionedText& line : ConditionLines(output)) {
         rows.push_back(TextRow({line.caption, line.text}));
+    }
+    for (const auto& [caption, text] : {std::pair{kCustomerCaption, &output.customer},
+                                        {kManufacturerCaption, &output.manufacturer},
+                                        {kModelCaption, &output.model},
+                                        {kSerialNumberCaption, &output.serialNumber},
+                                        {kTraceabilityCaption, &output.traceability}}) {
+        if (!text->empty()) {
+            rows.push_back(TextRow({caption, *text}));
+        }
     }
 }
 
