@@ -64,13 +64,8 @@ void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
 
 // The ratios, why no U is given, the rule and what the uncertainty and the results stand for.
 void WriteDecisionBasis(PdfPage& page, const SheetOutput& output) {
-    for (const std::u16string* ratio : {&output.beforeRatio, &output.afterRatio}) {
-        if (!ratio->empty()) {
-            page.Text(ToQString(*ratio), kStatementPoints);
-        }
-    }
-    if (!output.uncertaintyNote.empty()) {
-        page.Text(ToQString(output.uncertaintyNote), kStatementPoints);
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        page.Text(ToQString(line), kStatementPoints);
     }
     page.Text(ToQString(RuleLine(output.rule)), kStatementPoints);
     if (GivesUncertainty(output)) {

@@ -184,6 +184,20 @@ bool ShowsUncertainty(const SheetOutput& output) {
            output.columns.end();
 }
 
+std::vector<std::u16string> UncertaintyLines(const SheetOutput& output) {
+    std::vector<std::u16string> lines;
+    for (const std::u16string* line : {&output.beforeRatio, &output.afterRatio, &output.uncertaintyNote}) {
+        if (!line->empty()) {
+            lines.push_back(*line);
+        }
+    }
+    return lines;
+}
+
+bool RuleGoesWithoutSaying(const SheetOutput& output) {
+    return output.rule == DecisionRule::Simple && !ShowsUncertainty(output);
+}
+
 std::u16string RuleLine(DecisionRule rule) {
     std::u16string definition;
     switch (rule) {

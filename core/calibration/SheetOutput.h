@@ -136,6 +136,12 @@ struct SheetOutput {
 
 // Whether the table has the U columns: the standard specifies a function.
 bool ShowsUncertainty(const SheetOutput& output);
+// What every output says beneath the verdicts of the uncertainty: each phase's ratio and why no U
+// is given.
+std::vector<std::u16string> UncertaintyLines(const SheetOutput& output);
+// Simple acceptance without any U is what every sheet meant before rules: the copies and the window
+// leave it unsaid; the certificate names its rule always.
+bool RuleGoesWithoutSaying(const SheetOutput& output);
 
 // "Règle de décision : Bande de garde (w = U) (conforme si |écart| ≤ tolérance − U)".
 std::u16string RuleLine(DecisionRule rule);

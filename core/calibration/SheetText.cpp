@@ -46,13 +46,10 @@ void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, Verdict
             rows.push_back(HysteresisRow(*hysteresis));
         }
     }
-    for (const std::u16string* line : {&output.beforeRatio, &output.afterRatio, &output.uncertaintyNote}) {
-        if (!line->empty()) {
-            rows.push_back(TextRow({*line}));
-        }
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        rows.push_back(TextRow({line}));
     }
-    // Simple acceptance without any U is what every sheet meant before rules: it needs no saying.
-    if (ShowsUncertainty(output) || output.rule != DecisionRule::Simple) {
+    if (!RuleGoesWithoutSaying(output)) {
         rows.push_back(TextRow({RuleLine(output.rule)}));
     }
 }

@@ -297,6 +297,10 @@ void TestStandards::aSpecifiedStandardAndARuleReachTheCertificate() {
     f.ChooseFirstStandard();
     // The U columns come with the specified standard, after each error column.
     QCOMPARE(f.Header(kBefore + 2), QStringLiteral("U (%)"));
+    QVERIFY(f.InSheet<QLabel>("Lbl_Uncertainty")
+                ->text()
+                .contains(QStringLiteral("Règle de décision : Non binaire")));
+    QVERIFY(f.InSheet<QLabel>("Lbl_Uncertainty")->text().contains(QStringLiteral("TUR avant réglage : ")));
     f.errors.AnswerQuestionsWith(QMessageBox::Yes);
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
     QCOMPARE(
