@@ -49,7 +49,7 @@ void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
     if (!Closed(output)) {
         return;
     }
-    QStringList laboratory{ToQString(output.laboratoryName.empty() ? kNoStandard : output.laboratoryName)};
+    QStringList laboratory{ToQString(output.laboratoryName.empty() ? kNotGiven : output.laboratoryName)};
     laboratory << ToQString(output.laboratoryAddress).split(u'\n', Qt::SkipEmptyParts);
     page.Text(ToQString(kLaboratoryCaption) + QStringLiteral(" : ") + laboratory.join(QStringLiteral(", ")));
     QStringList item;
@@ -57,7 +57,7 @@ void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
                                         {kManufacturerCaption, &output.manufacturer},
                                         {kModelCaption, &output.model},
                                         {kSerialNumberCaption, &output.serialNumber}}) {
-        item << Captioned(caption, text->empty() ? kNoStandard : *text);
+        item << Captioned(caption, text->empty() ? kNotGiven : *text);
     }
     page.Text(item.join(QStringLiteral("    ")));
 }

@@ -28,8 +28,10 @@ inline constexpr std::u16string_view kStandardCaption = u"Étalon";
 inline constexpr std::u16string_view kAmbientTemperatureCaption = u"Température ambiante (°C)";
 inline constexpr std::u16string_view kHumidityCaption = u"Humidité (%)";
 inline constexpr std::u16string_view kProcedureCaption = u"Procédure";
-// What a closed record names in place of a standard it was closed without.
-inline constexpr std::u16string_view kNoStandard = u"non renseigné";
+// What a certificate prints for an item not given: a standard a record was closed without, the
+// laboratory, the customer, the make, the model or the serial number.
+inline constexpr std::u16string_view kNotGiven = u"non renseigné";
+inline constexpr std::u16string_view kNoStandard = kNotGiven;
 inline constexpr std::u16string_view kCorrectsCaption = u"Corrige le relevé n°";
 inline constexpr std::u16string_view kCorrectionReasonCaption = u"Motif de la correction";
 inline constexpr std::u16string_view kLaboratoryCaption = u"Laboratoire";
