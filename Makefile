@@ -16,7 +16,7 @@ CMAKE_FLAGS ?=
 configure_preset = cmake --preset $(1) -DMIRELON_WERROR=$(WERROR) $(2) >/dev/null
 build_preset = cmake --build --preset $(1) -j $(JOBS)$(if $(2), --target $(2))
 
-.PHONY: bootstrap configure build run test test-xvfb bench screenshot screenshots package package-check sanitize \
+.PHONY: bootstrap configure build run test test-xvfb bench bench-plant screenshot screenshots package package-check sanitize \
 	sanitize-core fuzz-build fuzz fuzz-smoke random-use format format-check clean
 
 bootstrap:
@@ -43,6 +43,12 @@ test-xvfb: build
 
 bench: build
 	@scripts/postgres-test-cluster scripts/run-bench build
+
+# The records benchmarks once more on a plant's register, 100,000 instruments and 1,000,000 records,
+# every record sealed as the program seals it: minutes on a file, far longer on the server, where
+# each seal is several round trips. Not part of CI's run.
+bench-plant: build
+	@scripts/postgres-test-cluster scripts/run-bench build --plant
 
 screenshot: build
 	@QT_QPA_PLATFORM=offscreen build/app/mirelon_screenshot build/mirelon.png

@@ -2,26 +2,78 @@
 #include "RecordsBenchData.h"
 
 #include "calibration/LoopCheck.h"
+#include "checks/RecordChain.h"
+#include "checks/RecordDigest.h"
 #include "database/RecordsDatabase.h"
 #include "database/ServerConnection.h"
 #include "database/Sql.h"
+#include "database/SqlEngine.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace mirelon;
 
 namespace {
 
-void Run(const QSqlDatabase& db, const QString& statement) {
-    Sql(db, statement).Run();
+BenchSizes& Sizes() {
+    static BenchSizes sizes;
+    return sizes;
 }
 
-// Every set point of the four point choices (5, 9, 11 or 21 points), from the loop check itself.
+// Takes the register's own options out of the command line, leaving the benchmark library's.
+void ReadSizes(int& argc, char** argv) {
+    const std::pair<const char*, int*> options[] = {{"--bench_instruments=", &Sizes().instruments},
+                                                    {"--bench_records=", &Sizes().records},
+                                                    {"--bench_points=", &Sizes().points}};
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        bool ours = false;
+        for (const auto& [prefix, value] : options) {
+            if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
+                *value = std::max(0, QByteArray(argv[i] + std::strlen(prefix)).toInt());
+                ours = true;
+            }
+        }
+        if (!ours) {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    Sizes().instruments = std::max(1, Sizes().instruments);
+}
+
+void Run(const QSqlDatabase& db, const QString& statement) {
+    RunStatement(db, statement);
+}
+
+// The pieces of the generator's statements each engine writes in its own way.
+struct Dialect {
+    QString numbers; // a source of the rows i = 1 .. %1
+    QString padded;  // the number %1 written on five digits at least
+    QString tenths;  // %1 written with one decimal
+    QString prefix;  // what the statement that reads `numbers` starts with
+};
+
+Dialect DialectOf(const QSqlDatabase& db) {
+    if (EngineOf(db) == SqlEngine::Postgres) {
+        return {QStringLiteral("generate_series(1, %1) AS n(i)"),
+                QStringLiteral("lpad(CAST(%1 AS TEXT), greatest(5, length(CAST(%1 AS TEXT))), '0')"),
+                QStringLiteral("CAST(round(CAST(%1 AS NUMERIC), 1) AS TEXT)"), QString()};
+    }
+    return {QStringLiteral("n WHERE i <= %1"), QStringLiteral("substr('0000' || %1, -max(5, length(%1)))"),
+            QStringLiteral("printf('%.1f', %1)"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")};
+}
+
+// Every set point of the point choices (5 or 11 points, one way or round trip), from the loop check.
 void FillSetPoints(const QSqlDatabase& db) {
     Run(db, QStringLiteral("CREATE TEMP TABLE bench_set_points (points INTEGER, round_trip INTEGER, "
                            "percent REAL, descending INTEGER, position INTEGER)"));
@@ -32,9 +84,9 @@ void FillSetPoints(const QSqlDatabase& db) {
             int position = 0;
             for (const SetPoint& point : SetPoints(points, roundTrip)) {
                 insert.Bind(QStringLiteral(":points"), points == CheckPoints::Five ? 5 : 11)
-                    .Bind(QStringLiteral(":roundTrip"), roundTrip)
+                    .Bind(QStringLiteral(":roundTrip"), roundTrip ? 1 : 0)
                     .Bind(QStringLiteral(":percent"), point.percent)
-                    .Bind(QStringLiteral(":descending"), point.descending)
+                    .Bind(QStringLiteral(":descending"), point.descending ? 1 : 0)
                     .Bind(QStringLiteral(":position"), position++)
                     .Run();
             }
@@ -42,64 +94,91 @@ void FillSetPoints(const QSqlDatabase& db) {
     }
 }
 
-void AddInstruments(const QSqlDatabase& db) {
-    Run(db,
-        QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "INSERT INTO register_instruments (id, tag, description, location, input_min, input_max, "
-            "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, round_trip, "
-            "interval_months, search_text) "
-            "SELECT i, printf('PT-%05d', i), printf('Transmetteur de pression zone %d', i % 37), 'Atelier', "
-            "4, 20, 'mA', 0, 250, 'bar', 0.5, CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END, i % 2, 12, "
-            "lower(printf('pt-%05d transmetteur de pression zone %d', i, i % 37)) FROM n")
-            .arg(kBenchInstruments));
+void AddInstruments(const QSqlDatabase& db, const Dialect& dialect) {
+    const int count = Sizes().instruments;
+    const QString points = Sizes().points == 0 ? QStringLiteral("CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END")
+                                               : QString::number(Sizes().points == 5 ? 5 : 11);
+    Run(db, (dialect.prefix.isEmpty() ? QString() : dialect.prefix.arg(count)) +
+                QStringLiteral(
+                    "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
+                    "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, "
+                    "round_trip, interval_months, search_text) "
+                    "SELECT 'PT-' || %1, 'Transmetteur de pression zone ' || CAST(i % 37 AS TEXT), "
+                    "'Atelier', 4, 20, 'mA', 0, 250, 'bar', 0.5, %2, i % 2, 12, "
+                    "'pt-' || %1 || ' transmetteur de pression zone ' || CAST(i % 37 AS TEXT) FROM %3")
+                    .arg(dialect.padded.arg(QStringLiteral("i")), points, dialect.numbers.arg(count)));
 }
 
-// One check of every instrument, closed in the given year. Errors stay within tolerance.
-void AddRound(const QSqlDatabase& db, int year) {
+// The drafts of one round, one for each of the first `count` instruments, sealed one at a time in
+// the chain's order (the report numbers of the year), as closings seal them. Errors stay within
+// tolerance.
+void AddRound(const QSqlDatabase& db, const Dialect& dialect, int year, int count, QString& lastDigest) {
     const QString closedAt = QStringLiteral("%1-06-15T10:00:00+02:00").arg(year);
-    Run(db, QStringLiteral(
-                "INSERT INTO calibration_records (instrument_id, started_at, technician, "
-                "tolerance_percent_span, tag, description, location, input_min, input_max, input_unit, "
-                "output_min, output_max, output_unit, points, round_trip) "
-                "SELECT id, '%1', 'A. Roux', tolerance_percent_span, tag, description, location, "
-                "input_min, input_max, input_unit, output_min, output_max, output_unit, points, round_trip "
-                "FROM register_instruments")
-                .arg(closedAt));
+    Sql(db, QStringLiteral("INSERT INTO calibration_records (instrument_id, started_at, technician, "
+                           "tolerance_percent_span, tag, description, location, input_min, input_max, "
+                           "input_unit, output_min, output_max, output_unit, points, round_trip) "
+                           "SELECT id, :closedAt, 'A. Roux', tolerance_percent_span, tag, description, "
+                           "location, input_min, input_max, input_unit, output_min, output_max, output_unit, "
+                           "points, round_trip FROM register_instruments WHERE id <= :count"))
+        .Bind(QStringLiteral(":closedAt"), closedAt)
+        .Bind(QStringLiteral(":count"), count)
+        .Run();
     Run(db,
-        QStringLiteral(
-            "INSERT INTO record_points (record_id, set_point_percent, descending, position, applied_input, "
-            "expected_output, as_found_text, as_found, as_found_error, as_left_text, as_left, as_left_error) "
-            "SELECT r.id, s.percent, s.descending, s.position, 4 + s.percent * 0.16, s.percent * 2.5, "
-            "printf('%.1f', s.percent * 2.5 + 0.3), s.percent * 2.5 + 0.3, 0.12, "
-            "printf('%.1f', s.percent * 2.5 + 0.1), s.percent * 2.5 + 0.1, 0.04 "
-            "FROM calibration_records r JOIN bench_set_points s "
-            "ON s.points = r.points AND s.round_trip = r.round_trip WHERE r.status = 'draft'"));
-    Run(db,
-        QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = printf('%1-%05d', "
-                       "instrument_id), closed_at = '%2', as_found_conforming = 1, largest_as_found = 0.12, "
-                       "as_left_conforming = 1, largest_as_left = 0.04 WHERE status = 'draft'")
-            .arg(year)
-            .arg(closedAt));
+        QStringLiteral("INSERT INTO record_points (record_id, set_point_percent, descending, position, "
+                       "applied_input, expected_output, as_found_text, as_found, as_found_error, "
+                       "as_left_text, as_left, as_left_error) "
+                       "SELECT r.id, s.percent, s.descending, s.position, 4 + s.percent * 0.16, "
+                       "s.percent * 2.5, %1, s.percent * 2.5 + 0.3, 0.12, %2, s.percent * 2.5 + 0.1, 0.04 "
+                       "FROM calibration_records r JOIN bench_set_points s "
+                       "ON s.points = r.points AND s.round_trip = r.round_trip WHERE r.status = 'draft'")
+            .arg(dialect.tenths.arg(QStringLiteral("s.percent * 2.5 + 0.3")),
+                 dialect.tenths.arg(QStringLiteral("s.percent * 2.5 + 0.1"))));
+    Sql(db, QStringLiteral("UPDATE calibration_records SET report_number = :year || '-' || %1, "
+                           "closed_at = :closedAt, as_found_conforming = 1, largest_as_found = 0.12, "
+                           "as_left_conforming = 1, largest_as_left = 0.04 WHERE status = 'draft'")
+                .arg(dialect.padded.arg(QStringLiteral("instrument_id"))))
+        .Bind(QStringLiteral(":year"), QString::number(year))
+        .Bind(QStringLiteral(":closedAt"), closedAt)
+        .Run();
+    Sql drafts(db, QStringLiteral("SELECT id FROM calibration_records WHERE status = 'draft' ORDER BY id"));
+    drafts.Run();
+    std::vector<qint64> ids;
+    while (drafts.Next()) {
+        ids.push_back(drafts.Value(0).toLongLong());
+    }
+    for (const qint64 id : ids) {
+        lastDigest = SealRecord(db, id, lastDigest);
+    }
 }
 
-QString Generate(const QString& path) {
+void Generate(const QSqlDatabase& db) {
+    const Dialect dialect = DialectOf(db);
+    WriteTransaction transaction(db);
+    FillSetPoints(db);
+    AddInstruments(db, dialect);
+    const BenchSizes& sizes = Sizes();
+    const int rounds = (sizes.records + sizes.instruments - 1) / sizes.instruments;
+    const int lastYear = 2025;
+    QString lastDigest = kChainStart;
+    for (int round = 0; round < rounds; ++round) {
+        AddRound(db, dialect, lastYear - rounds + 1 + round,
+                 std::min(sizes.instruments, sizes.records - round * sizes.instruments), lastDigest);
+    }
+    Sql(db, QStringLiteral("UPDATE register_instruments SET last_calibrated = :closedAt, next_due = :due, "
+                           "last_conforming = 1 WHERE id IN (SELECT instrument_id FROM calibration_records)"))
+        .Bind(QStringLiteral(":closedAt"), QStringLiteral("%1-06-15T10:00:00+02:00").arg(lastYear))
+        .Bind(QStringLiteral(":due"), QStringLiteral("%1-06-15").arg(lastYear + 1))
+        .Run();
+    Run(db, QStringLiteral("DROP TABLE bench_set_points"));
+    transaction.Commit();
+}
+
+QString GenerateFile(const QString& path) {
     RecordsDatabase records(path);
     const QSqlDatabase db = records.Connection();
     // The bulk writes touch every index at once: a cache of the whole file keeps them in memory.
-    Run(db, QStringLiteral("PRAGMA cache_size = -400000"));
-    WriteTransaction transaction(db);
-    FillSetPoints(db);
-    AddInstruments(db);
-    const int lastYear = 2025;
-    for (int round = 0; round < kBenchChecksPerInstrument; ++round) {
-        AddRound(db, lastYear - kBenchChecksPerInstrument + 1 + round);
-    }
-    Run(db, QStringLiteral("UPDATE register_instruments SET last_calibrated = '%1-06-15T10:00:00+02:00', "
-                           "next_due = '%2-06-15', last_conforming = 1")
-                .arg(lastYear)
-                .arg(lastYear + 1));
-    transaction.Commit();
+    Run(db, QStringLiteral("PRAGMA cache_size = -1000000"));
+    Generate(db);
     return path;
 }
 
@@ -130,26 +209,20 @@ private:
     QString name_;
 };
 
+// The server plans from its statistics, which its autovacuum would gather in time; the program never
+// gathers them on a file.
 QString GenerateOnServer(const QString& uri) {
     RecordsDatabase records(uri);
-    const QSqlDatabase db = records.Connection();
-    WriteTransaction transaction(db);
-    Run(db,
-        QStringLiteral(
-            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
-            "input_unit, output_min, output_max, output_unit, tolerance_percent_span, points, round_trip, "
-            "interval_months, search_text, last_calibrated, next_due, last_conforming) "
-            "SELECT 'PT-' || lpad(i::text, 5, '0'), 'Transmetteur de pression zone ' || (i % 37), "
-            "'Atelier', 4, 20, 'mA', 0, 250, 'bar', 0.5, CASE WHEN i % 4 < 2 THEN 5 ELSE 11 END, i % 2, "
-            "12, 'pt-' || lpad(i::text, 5, '0') || ' transmetteur de pression zone ' || (i % 37), "
-            "'2025-06-15T10:00:00+02:00', '2026-06-15', 1 FROM generate_series(1, %1) AS i")
-            .arg(kBenchInstruments));
-    transaction.Commit();
-    RunStatement(db, QStringLiteral("ANALYZE"));
+    Generate(records.Connection());
+    RunStatement(records.Connection(), QStringLiteral("ANALYZE"));
     return uri;
 }
 
 } // namespace
+
+const BenchSizes& BenchRegisterSizes() {
+    return Sizes();
+}
 
 const QString& BenchServerRegister() {
     static const QString server = qEnvironmentVariable("MIRELON_BENCH_POSTGRES");
@@ -161,17 +234,20 @@ const QString& BenchServerRegister() {
 
 const QString& BenchRegisterPath() {
     static QTemporaryDir folder;
-    static const QString path = Generate(folder.filePath(QStringLiteral("registre.sqlite")));
+    static const QString path = GenerateFile(folder.filePath(QStringLiteral("registre.sqlite")));
     return path;
 }
 
-int RunRecordsBenchmarks(int argc, char** argv) {
+int RunRecordsBenchmarks(int argc, char** argv, bool onServerToo) {
+    ReadSizes(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     BenchRegisterPath();
-    BenchServerRegister();
+    if (onServerToo) {
+        BenchServerRegister();
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Speed of the records on a register of 10,000 instruments and 100,000 closed checks: saving one
-// typed reading, the register's list up to its first rows, filtering it as the user types, and
-// closing a check. Saving and the first rows run on a PostgreSQL server too, when
+// Speed of the records on the bench register (RecordsBenchData.h, 10,000 instruments and 100,000 sealed
+// checks by default): saving one typed reading, the register's list up to its first rows, filtering it as the
+// user types, and closing a check. Saving, the first rows and filtering run on a PostgreSQL server too, when
 // MIRELON_BENCH_POSTGRES names one.
 #include "RecordsBenchData.h"
 
@@ -38,7 +38,7 @@ void BM_SaveTypedReading(benchmark::State& state, Location location) {
     }
     RecordsDatabase db(location());
     DraftRecords drafts(db);
-    RecordKey key = drafts.OpenDraft(kBenchInstruments / 2).key;
+    RecordKey key = drafts.OpenDraft(BenchRegisterSizes().instruments / 2).key;
     const QString texts[] = {QStringLiteral("125.3"), QStringLiteral("124,8")};
     int typed = 0;
     for (auto _ : state) {
@@ -95,8 +95,11 @@ void BM_CheckEveryPage(benchmark::State& state) {
 BENCHMARK(BM_CheckEveryPage)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the search typed one character further, on tags and on designations, then erased.
-void BM_FilterKeystroke(benchmark::State& state) {
-    RecordsDatabase db(BenchRegisterPath());
+void BM_FilterKeystroke(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
     InstrumentListModel model(db);
     model.Refresh();
     QStringList keystrokes;
@@ -113,7 +116,26 @@ void BM_FilterKeystroke(benchmark::State& state) {
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
+
+// The keystrokes of a rare match, which few instruments contain: a tag typed to its last digits.
+void BM_FilterRareKeystroke(benchmark::State& state, Location location) {
+    if (Skipped(state, location)) {
+        return;
+    }
+    RecordsDatabase db(location());
+    InstrumentListModel model(db);
+    model.Refresh();
+    const QString keystrokes[] = {QStringLiteral("PT-042"), QStringLiteral("PT-0421")};
+    int next = 0;
+    for (auto _ : state) {
+        model.SetFilterText(keystrokes[next++ % 2]);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK_CAPTURE(BM_FilterRareKeystroke, file, &BenchRegisterPath)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterRareKeystroke, server, &BenchServerRegister)->Unit(benchmark::kMillisecond);
 
 // Closing a filled check at the end of the register's closed ones: the chain's last digest found,
 // the record's canonical text read back and sealed. Filling the draft is not measured.
@@ -129,7 +151,7 @@ void BM_CloseRecord(benchmark::State& state) {
     qint64 instrument = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Record draft = drafts.OpenDraft(++instrument % kBenchInstruments + 1);
+        const Record draft = drafts.OpenDraft(++instrument % BenchRegisterSizes().instruments + 1);
         RecordKey key = draft.key;
         std::vector<DraftChange> changes{TechnicianChange{QStringLiteral("A. Roux")},
                                          StandardChange{standard}};
@@ -148,5 +170,5 @@ BENCHMARK(BM_CloseRecord)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return RunRecordsBenchmarks(argc, argv);
+    return RunRecordsBenchmarks(argc, argv, true);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Speed of the register window offscreen on a register of 10,000 instruments: opening it until its
+// Speed of the register window offscreen on the bench register (RecordsBenchData.h): opening it until its
 // first rows are painted, and one keystroke in "Rechercher" with the repaint of the list it filters.
 #include "RecordsBenchData.h"
 
@@ -72,5 +72,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    return RunRecordsBenchmarks(argc, argv);
+    return RunRecordsBenchmarks(argc, argv, false);
 }

@@ -206,6 +206,20 @@ SheetOutput CheckSession::ExportedOutput() const {
     return output;
 }
 
+std::optional<QString> CheckSession::ExportRefusal() {
+    std::optional<QString> altered;
+    if (!WithRecords([&] { altered = draft_.AlteredForExport(); })) {
+        // Said already: the records could not be read to vouch for it.
+        return QString();
+    }
+    if (altered) {
+        emit stateChanged();
+        return QStringLiteral("Le relevé n° « %1 » n'est pas imprimé : %2")
+            .arg(draft_.ReportNumber(), *altered);
+    }
+    return std::nullopt;
+}
+
 QString CheckSession::ExportTime() const {
     return draft_.Closed() ? IsoText(draft_.ClosedAt()) : clock_();
 }

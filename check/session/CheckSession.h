@@ -89,6 +89,10 @@ public:
     // as the file keeps it, else the clock's.
     SheetOutput ExportedOutput() const;
     QString ExportTime() const;
+    // Why the record shown may not be exported: a closed record altered since its closing, or whose
+    // chain no longer holds (then marked altered), or empty when the records could not be read to
+    // vouch for it (the fault was shown); nothing otherwise.
+    std::optional<QString> ExportRefusal();
 
 signals:
     // Around a change of the sheet's rows or columns.

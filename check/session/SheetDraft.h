@@ -58,6 +58,12 @@ public:
     const QString& Tag() const;
     const QString& ReportNumber() const;
     QDateTime ClosedAt() const;
+    // Why the closed record shown is no longer genuine ("contenu modifié", "chaîne interrompue"), as
+    // found so far: its content when it was loaded, its chain too once it was to be exported; nothing
+    // for a draft or a record that holds.
+    const std::optional<QString>& Altered() const { return altered_; }
+    // The same once the chain up to the record is checked too. May throw RecordsFault.
+    const std::optional<QString>& AlteredForExport();
 
     // A change committed again replaces the refused one typed into the same place.
     void Add(const DraftChange& change);
@@ -88,6 +94,7 @@ private:
     std::optional<Record> record_;
     std::deque<DraftChange> pending_;
     std::vector<DraftChange> refused_;
+    std::optional<QString> altered_;
 };
 
 } // namespace mirelon

@@ -169,29 +169,43 @@ void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fi
 }
 } // namespace
 
-QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    Sql head(db, QStringLiteral("SELECT %1, %2 FROM calibration_records r "
-                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
-                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields)));
-    head.Bind(QStringLiteral(":id"), recordId).Run();
-    if (!head.Next()) {
+CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
+    : head_(db, QStringLiteral("SELECT %1, %2, r.status FROM calibration_records r "
+                               "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
+                    .arg(Columns(kRecordFields), Columns(kLaterRecordFields))),
+      // Every stored point, those the record no longer shows last.
+      points_(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
+                                 "ORDER BY position IS NULL, position, set_point_percent, descending")
+                      .arg(Columns(kPointFields), Columns(kLaterPointFields))) {}
+
+QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, Status status) {
+    head_.Bind(QStringLiteral(":id"), recordId).Run();
+    if (!head_.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
     }
     QByteArray text("mirelon-record-v1\n");
-    AppendLines(text, head, kRecordFields);
-    AppendHeldLines(text, head, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
-    // Every stored point, those the record no longer shows last.
-    Sql points(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
-                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
-                       .arg(Columns(kPointFields), Columns(kLaterPointFields)));
-    points.Bind(QStringLiteral(":id"), recordId).Run();
-    for (int n = 1; points.Next(); ++n) {
+    AppendLines(text, head_, kRecordFields);
+    AppendHeldLines(text, head_, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
+    // Every closed record was sealed closed, so a closed one's text has no such line and keeps the
+    // digest it was given before the status was part of the text; one set back to draft no longer
+    // matches its digest.
+    const QString stored =
+        head_.Value(static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields))).toString();
+    if (status == Status::AsStored && stored != QStringLiteral("closed")) {
+        text += "status=" + Escaped(stored) + '\n';
+    }
+    points_.Bind(QStringLiteral(":id"), recordId).Run();
+    for (int n = 1; points_.Next(); ++n) {
         text += "point=" + QByteArray::number(n) + '\n';
-        AppendLines(text, points, kPointFields);
-        AppendHeldLines(text, points, kLaterPointFields, static_cast<int>(std::size(kPointFields)));
+        AppendLines(text, points_, kPointFields);
+        AppendHeldLines(text, points_, kLaterPointFields, static_cast<int>(std::size(kPointFields)));
     }
     text += "previous_digest=" + Escaped(previousDigest) + '\n';
     return text;
+}
+
+QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
+    return CanonicalTexts(db).Of(recordId, previousDigest);
 }
 
 QString TextDigest(const QByteArray& canonicalText) {

@@ -91,11 +91,13 @@ bool InspectReadOnly(const QString& path, int newestVersion) {
     return true;
 }
 
-void CheckEveryPage(const QString& path) {
+bool CheckEveryPage(const QString& path) {
     const ReadOnlyConnection connection(path);
     if (const std::optional<QString> damage = PageDamage(Opened(connection, path))) {
         NoteDamage(path, *damage);
+        return false;
     }
+    return true;
 }
 
 } // namespace mirelon

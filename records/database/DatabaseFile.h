@@ -19,7 +19,7 @@ void CreateIfMissing(const QString& path);
 bool InspectReadOnly(const QString& path, int newestVersion);
 
 // Reads every page on a read-only connection of its own and notes the file damaged (FileDamage.h)
-// when one is. Throws only when the file cannot be read at all.
-void CheckEveryPage(const QString& path);
+// when one is; returns whether every page is sound. Throws only when the file cannot be read at all.
+bool CheckEveryPage(const QString& path);
 
 } // namespace mirelon

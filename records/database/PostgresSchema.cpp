@@ -4,6 +4,7 @@
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
+#include "database/SearchIndexStep.h"
 
 namespace mirelon {
 
@@ -219,13 +220,46 @@ const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
 };
 
-// Version 7: what a certificate states beyond the check itself. Each standard's specification and
+// Version 7 (SearchIndexStep.h): the index of the register's search.
+const SchemaStep& kVersion7 = PostgresSearchIndexStep();
+
+// Version 8: a session's own objects never stand in for ours, and who changed a record is the
+// server's word. Every function of the schema runs with the schema it was made in first and the
+// session's temporary objects last, so a temporary table named like one of ours is never what a
+// guard reads. The chain's order reads the digits of a report number, so that a number made by hand
+// without its "-" sorts instead of failing every query of the chain.
+const SchemaStep kVersion8{
+    R"(CREATE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            RETURN NEW;
+        END $$)",
+    R"(CREATE TRIGGER calibration_records_signed BEFORE INSERT OR UPDATE ON calibration_records
+        FOR EACH ROW EXECUTE FUNCTION calibration_records_signed())",
+    R"(DO $$
+        DECLARE
+            f regprocedure;
+        BEGIN
+            FOR f IN SELECT p.oid::regprocedure FROM pg_catalog.pg_proc p
+                     WHERE p.pronamespace = pg_catalog.current_schema()::regnamespace
+                       AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
+                                       WHERE d.classid = 'pg_catalog.pg_proc'::regclass
+                                         AND d.objid = p.oid AND d.deptype = 'e') LOOP
+                EXECUTE pg_catalog.format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f,
+                                          pg_catalog.current_schema());
+            END LOOP;
+        END $$)",
+    "DROP INDEX calibration_records_chain",
+    &IndexChainOrder,
+};
+
+// Version 9: what a certificate states beyond the check itself. Each standard's specification and
 // traceability; each instrument's customer, make, model, serial number and decision rule; the
 // laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
 // the record, and each point's expanded uncertainty and decision under the rule. The records closed before
 // digests existed are chained here, in the latest step, once every column their digest covers exists, with
 // the guard on closed records lifted for the step's transaction alone.
-const SchemaStep kVersion7{
+const SchemaStep kVersion9{
     "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value DOUBLE PRECISION",
     "ALTER TABLE reference_standards ADD COLUMN input_constant DOUBLE PRECISION",
     "ALTER TABLE reference_standards ADD COLUMN input_unit TEXT",
@@ -275,8 +309,8 @@ const SchemaStep kVersion7{
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
-                             ChangeAuthorStep(), kVersion6, kVersion7};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(),
+                             kVersion6, kVersion7, kVersion8, kVersion9};
 
 } // namespace
 

@@ -4,17 +4,37 @@
 #include "checks/RecordChain.h"
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
+#include "database/SearchIndexStep.h"
 
 namespace mirelon {
 
 namespace {
 
-// A closed record is never changed, nor is another record given one of its keys.
+// A closed record is never changed, nor is another record given one of its keys. Each key is
+// looked up by its own index: joined in one condition, statistics on a file (after an ANALYZE by
+// any tool) can turn the lookup into a scan of every record at each save.
 const char* const kClosedRecordUpdateGuard =
     R"(CREATE TRIGGER calibration_records_closed_update BEFORE UPDATE ON calibration_records
         WHEN OLD.status = 'closed'
-          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed' AND c.id <> OLD.id
-                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.id = NEW.id AND c.id <> OLD.id
+                     AND c.status = 'closed')
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.report_number = NEW.report_number
+                     AND c.id <> OLD.id AND c.status = 'closed')
+          OR (NEW.corrects_id IS NOT NULL
+              AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.corrects_id = NEW.corrects_id
+                          AND c.id <> OLD.id AND c.status = 'closed'))
+        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)";
+
+// The same keys for a new record, which may not be closed from the start.
+const char* const kClosedRecordInsertGuard =
+    R"(CREATE TRIGGER calibration_records_closed_insert BEFORE INSERT ON calibration_records
+        WHEN NEW.status <> 'draft'
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.id = NEW.id AND c.status = 'closed')
+          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.report_number = NEW.report_number
+                     AND c.status = 'closed')
+          OR (NEW.corrects_id IS NOT NULL
+              AND EXISTS (SELECT 1 FROM calibration_records c WHERE c.corrects_id = NEW.corrects_id
+                          AND c.status = 'closed'))
         BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)";
 
 // Version 1: instruments, records with their points, the public views and the closed-record guards.
@@ -106,11 +126,7 @@ const SchemaStep kVersion1{
     // A closed record is never changed, extended or removed. INSERT OR REPLACE deletes the rows it
     // conflicts with without firing delete triggers, so each insert also refuses to conflict with a
     // closed record's row on any unique key.
-    R"(CREATE TRIGGER calibration_records_closed_insert BEFORE INSERT ON calibration_records
-        WHEN NEW.status <> 'draft'
-          OR EXISTS (SELECT 1 FROM calibration_records c WHERE c.status = 'closed'
-                     AND (c.id = NEW.id OR c.report_number = NEW.report_number OR c.corrects_id = NEW.corrects_id))
-        BEGIN SELECT RAISE(ABORT, 'relevé clos : modification refusée'); END)",
+    kClosedRecordInsertGuard,
     kClosedRecordUpdateGuard,
     R"(CREATE TRIGGER calibration_records_closed_delete BEFORE DELETE ON calibration_records
         WHEN OLD.status = 'closed'
@@ -193,18 +209,35 @@ const SchemaStep kVersion4{
         BEGIN SELECT RAISE(ABORT, 'étalon utilisé par des relevés : suppression refusée'); END)",
 };
 
-// Version 6: the reason a correction gives.
+// Version 6: the reason a correction gives, and the guards on closed records looking each key up by
+// its own index.
 const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
+    "DROP TRIGGER calibration_records_closed_update",
+    kClosedRecordUpdateGuard,
+    "DROP TRIGGER calibration_records_closed_insert",
+    kClosedRecordInsertGuard,
 };
 
-// Version 7: what a certificate states beyond the check itself. Each standard's specification and
+// Version 7: the index of the register's search (SearchIndexStep.h), and the day every page of the
+// file was last found sound (PageCheckLog.h).
+const SchemaStep kVersion7 = [] {
+    SchemaStep step = SqliteSearchIndexStep();
+    step.emplace_back(R"(CREATE TABLE page_check (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        checked_on TEXT NOT NULL,
+        result TEXT NOT NULL
+    ))");
+    return step;
+}();
+
+// Version 9: what a certificate states beyond the check itself. Each standard's specification and
 // traceability; each instrument's customer, make, model, serial number and decision rule; the
 // laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
 // the record, and each point's expanded uncertainty and decision under the rule. The records closed before
 // digests existed are chained here, in the latest step, once every column their digest covers exists, with
 // the guard on closed records lifted for the step's transaction alone.
-const SchemaStep kVersion7{
+const SchemaStep kVersion9{
     "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value REAL",
     "ALTER TABLE reference_standards ADD COLUMN input_constant REAL",
     "ALTER TABLE reference_standards ADD COLUMN input_unit TEXT",
@@ -253,9 +286,10 @@ const SchemaStep kVersion7{
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
-                             ChangeAuthorStep(), kVersion6, kVersion7};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
+// only the server's guards: a file keeps its tables as they are.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3,    kVersion4, ChangeAuthorStep(),
+                             kVersion6, kVersion7, SchemaStep{}, kVersion9};
 
 } // namespace
 

@@ -4,9 +4,10 @@
 #include "database/IsoTime.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
-#include "database/SqlEngine.h"
 #include "database/SqlFault.h"
 #include "instruments/Instrument.h"
+#include "instruments/RegisterOrder.h"
+#include "instruments/RegisterSearch.h"
 #include "instruments/SearchKey.h"
 
 #include <QSqlError>
@@ -19,21 +20,6 @@ constexpr int kBatch = 256;
 const char16_t* const kHeaders[InstrumentListModel::ColumnCount] = {
     u"Repère",        u"Désignation",           u"Entrée",   u"Sortie",
     u"Tolérance (%)", u"Dernière vérification", u"Échéance", u"État"};
-
-// The sort keys of each column, fixed here; the state's order is that of InstrumentState, the dated
-// states by their due date. `instant` stands for the last check's instant, which each engine reads
-// in its own way.
-const char* const kSortKeys[InstrumentListModel::ColumnCount] = {
-    "tag %1",
-    "description %1",
-    "input_min %1, input_max %1",
-    "output_min %1, output_max %1",
-    "tolerance_percent_span %1",
-    "instant %1",
-    "next_due %1",
-    "CASE WHEN retired = 1 THEN 4 WHEN last_calibrated IS NULL THEN 0 WHEN last_conforming = 0 THEN 1 "
-    "WHEN interval_months = 0 THEN 2 ELSE 3 END %1, next_due %1",
-};
 
 enum QueryColumn {
     kId,
@@ -53,13 +39,6 @@ enum QueryColumn {
     kRetired,
 };
 
-QString LikePattern(const QString& text) {
-    QString escaped = SearchKey(text);
-    escaped.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
-    return u'%' + escaped + u'%';
-}
 } // namespace
 
 InstrumentListModel::InstrumentListModel(RecordsDatabase& db, QObject* parent)
@@ -96,32 +75,60 @@ void InstrumentListModel::SetShowRetired(bool show) {
 void InstrumentListModel::Query() {
     const QSqlDatabase db = db_.ReadConnection();
     today_ = db_.Now().date();
-    // Nothing (no check yet, no due date) sorts first going up, as SQLite does by itself.
-    const QString direction = sortOrder_ == Qt::AscendingOrder ? QStringLiteral("ASC NULLS FIRST")
-                                                               : QStringLiteral("DESC NULLS LAST");
-    const QString order =
-        QString::fromLatin1(kSortKeys[sortColumn_])
-            .replace(QStringLiteral("instant"), InstantOf(EngineOf(db), QStringLiteral("last_calibrated")))
-            .arg(direction);
+    const SqlEngine engine = EngineOf(db);
+    // A server sends a statement's whole result at once: it is asked one batch at a time. A file's
+    // statement steps as the rows are read.
+    paged_ = engine == SqlEngine::Postgres;
+    after_.reset();
+    more_ = true;
+    const QString key = SearchKey(filter_);
+    phrase_ = IndexedPhrase(db, key);
+    pattern_ = ContainsPattern(key);
+    RunQuery(db);
+}
+
+void InstrumentListModel::RunQuery(const QSqlDatabase& db) {
+    const RegisterOrder order = OrderOf(EngineOf(db), sortColumn_, sortOrder_ == Qt::AscendingOrder);
+    // Through the index, the few instruments it finds are read by row id, then sorted.
+    const QString source = phrase_ ? QStringLiteral("register_search CROSS JOIN register_instruments "
+                                                    "ON register_instruments.id = register_search.rowid")
+                                   : QStringLiteral("register_instruments");
+    QString where = QStringLiteral("(retired = 0 OR :showRetired = 1) "
+                                   "AND register_instruments.search_text LIKE :pattern ESCAPE '\\'");
+    if (phrase_) {
+        where += QStringLiteral(" AND register_search MATCH :phrase");
+    }
+    if (after_) {
+        where += QStringLiteral(" AND ") + order.after;
+    }
     query_ = QSqlQuery(db);
     query_.setForwardOnly(true);
     const bool prepared = query_.prepare(
         QStringLiteral(
             "SELECT id, tag, description, input_min, input_max, input_unit, output_min, output_max, "
             "output_unit, tolerance_percent_span, last_calibrated, next_due, interval_months, "
-            "last_conforming, retired FROM register_instruments "
-            "WHERE (retired = 0 OR :showRetired = 1) AND search_text LIKE :pattern ESCAPE '\\' "
-            "ORDER BY %1, tag %2")
-            .arg(order, direction));
+            "last_conforming, retired FROM %1 WHERE %2 ORDER BY %3%4")
+            .arg(source, where, order.orderBy, paged_ ? QStringLiteral(" LIMIT :batch") : QString()));
     query_.bindValue(QStringLiteral(":showRetired"), showRetired_ ? 1 : 0);
-    query_.bindValue(QStringLiteral(":pattern"), LikePattern(filter_));
+    query_.bindValue(QStringLiteral(":pattern"), pattern_);
+    if (phrase_) {
+        query_.bindValue(QStringLiteral(":phrase"), *phrase_);
+    }
+    if (after_) {
+        query_.bindValue(QStringLiteral(":after"), *after_);
+    }
+    if (paged_) {
+        query_.bindValue(QStringLiteral(":batch"), kBatch);
+    }
     if (!prepared || !query_.exec()) {
         throw SqlFault(query_.lastError(), db);
     }
-    more_ = true;
 }
 
 void InstrumentListModel::FetchBatch() {
+    if (paged_ && after_) {
+        RunQuery(db_.ReadConnection());
+    }
     for (int n = 0; n < kBatch; ++n) {
         if (!query_.next()) {
             more_ = false;
@@ -130,6 +137,10 @@ void InstrumentListModel::FetchBatch() {
             return;
         }
         rows_.push_back(ReadRow());
+    }
+    if (paged_) {
+        after_ = rows_.back().id;
+        query_.finish();
     }
 }
 
@@ -237,7 +248,14 @@ void InstrumentListModel::fetchMore(const QModelIndex& parent) {
     const int first = rowCount();
     std::vector<Row> fetched;
     std::swap(fetched, rows_);
-    FetchBatch();
+    try {
+        FetchBatch();
+    } catch (const RecordsFault& fault) {
+        more_ = false;
+        std::swap(fetched, rows_);
+        emit Faulted(fault.Text());
+        return;
+    }
     std::swap(fetched, rows_);
     if (fetched.empty()) {
         return;

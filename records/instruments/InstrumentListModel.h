@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The register's list of instruments as a table a view reads lazily: rows come from the database a
-// batch at a time as the view scrolls, never the whole register at once. Sorted by any column and
-// filtered by tag and designation as the user types; the typed text is bound, never spliced. Its
-// database must outlive it. It gives values, not texts: the windows write them as they show numbers
-// and dates.
+// batch at a time as the view scrolls, never the whole register at once (on a server each batch is
+// a statement of its own, after the last row read: RegisterOrder.h). Sorted by any column and
+// filtered by tag and designation as the user types (RegisterSearch.h); the typed text is bound,
+// never spliced. Its database must outlive it. It gives values, not texts: the windows write them
+// as they show numbers and dates.
 #pragma once
 
 #include "duedates/InstrumentState.h"
@@ -13,6 +14,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace mirelon {
@@ -79,6 +82,7 @@ private:
     static QVariant ScaleValue(const Row& row, int column, int role);
 
     void Query();
+    void RunQuery(const QSqlDatabase& db);
     void FetchBatch();
     Row ReadRow() const;
 
@@ -90,6 +94,11 @@ private:
     QDate today_;
     QSqlQuery query_;
     bool more_ = false;
+    // Paged: each batch its own statement, after the last row read (after_).
+    bool paged_ = false;
+    std::optional<qint64> after_;
+    std::optional<QString> phrase_;
+    QString pattern_;
     std::vector<Row> rows_;
 };
 

@@ -113,6 +113,8 @@ public:
     ServerSchema(const ServerSchema&) = delete;
     ServerSchema& operator=(const ServerSchema&) = delete;
 
+    const QString& Name() const { return name_; }
+
     // The server's URI with this schema first on the search path.
     QString Uri() const {
         const QString base = TestServerUri();

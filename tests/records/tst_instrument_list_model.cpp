@@ -5,7 +5,9 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "database/Sql.h"
 #include "instruments/InstrumentListModel.h"
+#include "instruments/SearchKey.h"
 
 #include <QSignalSpy>
 
@@ -75,6 +77,77 @@ void AddOneOfEachState(TempRecords& records) {
     add("B-nonConforming", 12, At(2026, 2, 1), kAsFound);
     add("A-neverChecked", 12, QDateTime(), kAsLeft);
     records.now = FixedNow();
+}
+
+// Every row of the list, each batch fetched in turn.
+QStringList AllTags(InstrumentListModel& model) {
+    while (model.canFetchMore({})) {
+        model.fetchMore({});
+    }
+    return Column(model, InstrumentListModel::Tag);
+}
+
+// Instruments whose texts try the search: case, accents, a folded "ß" and "₂", the characters LIKE
+// and the index's phrases treat apart, and one retired.
+void AddTrickySearches(TempRecords& records) {
+    const std::pair<const char*, const char*> named[] = {
+        {"PT-101", "Pression refoulement"},
+        {"PT-1010", "Pression aspiration"},
+        {"TT-204", "Température échangeur"},
+        {"FT-310", "Débit 100% vapeur"},
+        {"LT_5", "Niveau ballon"},
+        {"TT-ÉTÉ", "Straße nord"},
+        {"AT-9", "Analyse O₂"},
+        {"XT-1", "Vanne \"double\" et 'simple'"},
+        {"ZT-1", "Fin de course\\ouvert"},
+        {"PDT-7", "Δp filtre à huile"},
+        {"RT-0", "Hors service, pression"},
+    };
+    InstrumentRegister instruments(*records.db);
+    for (const auto& [tag, description] : named) {
+        InstrumentFields fields = Transmitter(QString::fromUtf8(tag));
+        fields.loop.description = QString::fromUtf8(description);
+        instruments.Create(fields);
+    }
+    instruments.SetRetired(instruments.FindByTag(QStringLiteral("RT-0"))->id, true);
+    // An edit moves the instrument's text in the index: its old tag is found no more.
+    InstrumentFields renamed = Transmitter(QStringLiteral("FT-311"));
+    renamed.loop.description = QStringLiteral("Débit 100% vapeur");
+    instruments.Update(instruments.FindByTag(QStringLiteral("FT-310"))->id, renamed);
+}
+
+// Whether the register has its search index, which the engines of this machine both offer.
+bool HasIndex(RecordsDatabase& db) {
+    QSqlQuery query(db.Connection());
+    query.exec(OnServer() ? QStringLiteral(
+                                "SELECT 1 FROM pg_indexes WHERE indexname = 'register_instruments_search' "
+                                "AND schemaname = current_schema()")
+                          : QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'register_search'"));
+    return query.next();
+}
+
+// The register as an engine without the index leaves it: every search reads the table.
+void DropIndex(RecordsDatabase& db) {
+    const QStringList statements = OnServer()
+                                       ? QStringList{QStringLiteral("DROP INDEX register_instruments_search")}
+                                       : QStringList{QStringLiteral("DROP TRIGGER register_search_insert"),
+                                                     QStringLiteral("DROP TRIGGER register_search_update"),
+                                                     QStringLiteral("DROP TRIGGER register_search_delete"),
+                                                     QStringLiteral("DROP TABLE register_search")};
+    for (const QString& statement : statements) {
+        QSqlQuery query(db.Connection());
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    }
+}
+
+// The tags each search finds, all of them, retired ones shown.
+std::vector<QStringList> FoundBy(InstrumentListModel& model, const QStringList& searches) {
+    std::vector<QStringList> found;
+    for (const QString& search : searches) {
+        model.SetFilterText(search);
+        found.push_back(AllTags(model));
+    }
+    return found;
 }
 
 } // namespace
@@ -169,6 +242,114 @@ private slots:
         QCOMPARE(Column(model, InstrumentListModel::Tag), tags);
         model.SetFilterText(QString());
         QCOMPARE(model.rowCount(), 4);
+    }
+
+    // With its index or without, the search finds the same instruments in the same order: short
+    // and long texts, case, accents, characters LIKE or the index's phrases treat apart.
+    void searchFindsTheSameWithTheIndexOrWithout() {
+        TempRecords records;
+        AddTrickySearches(records);
+        QVERIFY(HasIndex(*records.db));
+        const QStringList searches{QString(), "p",          "pt",        "pt-",     "PT-101", "t-1",
+                                   "T-10",    "ÉCH",        "echangeur", "temp",    "é",      "ét",
+                                   "été",     "%",          "0%",        "100% v",  "_",      "t_5",
+                                   "_5",      "ss",         "strasse",   "STRASSE", "o2",     "o₂",
+                                   "\"",      "\"double\"", "'simple'",  "\\",      "e\\o",   "δp",
+                                   "ft-310",  "ft-311",     "pression",  "zzz",     "  ",     "n\u0301"};
+        InstrumentListModel model(*records.db);
+        model.SetShowRetired(true);
+        const std::vector<QStringList> indexed = FoundBy(model, searches);
+        QCOMPARE(indexed[3], (QStringList{"PT-101", "PT-1010"}));
+        QCOMPARE(indexed[12], QStringList{"TT-ÉTÉ"});
+        QCOMPARE(indexed[15], QStringList{"FT-311"});
+        QCOMPARE(indexed[24], QStringList{"XT-1"});
+        QCOMPARE(indexed[30], QStringList{});
+        QCOMPARE(indexed[32], (QStringList{"PT-101", "PT-1010", "RT-0"}));
+        DropIndex(*records.db);
+        const std::vector<QStringList> read = FoundBy(model, searches);
+        for (qsizetype i = 0; i < searches.size(); ++i) {
+            QVERIFY2(indexed[std::size_t(i)] == read[std::size_t(i)], qPrintable(searches[i]));
+        }
+    }
+
+    // A text that thousands of instruments contain is read in the list's order: the same first
+    // rows, sorted by any column, as without the index.
+    void commonSearchGivesTheSameFirstRows() {
+        TempRecords records;
+        {
+            const QSqlDatabase db = records.db->Connection();
+            WriteTransaction transaction(db);
+            Sql insert(db, QStringLiteral(
+                               "INSERT INTO register_instruments (tag, description, input_min, input_max, "
+                               "output_min, output_max, tolerance_percent_span, points, round_trip, "
+                               "interval_months, search_text) VALUES (:tag, :description, 4, 20, 0, :top, "
+                               "0.5, 5, 0, 12, :search)"));
+            for (int i = 0; i < 5000; ++i) {
+                const QString tag = QStringLiteral("TT-%1").arg(i, 4, 10, QLatin1Char('0'));
+                const QString description = QStringLiteral("Température zone %1").arg(i % 37);
+                insert.Bind(QStringLiteral(":tag"), tag)
+                    .Bind(QStringLiteral(":description"), description)
+                    .Bind(QStringLiteral(":top"), 100 + i % 7)
+                    .Bind(QStringLiteral(":search"), SearchKey(tag + u' ' + description))
+                    .Run();
+            }
+            transaction.Commit();
+        }
+        QVERIFY(HasIndex(*records.db));
+        const auto firstRows = [&records] {
+            InstrumentListModel model(*records.db);
+            std::vector<QStringList> rows;
+            for (const int column : {InstrumentListModel::Tag, InstrumentListModel::Output}) {
+                model.sort(column, Qt::DescendingOrder);
+                for (const QString& search : {QStringLiteral("zone"), QStringLiteral("zone 3"),
+                                              QStringLiteral("TT-4"), QStringLiteral("tt-49")}) {
+                    model.SetFilterText(search);
+                    rows.push_back(Column(model, InstrumentListModel::Tag));
+                }
+            }
+            return rows;
+        };
+        const std::vector<QStringList> indexed = firstRows();
+        QCOMPARE(indexed[0].size(), 256);
+        QCOMPARE(indexed[0].front(), QStringLiteral("TT-4999"));
+        QCOMPARE(indexed[3].size(), 100);
+        DropIndex(*records.db);
+        QVERIFY(indexed == firstRows());
+    }
+
+    // Sorted by any column either way, the batches follow each other without a row lost or twice,
+    // instruments never checked or without a due date among them.
+    void everyOrderFetchesEachRowOnce() {
+        TempRecords records;
+        InstrumentRegister instruments(*records.db);
+        for (int i = 0; i < 300; ++i) {
+            InstrumentFields fields = Transmitter(QStringLiteral("PT-%1").arg(i, 3, 10, QLatin1Char('0')));
+            fields.loop.description = QStringLiteral("Zone %1").arg(i % 3);
+            fields.intervalMonths = i % 4 == 0 ? 0 : 12;
+            instruments.Create(fields);
+        }
+        QSqlQuery summary(records.db->Connection());
+        QVERIFY(summary.exec(QStringLiteral(
+            "UPDATE register_instruments SET last_calibrated = '2025-06-15T10:00:00+02:00', "
+            "next_due = CASE WHEN interval_months = 0 THEN NULL ELSE '2026-06-15' END, last_conforming = 1 "
+            "WHERE id % 2 = 0")));
+        InstrumentListModel model(*records.db);
+        model.SetShowRetired(true);
+        for (int column = 0; column < InstrumentListModel::ColumnCount; ++column) {
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                model.sort(column, order);
+                QStringList tags = AllTags(model);
+                QCOMPARE(tags.size(), 300);
+                tags.removeDuplicates();
+                QCOMPARE(tags.size(), 300);
+            }
+        }
+        model.sort(InstrumentListModel::Due, Qt::AscendingOrder);
+        AllTags(model);
+        QCOMPARE(model.index(0, InstrumentListModel::Due).data(InstrumentListModel::ValueRole).toDate(),
+                 QDate());
+        QCOMPARE(model.index(299, InstrumentListModel::Due).data(InstrumentListModel::ValueRole).toDate(),
+                 QDate(2026, 6, 15));
     }
 
     void everyColumnSorts() {

@@ -12,10 +12,14 @@
 #include "checks/RecordHistory.h"
 #include "database/Migrations.h"
 #include "database/RecordsFault.h"
+#include "database/SearchIndexStep.h"
 #include "database/Sql.h"
 #include "database/SqliteSchema.h"
+#include "database/UserActivity.h"
+#include "instruments/InstrumentListModel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUuid>
@@ -84,6 +88,12 @@ void WriteLargeRegister(TempRecords& records) {
                        "interval_months) SELECT printf('PT-%05d', i), printf('Pression ligne %d', i), "
                        "4, 20, 0, 250, 0.5, 5, 0, 12 FROM n"));
     QCOMPARE(filled.exitCode, 0);
+}
+
+// The day the file's pages were last found sound, as the file keeps it; empty when never.
+QString PagesSoundOn(const QString& path) {
+    return Sqlite3(path, QStringLiteral("SELECT checked_on FROM page_check WHERE result = 'ok'"))
+        .out.trimmed();
 }
 
 // One page in the middle of the instruments' table overwritten.
@@ -224,6 +234,23 @@ const std::vector<EarlierVersion>& EarlierVersions() {
                           .out,
                       QStringLiteral("sealed before|start||\n"));
              QVERIFY(!RecordHistory(*records.db).Load(1).standard);
+         }},
+        // The register's search finds, through its new index, the instruments already there.
+        {"version5", 5,
+         [](const QSqlDatabase& db) {
+             RunAll(db, {QStringLiteral(
+                            "INSERT INTO register_instruments (id, tag, description, input_min, input_max, "
+                            "output_min, output_max, tolerance_percent_span, points, round_trip, "
+                            "interval_months, search_text) VALUES (1, 'LT-701', 'Niveau ballon', 4, 20, 0, "
+                            "100, 1, 5, 0, 12, 'lt-701 niveau ballon')")});
+         },
+         [](TempRecords& records) {
+             QVERIFY(HasSearchIndex(records.db->Connection()));
+             InstrumentListModel model(*records.db);
+             model.SetFilterText(QStringLiteral("BALLON"));
+             QCOMPARE(model.rowCount(), 1);
+             QCOMPARE(model.index(0, 0).data(InstrumentListModel::ValueRole).toString(),
+                      QStringLiteral("LT-701"));
          }},
         {"version6", 6,
          [](const QSqlDatabase& db) {
@@ -388,6 +415,47 @@ private slots:
         for (qsizetype i = 0; i < files.size(); ++i) {
             QCOMPARE(Checksum(files[i]), before[i]);
         }
+    }
+
+    // The pages read after an opening are read at most once a day for a file: the day they were
+    // found sound is kept in it, an opening the same day leaves them unread, the next day's reads them.
+    void pagesAreCheckedOnceADay() {
+        TempRecords records;
+        WriteLargeRegister(records);
+        records.db = records.Open();
+        records.db->Connection();
+        QTRY_COMPARE_WITH_TIMEOUT(PagesSoundOn(records.path), QStringLiteral("2026-03-14"), 20000);
+        records.db.reset();
+        DamageInstrumentsPage(records.path);
+        records.db = records.Open();
+        records.db->Connection();
+        QTest::qWait(2500);
+        QCOMPARE(FaultText([&records] { records.db->Connection(); }), QString());
+        records.db.reset();
+        records.now = FixedNow().addDays(1);
+        records.db = records.Open();
+        const QString damaged =
+            QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);
+        records.db->Connection();
+        QTRY_VERIFY_WITH_TIMEOUT(FaultText([&records] { records.db->Connection(); }).startsWith(damaged),
+                                 20000);
+        QCOMPARE(PagesSoundOn(records.path), QStringLiteral("2026-03-14"));
+    }
+
+    // The check after opening waits while the user types, and starts once the keyboard is quiet.
+    void pageCheckWaitsWhileTheUserTypes() {
+        TempRecords records;
+        WriteLargeRegister(records);
+        records.db = records.Open();
+        records.db->Connection();
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 2500) {
+            NoteUserTyping();
+            QTest::qWait(20);
+        }
+        QCOMPARE(PagesSoundOn(records.path), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(PagesSoundOn(records.path), QStringLiteral("2026-03-14"), 20000);
     }
 
     void aNamedPipeIsRefusedWithoutWaitingOnIt() {

@@ -396,8 +396,10 @@ private slots:
         mirelon::RegisterWindow window(*records.db);
         std::vector<qint64> checked;
         std::vector<qint64> histories;
-        window.SetOnCheck([&](qint64 instrumentId) { checked.push_back(instrumentId); });
-        window.SetOnHistory([&](qint64 instrumentId) { histories.push_back(instrumentId); });
+        QObject::connect(&window, &mirelon::RegisterWindow::checkRequested, &window,
+                         [&](qint64 instrumentId) { checked.push_back(instrumentId); });
+        QObject::connect(&window, &mirelon::RegisterWindow::historyRequested, &window,
+                         [&](qint64 instrumentId) { histories.push_back(instrumentId); });
         window.show();
         ActivateWindow(&window);
         auto* table = window.findChild<QTableView*>(QStringLiteral("TV_Instruments"));
@@ -460,7 +462,8 @@ private slots:
         const qint64 second = records.CloseCheck(instrumentId);
         mirelon::HistoryWindow window(*records.db);
         std::vector<qint64> opened;
-        window.SetOnOpenRecord([&](qint64 recordId) { opened.push_back(recordId); });
+        QObject::connect(&window, &mirelon::HistoryWindow::recordRequested, &window,
+                         [&](qint64 recordId) { opened.push_back(recordId); });
         window.ShowInstrument(instrumentId);
         window.show();
         ActivateWindow(&window);

@@ -115,7 +115,8 @@ void TMain::ShowCalibrationSheet() {
                                        ui_->X->Model().Value(), ui_->Y->Model().Value()};
             },
             records_, this);
-        calibrationSheet_->SetOnShowHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
+        connect(calibrationSheet_, &mirelon::CalibrationSheetWindow::historyRequested, this,
+                &TMain::ShowHistory);
     }
     BringForward(*calibrationSheet_);
 }
@@ -140,8 +141,8 @@ void TMain::ShowSensorWindow() {
 void TMain::ShowRegisterWindow() {
     if (registerWindow_ == nullptr) {
         registerWindow_ = new mirelon::RegisterWindow(records_, this);
-        registerWindow_->SetOnCheck([this](qint64 instrumentId) { CheckInstrument(instrumentId); });
-        registerWindow_->SetOnHistory([this](qint64 instrumentId) { ShowHistory(instrumentId); });
+        connect(registerWindow_, &mirelon::RegisterWindow::checkRequested, this, &TMain::CheckInstrument);
+        connect(registerWindow_, &mirelon::RegisterWindow::historyRequested, this, &TMain::ShowHistory);
     }
     BringForward(*registerWindow_);
 }
@@ -156,7 +157,7 @@ void TMain::ShowStandardsWindow() {
 void TMain::ShowHistory(qint64 instrumentId) {
     if (historyWindow_ == nullptr) {
         historyWindow_ = new mirelon::HistoryWindow(records_, this);
-        historyWindow_->SetOnOpenRecord([this](qint64 recordId) { ShowRecord(recordId); });
+        connect(historyWindow_, &mirelon::HistoryWindow::recordRequested, this, &TMain::ShowRecord);
     }
     historyWindow_->ShowInstrument(instrumentId);
     BringForward(*historyWindow_);

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ void FitListColumns(QAbstractItemView* view, QHeaderView* header) {
     for (int section = 0; section < header->count(); ++section) {
         header->resizeSection(section, std::min(header->sectionSize(section), widest));
     }
+}
+
+void ShapeAsList(QTableView* table) {
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 } // namespace mirelon

@@ -6,11 +6,15 @@
 
 class QAbstractItemView;
 class QHeaderView;
+class QTableView;
 
 namespace mirelon {
 
 inline constexpr int kListColumnChars = 32;
 
 void FitListColumns(QAbstractItemView* view, QHeaderView* header);
+// A list the window edits through its own dialogs: whole rows, one at a time, never edited in place,
+// and Tab leaves it for the window's buttons.
+void ShapeAsList(QTableView* table);
 
 } // namespace mirelon

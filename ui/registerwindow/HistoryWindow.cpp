@@ -96,9 +96,7 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
                             QStringLiteral("Technicien"), QStringLiteral("Avant réglage"),
                             QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)")});
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (onOpenRecord_) {
-            onOpenRecord_(item->data(0, kRecordIdRole).toLongLong());
-        }
+        emit recordRequested(item->data(0, kRecordIdRole).toLongLong());
     });
     layout->addWidget(list_, 1);
     fault_ = NewReasonBand(this);

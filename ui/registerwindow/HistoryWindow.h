@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QTreeWidget;
 
@@ -23,16 +21,15 @@ class HistoryWindow : public QWidget {
 public:
     explicit HistoryWindow(RecordsDatabase& db, QWidget* parent = nullptr);
 
-    void SetOnOpenRecord(std::function<void(qint64 recordId)> onOpenRecord) {
-        onOpenRecord_ = std::move(onOpenRecord);
-    }
-
     // Lists the instrument's records; a fault of the records is written in the window instead.
     void ShowInstrument(qint64 instrumentId);
 
+signals:
+    // A record of the list chosen, to be shown.
+    void recordRequested(qint64 recordId);
+
 private:
     RecordsDatabase& db_;
-    std::function<void(qint64 recordId)> onOpenRecord_;
     QLabel* caption_ = nullptr;
     TrendChart* trend_ = nullptr;
     QTreeWidget* list_ = nullptr;

@@ -2,6 +2,7 @@
 #include "registerwindow/RegisterWindow.h"
 
 #include "database/RecordsFault.h"
+#include "database/UserActivity.h"
 #include "marks/FaultBand.h"
 #include "marks/ListColumns.h"
 #include "registerwindow/InstrumentDialog.h"
@@ -39,6 +40,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     search_->setAccessibleName(searchCaption->text());
     search_->setClearButtonEnabled(true);
     searchCaption->setBuddy(search_);
+    connect(search_, &QLineEdit::textEdited, this, [] { NoteUserTyping(); });
     connect(search_, &QLineEdit::textChanged, this,
             [this](const QString& text) { Requery([this, text] { model_.SetFilterText(text); }); });
     searchLine->addWidget(searchCaption);
@@ -57,12 +59,7 @@ RegisterWindow::RegisterWindow(RecordsDatabase& db, QWidget* parent)
     table_->setModel(&texts_);
     table_->setItemDelegate(new RetiredRowDelegate(table_));
     table_->setItemDelegateForColumn(InstrumentListModel::State, new StateCellDelegate(table_));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    ShapeAsList(table_);
     table_->horizontalHeader()->setSortIndicator(InstrumentListModel::Tag, Qt::AscendingOrder);
     connect(table_, &QTableView::activated, this, &RegisterWindow::EditSelected);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -91,8 +88,9 @@ QWidget* RegisterWindow::BuildButtons() {
     retire_ = NewNamedButton(panel, QStringLiteral("Mettre hors service"), "Btn_Retire");
     connect(create, &QPushButton::clicked, this, &RegisterWindow::NewInstrument);
     connect(edit_, &QPushButton::clicked, this, &RegisterWindow::EditSelected);
-    connect(check_, &QPushButton::clicked, this, [this] { RunOnSelected(onCheck_); });
-    connect(history_, &QPushButton::clicked, this, [this] { RunOnSelected(onHistory_); });
+    // The buttons are enabled only with a selection.
+    connect(check_, &QPushButton::clicked, this, [this] { emit checkRequested(SelectedId()); });
+    connect(history_, &QPushButton::clicked, this, [this] { emit historyRequested(SelectedId()); });
     connect(retire_, &QPushButton::clicked, this, &RegisterWindow::ToggleRetiredSelected);
     for (QPushButton* button : {create, edit_, check_, history_}) {
         line->addWidget(button);
@@ -157,13 +155,6 @@ void RegisterWindow::SelectionChanged() {
 
 void RegisterWindow::ShowFault(const QString& message) {
     fault_.Show(message);
-}
-
-void RegisterWindow::RunOnSelected(const InstrumentCallback& callback) {
-    const qint64 id = SelectedId();
-    if (id != 0 && callback) {
-        callback(id);
-    }
 }
 
 void RegisterWindow::NewInstrument() {

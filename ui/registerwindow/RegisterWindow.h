@@ -27,13 +27,7 @@ class RegisterWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using InstrumentCallback = std::function<void(qint64 instrumentId)>;
-
     explicit RegisterWindow(RecordsDatabase& db, QWidget* parent = nullptr);
-
-    // "Vérifier" and "Historique" on the selected instrument.
-    void SetOnCheck(InstrumentCallback onCheck) { onCheck_ = std::move(onCheck); }
-    void SetOnHistory(InstrumentCallback onHistory) { onHistory_ = std::move(onHistory); }
 
     // Reads the list anew, keeping the selected instrument selected when it is still listed.
     void Refresh();
@@ -44,6 +38,11 @@ public:
     void EditSelected();
     // Retires the selected instrument, or puts a retired one back in service.
     void ToggleRetiredSelected();
+
+signals:
+    // "Vérifier" and "Historique" on the selected instrument.
+    void checkRequested(qint64 instrumentId);
+    void historyRequested(qint64 instrumentId);
 
 protected:
     bool event(QEvent* event) override;
@@ -58,15 +57,12 @@ private:
     void Select(qint64 id, Among among);
     void SelectionChanged();
     void ShowFault(const QString& message);
-    void RunOnSelected(const InstrumentCallback& callback);
 
     InstrumentRegister instruments_;
     InstrumentListModel model_;
     InstrumentListTexts texts_;
     FaultBand fault_;
     RegisterChanges changes_;
-    InstrumentCallback onCheck_;
-    InstrumentCallback onHistory_;
     QLineEdit* search_ = nullptr;
     QTableView* table_ = nullptr;
     QCheckBox* showRetired_ = nullptr;

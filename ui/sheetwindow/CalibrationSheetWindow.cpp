@@ -83,6 +83,9 @@ QString RecordLine(const SheetDraft& draft) {
         parts << QStringLiteral("Relevé n° %1, clos le %2")
                      .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()));
     }
+    if (const std::optional<QString>& altered = draft.Altered()) {
+        parts << QStringLiteral("ALTÉRÉ : ") + *altered;
+    }
     if (draft.HasRecord() && !draft.Shown().correctsReportNumber.isEmpty()) {
         parts << ToQString(kCorrectsCaption) + QStringLiteral(" ") + draft.Shown().correctsReportNumber +
                      QStringLiteral(" (") + ToQString(kCorrectionReasonCaption) + QStringLiteral(" : ") +
@@ -185,6 +188,7 @@ QWidget* CalibrationSheetWindow::BuildLoopPanel() {
             session_.Sheet().SetUnits(inputUnit_->text().trimmed().toStdU16String(),
                                       outputUnit_->text().trimmed().toStdU16String());
             model_->HeadersChanged();
+            FitColumns();
         });
     }
     auto* fivePoints = fivePoints_ = Named(new QRadioButton(QStringLiteral("5 points"), panel),
@@ -295,8 +299,8 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         Named(new QPushButton(QStringLiteral("Corriger…"), panel), "Btn_Correct", QStringLiteral("Corriger"));
     connect(correct_, &QPushButton::clicked, &session_, &CheckSession::StartCorrection);
     connect(history_, &QPushButton::clicked, this, [this] {
-        if (onShowHistory_ && session_.Draft().HasRecord()) {
-            onShowHistory_(session_.Draft().InstrumentId());
+        if (session_.Draft().HasRecord()) {
+            emit historyRequested(session_.Draft().InstrumentId());
         }
     });
     for (QPushButton* button : {close_, newCheck_, correct_, history_, retry_}) {
@@ -382,17 +386,30 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+void CalibrationSheetWindow::CopyToClipboard() {
+    if (MayExport()) {
+        QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+    }
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
     const std::string bytes = CsvBytes(session_.ExportedOutput(), session_.ExportTime().toStdU16String());
-    return Write(path, QByteArray::fromStdString(bytes));
+    return MayExport() && Write(path, QByteArray::fromStdString(bytes));
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+    return MayExport() && Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+}
+
+// A record altered behind the program's back is never printed as the record it was.
+bool CalibrationSheetWindow::MayExport() {
+    if (const std::optional<QString> refusal = session_.ExportRefusal()) {
+        if (!refusal->isEmpty()) {
+            ShowError(Exception(refusal->toStdString()));
+        }
+        return false;
+    }
+    return true;
 }
 
 void CalibrationSheetWindow::PointsChosen() {
@@ -494,11 +511,6 @@ bool CalibrationSheetWindow::Write(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-void CalibrationSheetWindow::SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory) {
-    onShowHistory_ = std::move(onShowHistory);
-    ShowRecordState();
-}
-
 void CalibrationSheetWindow::TagCommitted() {
     if (!session_.CommitTag(tag_->text().trimmed())) {
         tag_->setText(session_.CommittedTag());
@@ -574,7 +586,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     model_->SetUnsavedCells(session_.UnsavedCells());
     newCheck_->setEnabled(closed);
     correct_->setEnabled(closed);
-    history_->setEnabled(registered && onShowHistory_ != nullptr);
+    history_->setEnabled(registered);
     CompareScales();
 }
 

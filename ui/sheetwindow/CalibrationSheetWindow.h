@@ -51,7 +51,7 @@ public:
     // Asks first where applied inputs were typed: replace them by the new set points, keep them, or
     // leave the sheet as it is.
     void RetakeScales();
-    void CopyToClipboard() const;
+    void CopyToClipboard();
     // Each writes the file or shows an error box naming it; the sheet keeps everything typed.
     bool SaveCsv(const QString& path);
     bool ExportPdf(const QString& path);
@@ -64,8 +64,10 @@ public:
     void CloseCheck() { session_.CloseCheck(); }
     // "Nouvelle vérification": a new draft of the closed record's instrument.
     void StartNewCheck() { session_.StartNewCheck(); }
-    // "Historique" hands the shown instrument to this.
-    void SetOnShowHistory(std::function<void(qint64 instrumentId)> onShowHistory);
+
+signals:
+    // "Historique" on the instrument shown.
+    void historyRequested(qint64 instrumentId);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,6 +89,7 @@ private:
     void AskAndSave(const QString& title, const QString& extension,
                     bool (CalibrationSheetWindow::*save)(const QString&));
     bool Write(const QString& path, const QByteArray& bytes);
+    bool MayExport();
 
     void TagCommitted();
     // The technician and the conditions as their fields show them.
@@ -98,7 +101,6 @@ private:
     ScaleReader readScales_;
     SheetQuestions questions_;
     CheckSession session_;
-    std::function<void(qint64)> onShowHistory_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLabel* scalesDiffer_ = nullptr;

@@ -29,12 +29,7 @@ StandardsWindow::StandardsWindow(RecordsDatabase& db, QWidget* parent)
     table_->setObjectName(QStringLiteral("TW_Standards"));
     table_->setAccessibleName(QStringLiteral("Étalons"));
     table_->setModel(&model_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    ShapeAsList(table_);
     connect(table_, &QTableView::activated, this, &StandardsWindow::EditSelected);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { edit_->setEnabled(SelectedId() != 0); });
