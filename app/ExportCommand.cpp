@@ -42,7 +42,8 @@ QByteArray Certificate(const QString& databasePath, const QString& reportNumber)
             QStringLiteral("le relevé n° « %1 » n'est pas imprimé : %2").arg(reportNumber, *fault));
     }
     // Numbers as the sheet of this machine's user prints them.
-    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators());
+    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators(), ReadLaboratory(db),
+                             QDateTime::currentDateTime());
 }
 
 } // namespace

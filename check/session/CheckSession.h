@@ -46,7 +46,7 @@ public:
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // The entries as the fields show them, saved or not; committing saves them.
-    void SetEntries(const CheckEntries& entries) { entries_ = entries; }
+    void SetEntries(const CheckEntries& entries);
     // The sheet's points and transfer function, the table's rows and columns changing with them.
     void SetPoints(CheckPoints points, bool roundTrip);
     void SetTransfer(const TransferFunction& transfer);
@@ -124,6 +124,8 @@ private:
     SheetDraft draft_;
     CalibrationSheet sheet_;
     CheckEntries entries_;
+    // The sheet's U and decisions follow the standard chosen and the instrument's rule.
+    void FollowStandard();
     QString committedTag_;
     QString unavailable_;
     // The records became unavailable with changes pending (a server gone away): said in one box,

@@ -5,6 +5,7 @@
 #include "checks/DraftRecords.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "session/SheetRecordTexts.h"
 #include "standards/StandardRegister.h"
@@ -19,6 +20,17 @@ void SheetDraft::Open() {
 std::vector<ReferenceStandard> SheetDraft::Standards() {
     Open();
     return StandardRegister(db_).List();
+}
+
+Laboratory SheetDraft::IssuingLaboratory() const {
+    if (!opened_) {
+        return {};
+    }
+    try {
+        return LaboratoryRegister(db_).Get();
+    } catch (const RecordsFault&) {
+        return {};
+    }
 }
 
 std::optional<Record> SheetDraft::LoadTag(const QString& tag) {

@@ -7,6 +7,8 @@
 // over the other program's, they would undo its changes unseen, so each waits for its own commit.
 #pragma once
 
+#include "laboratory/LaboratoryRegister.h"
+
 #include "checkrules/Drift.h"
 #include "checks/DraftChange.h"
 #include "checks/Record.h"
@@ -42,6 +44,9 @@ public:
     Record StartCorrection(const QString& reason);
     // The register's reference standards, for the sheet's choice.
     std::vector<ReferenceStandard> Standards();
+    // The laboratory the records name, for a copy's issuer; blank while the records are not open or
+    // cannot be read, and the copy then says it is not given.
+    Laboratory IssuingLaboratory() const;
     // Leaves the record shown; its pending changes go with it.
     void Leave();
 

@@ -66,6 +66,19 @@ constexpr Field kLaterRecordFields[] = {
     {"r.humidity", "humidity", Kind::Text},
     {"r.procedure", "procedure", Kind::Text},
     {"r.correction_reason", "correction_reason", Kind::Text},
+    {"r.standard_input_percent_of_value", "standard_input_percent_of_value", Kind::Number},
+    {"r.standard_input_constant", "standard_input_constant", Kind::Number},
+    {"r.standard_input_unit", "standard_input_unit", Kind::Text},
+    {"r.standard_output_percent_of_value", "standard_output_percent_of_value", Kind::Number},
+    {"r.standard_output_constant", "standard_output_constant", Kind::Number},
+    {"r.standard_output_unit", "standard_output_unit", Kind::Text},
+    {"r.standard_coverage_factor", "standard_coverage_factor", Kind::Number},
+    {"r.standard_traceability", "standard_traceability", Kind::Text},
+    {"r.customer", "customer", Kind::Text},
+    {"r.manufacturer", "manufacturer", Kind::Text},
+    {"r.model", "model", Kind::Text},
+    {"r.serial_number", "serial_number", Kind::Text},
+    {"r.decision_rule", "decision_rule", Kind::Text},
 };
 
 // Each point's lines, after its own line "point=<n>".
@@ -81,6 +94,17 @@ constexpr Field kPointFields[] = {
     {"as_left_text", "as_left_text", Kind::Text},
     {"as_left", "as_left", Kind::Number},
     {"as_left_error", "as_left_error", Kind::Number},
+};
+
+// A point's fields the records gained later, each line written only when it holds a value.
+constexpr Field kLaterPointFields[] = {
+    {"as_found_expanded_uncertainty", "as_found_expanded_uncertainty", Kind::Number},
+    {"as_found_expanded_uncertainty_percent_span", "as_found_expanded_uncertainty_percent_span",
+     Kind::Number},
+    {"as_found_decision", "as_found_decision", Kind::Text},
+    {"as_left_expanded_uncertainty", "as_left_expanded_uncertainty", Kind::Number},
+    {"as_left_expanded_uncertainty_percent_span", "as_left_expanded_uncertainty_percent_span", Kind::Number},
+    {"as_left_decision", "as_left_decision", Kind::Text},
 };
 
 QString Columns(std::span<const Field> fields) {
@@ -150,9 +174,9 @@ CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields))),
       // Every stored point, those the record no longer shows last.
-      points_(db, QStringLiteral("SELECT %1 FROM record_points WHERE record_id = :id "
+      points_(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
-                      .arg(Columns(kPointFields))) {}
+                      .arg(Columns(kPointFields), Columns(kLaterPointFields))) {}
 
 QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, Status status) {
     head_.Bind(QStringLiteral(":id"), recordId).Run();
@@ -174,6 +198,7 @@ QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, St
     for (int n = 1; points_.Next(); ++n) {
         text += "point=" + QByteArray::number(n) + '\n';
         AppendLines(text, points_, kPointFields);
+        AppendHeldLines(text, points_, kLaterPointFields, static_cast<int>(std::size(kPointFields)));
     }
     text += "previous_digest=" + Escaped(previousDigest) + '\n';
     return text;

@@ -273,6 +273,11 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
+    uncertainty_ = Named(new TsLabel(panel), "Lbl_Uncertainty", QStringLiteral("Incertitude"));
+    uncertainty_->setWordWrap(true);
+    uncertainty_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    uncertainty_->hide();
+    column->addWidget(uncertainty_);
     report_ = Named(new TsLabel(panel), "Lbl_Report", QStringLiteral("Relevé clos"));
     MakeBold(report_);
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -476,6 +481,15 @@ void CalibrationSheetWindow::ShowVerdicts() {
     const SheetOutput output = SheetOutputOf(Sheet());
     verdictBefore_->setText(ToQString(output.before.line));
     verdictAfter_->setText(ToQString(output.after.line));
+    QStringList lines;
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        lines << ToQString(line);
+    }
+    if (!RuleGoesWithoutSaying(output)) {
+        lines << ToQString(RuleLine(output.rule));
+    }
+    uncertainty_->setText(lines.join(u'\n'));
+    uncertainty_->setVisible(!lines.isEmpty());
 }
 
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,
@@ -508,6 +522,8 @@ void CalibrationSheetWindow::TakeEntries() {
     entries.technician = technician_->text();
     conditions_->PutInto(entries);
     session_.SetEntries(entries);
+    // The standard chosen sets each point's U, and with it the decisions.
+    ShowVerdicts();
 }
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop, whose

@@ -128,6 +128,7 @@ private:
     SheetTableView* table_ = nullptr;
     QLabel* verdictBefore_ = nullptr;
     QLabel* verdictAfter_ = nullptr;
+    QLabel* uncertainty_ = nullptr; // the ratios, a unit mismatch and the rule
 };
 
 } // namespace mirelon
