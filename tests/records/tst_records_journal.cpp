@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-MIRELON_RECORDS_TEST_MAIN(RecordsJournalTest)
+MIRELON_RECORDS_BOTH_ENGINES_TEST_MAIN(RecordsJournalTest)
 #include "tst_records_journal.moc"
