@@ -313,11 +313,21 @@ const SchemaStep kVersion9{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
-// Version 10: what the closed records determine is the server's own. An instrument's last check, its
-// conformity and its next due date are worked out from its closed records by a trigger at every write
-// of the instrument's row, whatever the client sent; the due date falls on the same day of the month,
-// or the month's last day, as DueDate.h has it.
+// Version 10: what the closed records determine is the server's own. A record's last change is dated
+// by the server's clock, as ISO 8601 text with the session's offset, whatever the client sent. An
+// instrument's last check, its conformity and its next due date are worked out from its closed
+// records by a trigger at every write of the instrument's row, whatever the client sent; the due date
+// falls on the same day of the month, or the month's last day, as DueDate.h has it.
 const SchemaStep kVersion10{
+    R"(CREATE FUNCTION server_time_text() RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT pg_catalog.to_char(pg_catalog.now(), 'YYYY-MM-DD"T"HH24:MI:SSTZH:TZM')
+    $$)",
+    R"(CREATE OR REPLACE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            NEW.changed_at := server_time_text();
+            RETURN NEW;
+        END $$)",
     R"(CREATE FUNCTION register_instruments_summary() RETURNS trigger LANGUAGE plpgsql AS $$
         DECLARE
             closed text;

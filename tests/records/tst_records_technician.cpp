@@ -146,7 +146,7 @@ private slots:
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
-    // Who changed a draft is the server's word: its session's role.
+    // Who changed a draft and when are the server's word: its session's role and its clock.
     void serverSignsEveryChange() {
         RequireServer();
         TempRecords records;
@@ -160,9 +160,11 @@ private slots:
         const QStringList signature =
             Query(records,
                   QStringLiteral(
-                      "SELECT changed_by, changed_at IS NOT NULL, technician FROM calibration_records"))
+                      "SELECT changed_by, abs(extract(epoch FROM now() - changed_at::timestamptz)) < 60, "
+                      "technician FROM calibration_records"))
                 .split(u'|');
         QCOMPARE(signature.value(0), technician.Login());
+        QCOMPARE(signature.value(1), QStringLiteral("t"));
         QCOMPARE(signature.value(2), QStringLiteral("X"));
     }
 
