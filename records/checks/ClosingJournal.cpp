@@ -15,9 +15,13 @@
 namespace mirelon {
 
 namespace {
+RecordsFault JournalFault(const QString& path, const QString& what, const QString& reason) {
+    return RecordsFault::Refused(
+        QStringLiteral("Impossible %1 le journal des clôtures %2 : %3.").arg(what, Quoted(path), reason));
+}
+
 RecordsFault JournalFault(const QString& path, const QString& what, int error) {
-    return RecordsFault::Refused(QStringLiteral("Impossible %1 le journal des clôtures %2 : %3.")
-                                     .arg(what, Quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+    return JournalFault(path, what, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 bool WriteWhole(int fd, const QByteArray& bytes) {
@@ -59,7 +63,7 @@ void AppendToJournal(const QString& path, const JournalLine& line) {
 std::vector<JournalLine> ReadJournal(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw JournalFault(path, QStringLiteral("de lire"), ENOENT);
+        throw JournalFault(path, QStringLiteral("de lire"), file.errorString());
     }
     std::vector<JournalLine> lines;
     while (!file.atEnd()) {

@@ -597,6 +597,10 @@ void TestCommandLine::verifyRecordsAgainstTheJournal() {
              qPrintable(run.out));
     QCOMPARE(lines, faults);
     QCOMPARE(run.exitCode, faults.isEmpty() ? 0 : 1);
+    const QString missing = records.folder.filePath(QStringLiteral("absent.txt"));
+    const Run unread = RunProgram(QStringList(database) << QStringLiteral("--journal") << missing, false);
+    QVERIFY2(unread.err.contains(missing), qPrintable(unread.err));
+    QCOMPARE(unread.exitCode, 1);
 }
 
 void TestCommandLine::verifyRecordsRefusesWhatItCannotRead_data() {
