@@ -31,12 +31,14 @@ struct ProgramOption {
 
 // One table for both the parser and the help text, whose words must be French whatever Qt's
 // translations say.
-constexpr std::array<ProgramOption, 5> kOptions{{
+constexpr std::array<ProgramOption, 6> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
     {"", "database", "FICHIER",
      "Tient le registre des instruments dans FICHIER, ou sur un serveur (postgresql://…)."},
     {"", "verify-records", "", "Vérifie les empreintes des relevés clos, sans rien écrire, et quitte."},
+    {"", "journal", "JOURNAL",
+     "Avec --verify-records, vérifie aussi la chaîne contre le journal des clôtures."},
     {"", "export-record", "NUMÉRO", "Écrit le certificat PDF du relevé clos NUMÉRO, et quitte."},
 }};
 
@@ -153,7 +155,9 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv) {
     }
     // Qt's SQL driver is a plugin, found through the application object.
     const QCoreApplication application(argc, argv);
-    return CheckedOutput(RunRecordsVerification(RecordsLocation(arguments), stdout, stderr), stdout, stderr);
+    return CheckedOutput(RunRecordsVerification(RecordsLocation(arguments),
+                                                parser.value(QStringLiteral("journal")), stdout, stderr),
+                         stdout, stderr);
 }
 
 std::optional<int> AnswerExportRequest(int argc, char** argv) {

@@ -35,10 +35,12 @@ ChainProgress TerminalProgress(std::FILE* messages) {
 }
 } // namespace
 
-int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* messages) {
+int RunRecordsVerification(const QString& path, const QString& journal, std::FILE* output,
+                           std::FILE* messages) {
     ChainCheck check;
     try {
-        check = CheckRecordsFile(path, TerminalProgress(messages));
+        check = CheckRecordsFile(path, TerminalProgress(messages),
+                                 journal.isEmpty() ? std::vector<JournalLine>{} : ReadJournal(journal));
     } catch (const RecordsFault& fault) {
         std::fprintf(messages, "mirelon : %s\n", fault.Message().c_str());
         return 1;
@@ -53,17 +55,22 @@ int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* me
                     : QStringLiteral("%1 à %2 : numéros donnés, aucun relevé clos ne les porte\n")
                           .arg(gap.first, gap.last);
     }
+    for (const QString& mismatch : check.journalMismatches) {
+        text += mismatch + u'\n';
+    }
     text += QStringLiteral("Dernière empreinte : %1\n").arg(check.lastDigest);
     std::fputs(text.toUtf8().constData(), output);
-    return check.faults.empty() && check.gaps.empty() ? 0 : 1;
+    return check.faults.empty() && check.gaps.empty() && check.journalMismatches.empty() ? 0 : 1;
 }
 
 QString VerificationHelp() {
     return QStringLiteral(
         "\nVérification des relevés clos, sans fenêtre ni affichage :\n"
-        "  mirelon --verify-records [--database FICHIER]\n"
+        "  mirelon --verify-records [--journal JOURNAL] [--database FICHIER]\n"
         "Ouvre le registre en lecture seule, recalcule l'empreinte de chaque relevé clos et la chaîne\n"
         "qui les lie, écrit une ligne par relevé qui ne correspond pas, puis la dernière empreinte.\n"
+        "Avec --journal, chaque relevé du journal des clôtures doit être clos avec son empreinte,\n"
+        "et le dernier relevé clos être le dernier du journal.\n"
         "Rend 0 quand tout correspond, 1 sinon ou quand le registre ne peut être lu.\n");
 }
 

@@ -11,8 +11,10 @@ namespace mirelon {
 
 // One line on `output` for each closed record that does not match, then the last digest; a file
 // that cannot be read is said on `messages`, naming it. Gives the exit code: 0 when every record
-// matches, 1 otherwise.
-int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* messages);
+// matches, 1 otherwise. With a journal of closings (none when empty), a line too for each of its
+// closings the records no longer hold, and 1.
+int RunRecordsVerification(const QString& path, const QString& journal, std::FILE* output,
+                           std::FILE* messages);
 
 // The lines of the help that describe the check.
 QString VerificationHelp();

@@ -15,7 +15,7 @@ constexpr qint64 kProgressEvery = 1000;
 // is recomputed with statements prepared once.
 ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const ChainProgress& progress,
                      NumberGaps* gaps = nullptr) {
-    ChainCheck check{{}, {}, kChainStart};
+    ChainCheck check{{}, {}, kChainStart, {}};
     CanonicalTexts texts(db);
     const qint64 total = progress ? ClosedCount(db) : 0;
     qint64 checked = 0;
@@ -106,9 +106,12 @@ std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId) {
     return std::nullopt;
 }
 
-ChainCheck CheckRecordsFile(const QString& path, const ChainProgress& progress) {
+ChainCheck CheckRecordsFile(const QString& path, const ChainProgress& progress,
+                            const std::vector<JournalLine>& journal) {
     const ReadOnlyRecordsFile file(path);
-    return CheckChain(file.Db(), progress);
+    ChainCheck check = CheckChain(file.Db(), progress);
+    check.journalMismatches = JournalMismatches(file.Db(), journal, check.lastDigest);
+    return check;
 }
 
 } // namespace mirelon

@@ -3,6 +3,7 @@
 // file holds now, and every link to the record before it. It only reads.
 #pragma once
 
+#include "checks/ClosingJournal.h"
 #include "checks/NumberGaps.h"
 
 #include <QSqlDatabase>
@@ -34,6 +35,8 @@ struct ChainCheck {
     std::vector<NumberGap> gaps;
     // The digest the last closed record keeps; the chain's start while none is closed.
     QString lastDigest;
+    // What the records no longer hold of the journal of closings, when one was given.
+    std::vector<QString> journalMismatches;
 };
 
 // Told now and then how many closed records were checked, of how many.
@@ -51,6 +54,8 @@ bool ContentMatchesDigest(const QSqlDatabase& db, qint64 recordId);
 // The file at `path`, opened read-only and never written. Refused, with a RecordsFault naming the
 // file, when it is missing, is no SQLite database, is damaged or is of a schema version other than
 // this program's: an older file gains its digests when the program first opens it for writing.
-ChainCheck CheckRecordsFile(const QString& path, const ChainProgress& progress = {});
+// Checked against the journal of closings too when one is given.
+ChainCheck CheckRecordsFile(const QString& path, const ChainProgress& progress = {},
+                            const std::vector<JournalLine>& journal = {});
 
 } // namespace mirelon

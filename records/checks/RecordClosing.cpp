@@ -2,6 +2,7 @@
 #include "checks/RecordClosing.h"
 
 #include "checkrules/ClosingCheck.h"
+#include "checks/ClosingJournal.h"
 #include "checks/DraftVersion.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordJudging.h"
@@ -137,6 +138,11 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     // The write lock taken above keeps any other closing from reading the same last digest.
     closed.digest = SealRecord(connection, key.id, LastDigest(connection));
     RefreshSummary(connection, record.instrumentId);
+    // Journaled while the closing can still be undone: a journal that cannot be written leaves the
+    // record a draft. A commit failing after it leaves a line the chain's check reports as absent.
+    if (!db.Journal().isEmpty()) {
+        AppendToJournal(db.Journal(), {closed.reportNumber, closed.digest});
+    }
     transaction.Commit();
     key.version = version;
     return closed;

@@ -223,6 +223,22 @@ const SchemaStep kVersion6{
 // Version 7 (SearchIndexStep.h): the index of the register's search.
 const SchemaStep& kVersion7 = PostgresSearchIndexStep();
 
+// Every function of the schema runs with the schema it was made in first and the session's temporary
+// objects last; run again by each step that makes or replaces a function.
+const char* const kFixedSearchPaths = R"(DO $$
+    DECLARE
+        f regprocedure;
+    BEGIN
+        FOR f IN SELECT p.oid::regprocedure FROM pg_catalog.pg_proc p
+                 WHERE p.pronamespace = pg_catalog.current_schema()::regnamespace
+                   AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
+                                   WHERE d.classid = 'pg_catalog.pg_proc'::regclass
+                                     AND d.objid = p.oid AND d.deptype = 'e') LOOP
+            EXECUTE pg_catalog.format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f,
+                                      pg_catalog.current_schema());
+        END LOOP;
+    END $$)";
+
 // Version 8: a session's own objects never stand in for ours, and who changed a record is the
 // server's word. Every function of the schema runs with the schema it was made in first and the
 // session's temporary objects last, so a temporary table named like one of ours is never what a
@@ -237,19 +253,7 @@ const SchemaStep kVersion8{
         END $$)",
     R"(CREATE TRIGGER calibration_records_signed BEFORE INSERT OR UPDATE ON calibration_records
         FOR EACH ROW EXECUTE FUNCTION calibration_records_signed())",
-    R"(DO $$
-        DECLARE
-            f regprocedure;
-        BEGIN
-            FOR f IN SELECT p.oid::regprocedure FROM pg_catalog.pg_proc p
-                     WHERE p.pronamespace = pg_catalog.current_schema()::regnamespace
-                       AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
-                                       WHERE d.classid = 'pg_catalog.pg_proc'::regclass
-                                         AND d.objid = p.oid AND d.deptype = 'e') LOOP
-                EXECUTE pg_catalog.format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f,
-                                          pg_catalog.current_schema());
-            END LOOP;
-        END $$)",
+    kFixedSearchPaths,
     "DROP INDEX calibration_records_chain",
     &IndexChainOrder,
 };
@@ -309,9 +313,50 @@ const SchemaStep kVersion9{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
+// Version 10: what the closed records determine is the server's own. A record's last change is dated
+// by the server's clock, as ISO 8601 text with the session's offset, whatever the client sent. An
+// instrument's last check, its conformity and its next due date are worked out from its closed
+// records by a trigger at every write of the instrument's row, whatever the client sent; the due date
+// falls on the same day of the month, or the month's last day, as DueDate.h has it.
+const SchemaStep kVersion10{
+    R"(CREATE FUNCTION server_time_text() RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT pg_catalog.to_char(pg_catalog.now(), 'YYYY-MM-DD"T"HH24:MI:SSTZH:TZM')
+    $$)",
+    R"(CREATE OR REPLACE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            NEW.changed_at := server_time_text();
+            RETURN NEW;
+        END $$)",
+    R"(CREATE FUNCTION register_instruments_summary() RETURNS trigger LANGUAGE plpgsql AS $$
+        DECLARE
+            closed text;
+            conforming integer;
+        BEGIN
+            SELECT o.closed_at, e.as_left_conforming INTO closed, conforming
+            FROM calibration_records e
+            JOIN calibration_records o ON o.id = COALESCE(e.original_id, e.id)
+            WHERE e.instrument_id = NEW.id AND e.status = 'closed'
+              AND NOT EXISTS (SELECT 1 FROM calibration_records n
+                              WHERE n.corrects_id = e.id AND n.status = 'closed')
+            ORDER BY o.id DESC LIMIT 1;
+            NEW.last_calibrated := closed;
+            NEW.last_conforming := conforming;
+            NEW.next_due := CASE WHEN closed IS NULL OR NEW.interval_months <= 0 THEN NULL
+                ELSE pg_catalog.to_char(pg_catalog.substr(closed, 1, 10)::date
+                                        + pg_catalog.make_interval(months => NEW.interval_months),
+                                        'YYYY-MM-DD') END;
+            RETURN NEW;
+        END $$)",
+    R"(CREATE TRIGGER register_instruments_summary BEFORE INSERT OR UPDATE ON register_instruments
+        FOR EACH ROW EXECUTE FUNCTION register_instruments_summary())",
+    kFixedSearchPaths,
+    "UPDATE register_instruments SET id = id",
+};
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
 const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(),
-                             kVersion6, kVersion7, kVersion8, kVersion9};
+                             kVersion6, kVersion7, kVersion8, kVersion9, kVersion10};
 
 } // namespace
 

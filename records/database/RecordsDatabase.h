@@ -26,6 +26,9 @@ struct RecordsOptions {
     int busyTimeoutMs = 5000;
     // Local time with its offset: when a record starts and closes, and today for the register.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The journal every closing appends its report number and digest to (ClosingJournal.h); none
+    // when empty.
+    QString journal;
 };
 
 class RecordsDatabase {
@@ -42,6 +45,7 @@ public:
     const QString& Path() const { return shown_; }
     bool OnServer() const { return onServer_; }
     QDateTime Now() const { return options_.clock(); }
+    const QString& Journal() const { return options_.journal; }
 
     // The connection every write goes through. On a file, refused with a RecordsFault naming it
     // when the path no longer names the file opened (moved away, replaced, removed): nothing is

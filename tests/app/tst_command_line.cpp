@@ -84,6 +84,8 @@ private slots:
     void verifyRecordsFindsEachAlteration();
     void verifyRecordsFindsTheChainsEnd_data();
     void verifyRecordsFindsTheChainsEnd();
+    void verifyRecordsAgainstTheJournal_data();
+    void verifyRecordsAgainstTheJournal();
     void verifyRecordsRefusesWhatItCannotRead_data();
     void verifyRecordsRefusesWhatItCannotRead();
     void exportRecordWritesTheCertificate();
@@ -557,6 +559,48 @@ void TestCommandLine::verifyRecordsFindsTheChainsEnd() {
              qPrintable(run.out));
     QCOMPARE(lines, faults);
     QCOMPARE(run.exitCode, 1);
+}
+
+// What the file alone cannot show, the journal of closings does: the last record removed with its
+// number taken back from the counter passes the chain's check, not the journal's.
+void TestCommandLine::verifyRecordsAgainstTheJournal_data() {
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<QStringList>("faults");
+    QTest::newRow("unaltered") << QString() << QStringList{};
+    QTest::newRow("last removed, counter set back")
+        << QStringLiteral("DELETE FROM record_points WHERE record_id = (SELECT id FROM calibration_records "
+                          "WHERE report_number = '2026-0004'); DELETE FROM calibration_records WHERE "
+                          "report_number = '2026-0004'; UPDATE report_counters SET last_number = 3")
+        << QStringList{
+               QStringLiteral("2026-0004 : au journal, absent du registre"),
+               QStringLiteral("fin de chaîne : le dernier relevé clos n'est pas le dernier du journal "
+                              "(2026-0004)")};
+}
+
+void TestCommandLine::verifyRecordsAgainstTheJournal() {
+    QFETCH(QString, alteration);
+    QFETCH(QStringList, faults);
+    records_test::TempRecords records;
+    records.journal = records.folder.filePath(QStringLiteral("journal.txt"));
+    records.db = records.Open();
+    CloseFourRecords(records);
+    const records_test::ClientRun altered = records_test::Sqlite3(records.path, kDropGuards + alteration);
+    QVERIFY2(altered.exitCode == 0, qPrintable(altered.err));
+    const QStringList database{QStringLiteral("--verify-records"), QStringLiteral("--database"),
+                               records.path};
+    QCOMPARE(RunProgram(database, false).exitCode, 0);
+    const Run run =
+        RunProgram(QStringList(database) << QStringLiteral("--journal") << records.journal, false);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && lines.takeLast().startsWith(QStringLiteral("Dernière empreinte : ")),
+             qPrintable(run.out));
+    QCOMPARE(lines, faults);
+    QCOMPARE(run.exitCode, faults.isEmpty() ? 0 : 1);
+    const QString missing = records.folder.filePath(QStringLiteral("absent.txt"));
+    const Run unread = RunProgram(QStringList(database) << QStringLiteral("--journal") << missing, false);
+    QVERIFY2(unread.err.contains(missing), qPrintable(unread.err));
+    QCOMPARE(unread.exitCode, 1);
 }
 
 void TestCommandLine::verifyRecordsRefusesWhatItCannotRead_data() {

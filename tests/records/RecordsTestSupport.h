@@ -150,7 +150,7 @@ struct TempRecords {
     // Another program's view of the same file.
     std::unique_ptr<mirelon::RecordsDatabase> Open(int busyTimeoutMs = 5000) {
         return std::make_unique<mirelon::RecordsDatabase>(
-            path, mirelon::RecordsOptions{busyTimeoutMs, [this] { return now; }});
+            path, mirelon::RecordsOptions{busyTimeoutMs, [this] { return now; }, journal});
     }
 
     mirelon::Instrument AddTransmitter(const QString& tag = QStringLiteral("PT-101")) {
@@ -190,6 +190,8 @@ struct TempRecords {
     std::unique_ptr<ServerSchema> schema;
     QString path;
     QDateTime now = FixedNow();
+    // The journal of closings the programs opened from then on append to; none when empty.
+    QString journal;
     std::unique_ptr<mirelon::RecordsDatabase> db;
 };
 

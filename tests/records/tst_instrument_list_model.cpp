@@ -329,10 +329,19 @@ private slots:
             instruments.Create(fields);
         }
         QSqlQuery summary(records.db->Connection());
+        // Written as if each had been checked; on a server the owner lifts the trigger that works
+        // the summary out of the closed records.
+        const bool server = TestEngine() == SqlEngine::Postgres;
+        QVERIFY(!server ||
+                summary.exec(QStringLiteral(
+                    "ALTER TABLE register_instruments DISABLE TRIGGER register_instruments_summary")));
         QVERIFY(summary.exec(QStringLiteral(
             "UPDATE register_instruments SET last_calibrated = '2025-06-15T10:00:00+02:00', "
             "next_due = CASE WHEN interval_months = 0 THEN NULL ELSE '2026-06-15' END, last_conforming = 1 "
             "WHERE id % 2 = 0")));
+        QVERIFY(!server ||
+                summary.exec(QStringLiteral(
+                    "ALTER TABLE register_instruments ENABLE TRIGGER register_instruments_summary")));
         InstrumentListModel model(*records.db);
         model.SetShowRetired(true);
         for (int column = 0; column < InstrumentListModel::ColumnCount; ++column) {

@@ -7,6 +7,7 @@
 
 #include "checks/DraftVersion.h"
 #include "checks/RecordHistory.h"
+#include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 
 #include <functional>
@@ -281,17 +282,28 @@ private slots:
         RecordKey mine = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         RecordKey theirs = DraftRecords(*other).OpenDraft(instrument.id).key;
         records.now = FixedNow().addSecs(60);
+        // When: the program's clock on a file; on a server its own clock, whatever the program says.
+        const auto serverTime = [&records] {
+            return FromIsoText(Query(records, QStringLiteral("SELECT server_time_text()")));
+        };
+        const QDateTime before = OnServer() ? serverTime() : records.now;
         DraftRecords(*other).Save(theirs, ReadingChange{kZero, Phase::Before, QStringLiteral("0.2")});
+        const QDateTime after = OnServer() ? serverTime() : records.now;
         const RecordsFault refused = FaultOf([&] {
             DraftRecords(*records.db).Save(mine, ReadingChange{kZero, Phase::Before, QStringLiteral("0.3")});
         });
         QCOMPARE(refused.FaultKind(), RecordsFault::Kind::Conflict);
         // Who changed it: the other program's server role, or its user's login on a file.
-        QCOMPARE(refused.Text(),
-                 QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
-                                "chargement (par « %1 », le 14/03/2026 à 09:31) ; ses changements sont "
-                                "repris, retapez la valeur pour l'enregistrer.")
-                     .arg(ChangeAuthor(other->Connection())));
+        const auto message = [&other](const QDateTime& time) {
+            return QStringLiteral("Le relevé de « PT-101 » a été modifié ailleurs depuis son "
+                                  "chargement (par « %1 », le %2) ; ses changements sont "
+                                  "repris, retapez la valeur pour l'enregistrer.")
+                .arg(ChangeAuthor(other->Connection()),
+                     time.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
+        };
+        QVERIFY2(refused.Text() == message(before) || refused.Text() == message(after),
+                 qPrintable(refused.Text()));
+        QVERIFY(OnServer() || refused.Text().contains(QStringLiteral("le 14/03/2026 à 09:31")));
         const Record reopened = DraftRecords(*records.db).OpenDraft(instrument.id);
         QCOMPARE(PointAt(reopened, kZero).asFoundText, QStringLiteral("0.2"));
         mine = reopened.key;

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
-    // Who changed a draft is the server's word: its session's role.
+    // Who changed a draft and when are the server's word: its session's role and its clock.
     void serverSignsEveryChange() {
         RequireServer();
         TempRecords records;
@@ -160,10 +160,34 @@ private slots:
         const QStringList signature =
             Query(records,
                   QStringLiteral(
-                      "SELECT changed_by, changed_at IS NOT NULL, technician FROM calibration_records"))
+                      "SELECT changed_by, abs(extract(epoch FROM now() - changed_at::timestamptz)) < 60, "
+                      "technician FROM calibration_records"))
                 .split(u'|');
         QCOMPARE(signature.value(0), technician.Login());
+        QCOMPARE(signature.value(1), QStringLiteral("t"));
         QCOMPARE(signature.value(2), QStringLiteral("X"));
+    }
+
+    // What the closed records say of an instrument is the server's to work out: a technician writing
+    // the summary by hand changes nothing of it, and an overdue instrument stays overdue.
+    void summaryFollowsTheClosedRecords() {
+        RequireServer();
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter();
+        records.now = FixedNow().addYears(-2);
+        records.CloseCheck(instrument.id);
+        records.now = FixedNow();
+        const TechnicianRoles technician(*records.schema);
+        const ClientRun run = technician.Run(
+            records.path,
+            QStringLiteral("UPDATE %1.register_instruments SET next_due = '2099-12-31', last_conforming = 1, "
+                           "last_calibrated = '2099-01-01T00:00:00+00:00'")
+                .arg(records.schema->Name()));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const Instrument checked = InstrumentRegister(*records.db).Get(instrument.id);
+        QCOMPARE(checked.lastCalibrated, FixedNow().addYears(-2));
+        QCOMPARE(checked.nextDue, std::optional(QDate(2025, 3, 14)));
+        QCOMPARE(checked.State(FixedNow().date()), InstrumentState::Overdue);
     }
 
     // A report number the chain's order cannot read, put in by the owner with the guards off, sorts
