@@ -15,4 +15,8 @@ QString RecordsLocation(const QStringList& arguments) {
     return configured.trimmed().isEmpty() ? RecordsDatabase::DefaultPath() : configured.trimmed();
 }
 
+QString ClosingJournalLocation() {
+    return ReadSettingText(QStringLiteral("Registre/Journal")).trimmed();
+}
+
 } // namespace mirelon

@@ -11,5 +11,7 @@ namespace mirelon {
 
 // arguments.first() is the program's name.
 QString RecordsLocation(const QStringList& arguments);
+// The journal of closings named by Journal= under [Registre] in Mirelon.ini; empty for none.
+QString ClosingJournalLocation();
 
 } // namespace mirelon

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(mirelon::WindowIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.torvane.Mirelon"));
     const QString recordsPath = mirelon::RecordsLocation(QApplication::arguments());
-    mirelon::RunGuarded([&recordsPath] {
-        TMain Main(recordsPath);
+    const QString journal = mirelon::ClosingJournalLocation();
+    mirelon::RunGuarded([&recordsPath, &journal] {
+        TMain Main(recordsPath, journal);
         Main.show();
         QApplication::exec();
     });

@@ -3,8 +3,13 @@
 // pipe nobody writes to, or a file of more than 1 MiB, is neither waited on nor read.
 #include "QtTestMain.h"
 
+#include "RecordsLocation.h"
+#include "files/SettingsFile.h"
+#include "form/fMain.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -15,6 +20,20 @@ class TestSettingsStartup : public QObject {
     Q_OBJECT
 
 private slots:
+    // Journal= under [Registre] names the journal every closing of the window is appended to.
+    void settingsNameTheJournalOfClosings() {
+        QVERIFY(QDir().mkpath(QFileInfo(mirelon::SettingsFilePath()).path()));
+        QFile ini(mirelon::SettingsFilePath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Registre]\nJournal= /srv/partage/clotures.journal \n");
+        ini.close();
+        QCOMPARE(mirelon::ClosingJournalLocation(), QStringLiteral("/srv/partage/clotures.journal"));
+        const TMain form(QStringLiteral("/nonexistent/registre.sqlite"), mirelon::ClosingJournalLocation());
+        QCOMPARE(const_cast<TMain&>(form).Records().Journal(),
+                 QStringLiteral("/srv/partage/clotures.journal"));
+        QVERIFY(ini.remove());
+    }
+
     void windowPaintsWhateverTheSettingsFileIs_data() {
         QTest::addColumn<bool>("pipe"); // else a file of more than 1 MiB
         QTest::newRow("named pipe") << true;

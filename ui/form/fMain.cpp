@@ -23,6 +23,12 @@
 
 namespace {
 
+mirelon::RecordsOptions RecordsWithJournal(const QString& closingJournal) {
+    mirelon::RecordsOptions options;
+    options.journal = closingJournal;
+    return options;
+}
+
 Ui::TMain* LoadedForm(TMain* form) {
     mirelon::InstallFontSubstitutes();
     mirelon::TsSkinManager& sSkinManager2 = mirelon::CreateSkinManagers(*form);
@@ -47,7 +53,7 @@ void BringForward(QWidget& window) {
 
 } // namespace
 
-TMain::TMain(const QString& recordsPath, QWidget* parent)
+TMain::TMain(const QString& recordsPath, const QString& closingJournal, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       ui_(LoadedForm(this)), slider_(*ui_->Slider), chart_(*ui_->Chart1),
@@ -55,7 +61,7 @@ TMain::TMain(const QString& recordsPath, QWidget* parent)
       converter_({ui_->A->Model(), ui_->B->Model(), ui_->X->Model(), ui_->Y->Model(), ui_->R->Model(),
                   ui_->V->Model(), ui_->Ed_FIN->Model(), ui_->Ed_Delta->Model(), ui_->Ed_Offset->Model()},
                  slider_, chart_, focus_),
-      records_(recordsPath) {
+      records_(recordsPath, RecordsWithJournal(closingJournal)) {
     EndLoading();
     BindHandlers();
     converter_.Start();

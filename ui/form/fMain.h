@@ -27,9 +27,10 @@ class TMain : public QWidget {
     Q_OBJECT
 
 public:
-    // The records file is opened when the sheet or the register first needs it, never here.
+    // The records file is opened when the sheet or the register first needs it, never here; each
+    // closing is appended to `closingJournal` when one is named.
     explicit TMain(const QString& recordsPath = mirelon::RecordsDatabase::DefaultPath(),
-                   QWidget* parent = nullptr);
+                   const QString& closingJournal = {}, QWidget* parent = nullptr);
     ~TMain() override;
 
     const mirelon::ScaleConverter& Converter() const { return converter_; }
