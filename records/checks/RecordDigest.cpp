@@ -6,6 +6,7 @@
 #include "number/RoundTripText.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QStringList>
 
 #include <span>
@@ -145,28 +146,58 @@ void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fi
 }
 } // namespace
 
-QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    Sql head(db, QStringLiteral("SELECT %1, %2 FROM calibration_records r "
-                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
-                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields)));
-    head.Bind(QStringLiteral(":id"), recordId).Run();
-    if (!head.Next()) {
-        throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<const qint64> recordIds) {
+    QStringList placeholders;
+    for (std::size_t i = 0; i < recordIds.size(); ++i) {
+        placeholders << QStringLiteral(":id%1").arg(i);
     }
-    QByteArray text("mirelon-record-v1\n");
-    AppendLines(text, head, kRecordFields);
-    AppendHeldLines(text, head, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
+    const QString ids = placeholders.join(QStringLiteral(", "));
+    Sql head(db, QStringLiteral("SELECT r.id, %1, %2 FROM calibration_records r "
+                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id IN (%3)")
+                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields), ids));
     // Every stored point, those the record no longer shows last.
-    Sql points(db, QStringLiteral("SELECT %1 FROM record_points WHERE record_id = :id "
-                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
-                       .arg(Columns(kPointFields)));
-    points.Bind(QStringLiteral(":id"), recordId).Run();
-    for (int n = 1; points.Next(); ++n) {
-        text += "point=" + QByteArray::number(n) + '\n';
-        AppendLines(text, points, kPointFields);
+    Sql points(db,
+               QStringLiteral("SELECT record_id, %1 FROM record_points WHERE record_id IN (%2) "
+                              "ORDER BY record_id, position IS NULL, position, set_point_percent, descending")
+                   .arg(Columns(kPointFields), ids));
+    for (std::size_t i = 0; i < recordIds.size(); ++i) {
+        head.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
+        points.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
     }
-    text += "previous_digest=" + Escaped(previousDigest) + '\n';
-    return text;
+    QHash<qint64, QByteArray> bodies;
+    for (head.Run(); head.Next();) {
+        QByteArray& text = bodies[head.Value(0).toLongLong()];
+        text = "mirelon-record-v1\n";
+        AppendLines(text, head, kRecordFields, 1);
+        AppendHeldLines(text, head, kLaterRecordFields, 1 + static_cast<int>(std::size(kRecordFields)));
+    }
+    qint64 record = 0;
+    int n = 0;
+    for (points.Run(); points.Next();) {
+        const qint64 id = points.Value(0).toLongLong();
+        n = id == record ? n + 1 : 1;
+        record = id;
+        QByteArray& text = bodies[id];
+        text += "point=" + QByteArray::number(n) + '\n';
+        AppendLines(text, points, kPointFields, 1);
+    }
+    std::vector<QByteArray> ordered;
+    ordered.reserve(recordIds.size());
+    for (const qint64 id : recordIds) {
+        if (!bodies.contains(id) || !bodies[id].startsWith("mirelon-record-v1\n")) {
+            throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+        }
+        ordered.push_back(bodies.take(id));
+    }
+    return ordered;
+}
+
+QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest) {
+    return body + "previous_digest=" + Escaped(previousDigest) + '\n';
+}
+
+QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
+    return ChainedRecordText(CanonicalRecordBodies(db, {&recordId, 1}).front(), previousDigest);
 }
 
 QString TextDigest(const QByteArray& canonicalText) {

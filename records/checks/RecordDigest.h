@@ -9,6 +9,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <span>
+#include <vector>
+
 namespace mirelon {
 
 // What the first closed record chains to.
@@ -16,6 +19,14 @@ inline const QString kChainStart(64, QLatin1Char('0'));
 
 // The record's canonical text as the file holds it now, `previousDigest` on its last line.
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
+
+// The canonical texts of many records in the order of `recordIds`, each without its last line, read
+// with two statements however many they are: what writing a whole register at once chains, record
+// after record, with ChainedRecordText.
+std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<const qint64> recordIds);
+
+// A record's text ended with the line that chains it to `previousDigest`.
+QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest);
 
 QString TextDigest(const QByteArray& canonicalText);
 
