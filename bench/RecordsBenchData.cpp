@@ -162,9 +162,8 @@ private:
     QString lastDigest_ = kChainStart;
 };
 
-// The drafts of one round, one for each of the first `count` instruments, sealed one at a time in
-// the chain's order (the report numbers of the year), as closings seal them. Errors stay within
-// tolerance.
+// The drafts of one round, one for each of the first `count` instruments, sealed in the chain's
+// order (the report numbers of the year), as closings seal them. Errors stay within tolerance.
 void AddRound(const QSqlDatabase& db, const Dialect& dialect, int year, int count, ChainSealer& sealer) {
     const QString closedAt = QStringLiteral("%1-06-15T10:00:00+02:00").arg(year);
     Sql(db, QStringLiteral("INSERT INTO calibration_records (instrument_id, started_at, technician, "
