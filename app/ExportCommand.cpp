@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ExportCommand.h"
 
+#include "checks/ChainVerification.h"
 #include "checks/RecordHistory.h"
 #include "checks/RecordLoader.h"
 #include "database/ReadOnlyRecordsFile.h"
@@ -35,8 +36,14 @@ QByteArray Certificate(const QString& databasePath, const QString& reportNumber)
             QStringLiteral("le relevé n° « %1 » n'est pas clos : seul un relevé clos a un certificat")
                 .arg(reportNumber));
     }
+    // A certificate vouches for the record: never for one changed since its closing.
+    if (const std::optional<QString> fault = NotGenuine(db, *id)) {
+        throw RecordsFault::Refused(
+            QStringLiteral("le relevé n° « %1 » n'est pas imprimé : %2").arg(reportNumber, *fault));
+    }
     // Numbers as the sheet of this machine's user prints them.
-    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators());
+    return RecordCertificate(record, DriftReferenceOf(db, record), LocaleSeparators(), ReadLaboratory(db),
+                             QDateTime::currentDateTime());
 }
 
 } // namespace
@@ -60,8 +67,9 @@ QString ExportHelp() {
         "\nCertificat d'un relevé clos, sans fenêtre ni affichage :\n"
         "  mirelon --export-record NUMÉRO FICHIER.pdf [--database FICHIER]\n"
         "Ouvre le registre en lecture seule et écrit dans FICHIER.pdf le certificat (PDF/A) du relevé\n"
-        "clos NUMÉRO. Rend 0 quand il est écrit, 1 quand le relevé n'existe pas ou n'est pas clos, ou\n"
-        "quand le registre ne peut être lu ou le fichier écrit.\n");
+        "clos NUMÉRO. Rend 0 quand il est écrit, 1 quand le relevé n'existe pas, n'est pas clos, a été\n"
+        "modifié depuis sa clôture ou suit une chaîne interrompue, ou quand le registre ne peut être\n"
+        "lu ou le fichier écrit.\n");
 }
 
 } // namespace mirelon

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <unistd.h>
+
 namespace mirelon {
 
 namespace {
@@ -19,12 +21,24 @@ QString FaultLine(const ChainFault& fault) {
     }
     return QStringLiteral("%1 : %2\n").arg(fault.reportNumber, what.join(QStringLiteral(" ; ")));
 }
+
+// A line that updates in place, for a person watching a terminal; nothing in a log or a pipe.
+ChainProgress TerminalProgress(std::FILE* messages) {
+    if (isatty(fileno(messages)) == 0) {
+        return {};
+    }
+    return [messages](qint64 checked, qint64 total) {
+        std::fprintf(messages, "\rVérification : %lld / %lld relevés%s", static_cast<long long>(checked),
+                     static_cast<long long>(total), checked == total ? "\n" : "");
+        std::fflush(messages);
+    };
+}
 } // namespace
 
 int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* messages) {
     ChainCheck check;
     try {
-        check = CheckRecordsFile(path);
+        check = CheckRecordsFile(path, TerminalProgress(messages));
     } catch (const RecordsFault& fault) {
         std::fprintf(messages, "mirelon : %s\n", fault.Message().c_str());
         return 1;
@@ -33,9 +47,15 @@ int RunRecordsVerification(const QString& path, std::FILE* output, std::FILE* me
     for (const ChainFault& fault : check.faults) {
         text += FaultLine(fault);
     }
+    for (const NumberGap& gap : check.gaps) {
+        text += gap.first == gap.last
+                    ? QStringLiteral("%1 : numéro donné, aucun relevé clos ne le porte\n").arg(gap.first)
+                    : QStringLiteral("%1 à %2 : numéros donnés, aucun relevé clos ne les porte\n")
+                          .arg(gap.first, gap.last);
+    }
     text += QStringLiteral("Dernière empreinte : %1\n").arg(check.lastDigest);
     std::fputs(text.toUtf8().constData(), output);
-    return check.faults.empty() ? 0 : 1;
+    return check.faults.empty() && check.gaps.empty() ? 0 : 1;
 }
 
 QString VerificationHelp() {

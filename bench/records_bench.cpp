@@ -145,8 +145,9 @@ void BM_CloseRecord(benchmark::State& state) {
     StandardRegister standards(db);
     const std::vector<ReferenceStandard> registered = standards.List();
     const qint64 standard =
-        registered.empty() ? standards.Create({0, QStringLiteral("ET-BANC"), {}, {}, QDate(2099, 12, 31)}).id
-                           : registered.front().id;
+        registered.empty()
+            ? standards.Create({0, QStringLiteral("ET-BANC"), {}, {}, QDate(2099, 12, 31), {}, {}}).id
+            : registered.front().id;
     qint64 instrument = 0;
     for (auto _ : state) {
         state.PauseTiming();

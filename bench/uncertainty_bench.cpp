@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every expanded uncertainty of a 21-point round trip, both phases, with U% as shown and each
 // phase's TUR: what the sheet works out again when a reading is typed. One run a transfer function.
+#include "calibration/CalibrationSheet.h"
 #include "calibration/LoopCheck.h"
 #include "conversion/SetPoints.h"
 #include "number/NumberText.h"
@@ -65,6 +66,36 @@ void RoundTrip(benchmark::State& state, TransferFunction transfer) {
         }
     }
 }
+
+// One reading typed into a 21-point round trip's sheet, then its row and both phases' verdicts and
+// ratios read as the window shows them after each keystroke: with a specified standard, only that
+// row's U is worked out again. "TypeReading/0" has no standard, as a sheet had before U; the two
+// runs compare.
+void TypeReading(benchmark::State& state) {
+    CalibrationSheet sheet({0, 10, 4, 20}, {u'.', u','});
+    sheet.SetPoints(CheckPoints::Eleven, true);
+    sheet.SetUnits(u"bar", u"mA");
+    if (state.range(0) != 0) {
+        sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
+                                                   StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
+                             DecisionRule::NonBinary);
+    }
+    for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, u"12.004");
+    }
+    const std::vector<SheetColumn> columns = sheet.Columns();
+    std::size_t row = 0;
+    for (auto _ : state) {
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, row % 2 == 0 ? u"12.005" : u"12.004");
+        for (const SheetColumn column : columns) {
+            benchmark::DoNotOptimize(sheet.Cell(row, column));
+        }
+        benchmark::DoNotOptimize(sheet.PhaseVerdict(Phase::Before));
+        benchmark::DoNotOptimize(sheet.PhaseRatio(Phase::Before));
+        row = (row + 1) % sheet.RowCount();
+    }
+}
+BENCHMARK(TypeReading)->Arg(0)->Arg(1);
 
 // "RoundTripUncertainty/linear", "RoundTripUncertainty/square_root", "RoundTripUncertainty/k".
 const bool kRegistered = [] {

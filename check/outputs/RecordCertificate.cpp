@@ -16,6 +16,7 @@ SheetOutput RecordOutput(const Record& record, const std::optional<CheckErrors>&
     sheet.SetTag(record.loop.tag.toStdU16String());
     PutRecordTexts(sheet, record);
     sheet.SetUnits(record.loop.inputUnit.toStdU16String(), record.loop.outputUnit.toStdU16String());
+    PutRecordUncertainty(sheet, record);
     sheet.SetDriftReference(driftReference);
     SheetOutput output = SheetOutputOf(sheet);
     AddRecordTexts(output, record);
@@ -23,8 +24,11 @@ SheetOutput RecordOutput(const Record& record, const std::optional<CheckErrors>&
 }
 
 QByteArray RecordCertificate(const Record& record, const std::optional<CheckErrors>& driftReference,
-                             NumberSeparators separators) {
-    return SheetPdf(RecordOutput(record, driftReference, separators), IsoText(record.closedAt));
+                             NumberSeparators separators, const Laboratory& laboratory,
+                             const QDateTime& issuedAt) {
+    SheetOutput output = RecordOutput(record, driftReference, separators);
+    AddIssueTexts(output, laboratory, issuedAt);
+    return SheetPdf(output, IsoText(record.closedAt));
 }
 
 } // namespace mirelon

@@ -6,6 +6,7 @@
 #include "calibration/SheetOutput.h"
 #include "checkrules/Drift.h"
 #include "checks/Record.h"
+#include "laboratory/LaboratoryRegister.h"
 
 #include <QByteArray>
 
@@ -17,8 +18,9 @@ namespace mirelon {
 SheetOutput RecordOutput(const Record& record, const std::optional<CheckErrors>& driftReference,
                          NumberSeparators separators);
 
-// Dated with the record's closing time.
+// Dated with the record's closing time, issued by `laboratory` at `issuedAt`.
 QByteArray RecordCertificate(const Record& record, const std::optional<CheckErrors>& driftReference,
-                             NumberSeparators separators);
+                             NumberSeparators separators, const Laboratory& laboratory,
+                             const QDateTime& issuedAt);
 
 } // namespace mirelon

@@ -48,6 +48,22 @@ void AddRecordTexts(SheetOutput& output, const Record& record) {
     output.ambientTemperature = record.ambientTemperature.toStdU16String();
     output.humidity = record.humidity.toStdU16String();
     output.procedure = record.procedure.toStdU16String();
+    output.traceability = record.standard ? record.standard->traceability.toStdU16String() : std::u16string();
+    output.customer = record.identity.customer.toStdU16String();
+    output.manufacturer = record.identity.manufacturer.toStdU16String();
+    output.model = record.identity.model.toStdU16String();
+    output.serialNumber = record.identity.serialNumber.toStdU16String();
+}
+
+void AddIssueTexts(SheetOutput& output, const Laboratory& laboratory, const QDateTime& issuedAt) {
+    output.laboratoryName = laboratory.name.toStdU16String();
+    output.laboratoryAddress = laboratory.address.toStdU16String();
+    output.issueDate = FrenchDateTime(issuedAt).toStdU16String();
+}
+
+void PutRecordUncertainty(CalibrationSheet& sheet, const Record& record) {
+    sheet.SetUncertainty(record.standard ? std::optional(record.standard->specification) : std::nullopt,
+                         record.identity.rule);
 }
 
 } // namespace mirelon

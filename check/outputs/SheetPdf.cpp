@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 
 namespace mirelon {
 
@@ -22,6 +23,8 @@ constexpr int kPointsPerInch = 72;
 constexpr qreal kMargin = 48;
 // The page's own heading band lies within the page's top margin.
 constexpr qreal kTopMargin = 30;
+// The ratios, the rule and the statements beneath the verdicts, in small type.
+constexpr qreal kStatementPoints = 8;
 
 bool Closed(const SheetOutput& output) {
     return !output.reportNumber.empty();
@@ -36,6 +39,43 @@ QString DocumentKind(const SheetOutput& output) {
                           : QStringLiteral("Feuille d'étalonnage");
 }
 
+// Some point's U is given.
+bool GivesUncertainty(const SheetOutput& output) {
+    return !output.beforeRatio.empty() || !output.afterRatio.empty();
+}
+
+// A certificate says who issued it and what was calibrated, each item even while not given.
+void WriteIssuerAndItem(PdfPage& page, const SheetOutput& output) {
+    if (!Closed(output)) {
+        return;
+    }
+    QStringList laboratory{ToQString(output.laboratoryName.empty() ? kNotGiven : output.laboratoryName)};
+    laboratory << ToQString(output.laboratoryAddress).split(u'\n', Qt::SkipEmptyParts);
+    page.Text(ToQString(kLaboratoryCaption) + QStringLiteral(" : ") + laboratory.join(QStringLiteral(", ")));
+    QStringList item;
+    for (const auto& [caption, text] : {std::pair{kCustomerCaption, &output.customer},
+                                        {kManufacturerCaption, &output.manufacturer},
+                                        {kModelCaption, &output.model},
+                                        {kSerialNumberCaption, &output.serialNumber}}) {
+        item << Captioned(caption, text->empty() ? kNotGiven : *text);
+    }
+    page.Text(item.join(QStringLiteral("    ")));
+}
+
+// The ratios, why no U is given, the rule and what the uncertainty and the results stand for.
+void WriteDecisionBasis(PdfPage& page, const SheetOutput& output) {
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        page.Text(ToQString(line), kStatementPoints);
+    }
+    page.Text(ToQString(RuleLine(output.rule)), kStatementPoints);
+    if (GivesUncertainty(output)) {
+        page.Text(ToQString(kCoverageStatement), kStatementPoints);
+    }
+    if (Closed(output)) {
+        page.Text(ToQString(kItemOnlyStatement), kStatementPoints);
+    }
+}
+
 // A check without adjustment has one phase to print: the as-left one only repeats it.
 void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDateTime) {
     const SheetOutput output = whole.withoutAdjustment ? AsFoundOnly(whole) : whole;
@@ -48,6 +88,7 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
         page.Text(ToQString(kCorrectsCaption) + QStringLiteral(" ") + ToQString(output.corrects), 11, true);
         page.Text(Captioned(kCorrectionReasonCaption, output.correctionReason));
     }
+    WriteIssuerAndItem(page, output);
     page.Text(Captioned(kTagCaption, output.tag), 11, true);
     if (!output.description.empty()) {
         page.Text(Captioned(kDescriptionCaption, output.description));
@@ -64,12 +105,18 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     for (const CaptionedText& line : ConditionLines(output)) {
         page.Text(Captioned(line.caption, line.text));
     }
+    if (!output.traceability.empty()) {
+        page.Text(Captioned(kTraceabilityCaption, output.traceability));
+    }
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }
     const QString frenchDateTime = FrenchDateTime(FromIsoText(isoDateTime));
     page.Text((Closed(output) ? QStringLiteral("Date de clôture : ") : QStringLiteral("Date : ")) +
               (frenchDateTime.isEmpty() ? isoDateTime : frenchDateTime));
+    if (!output.issueDate.empty()) {
+        page.Text(Captioned(kIssueDateCaption, output.issueDate));
+    }
     page.Gap(10);
     page.Table(output.header, output.points);
     page.Gap(12);
@@ -85,6 +132,7 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
             page.Text(ToQString(hysteresis->line));
         }
     }
+    WriteDecisionBasis(page, output);
     page.Gap(18);
     page.Signatures(
         {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});

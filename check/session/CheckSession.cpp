@@ -72,6 +72,24 @@ bool CheckSession::CommitTag(const QString& tag) {
     return true;
 }
 
+void CheckSession::SetEntries(const CheckEntries& entries) {
+    entries_ = entries;
+    FollowStandard();
+}
+
+void CheckSession::FollowStandard() {
+    const std::optional<StandardSpecification> standard =
+        entries_.standard ? std::optional(entries_.standard->specification) : std::nullopt;
+    const DecisionRule rule = draft_.HasRecord() ? draft_.Shown().identity.rule : DecisionRule::Simple;
+    if (standard == sheet_.Standard() && rule == sheet_.Rule()) {
+        return;
+    }
+    // The U columns may come or go.
+    emit loopAboutToChange();
+    sheet_.SetUncertainty(standard, rule);
+    emit loopChanged();
+}
+
 void CheckSession::CommitCell(std::size_t row, SheetColumn column) {
     if (const std::optional<DraftChange> change = CellChange(sheet_, row, column)) {
         Commit(*change);
@@ -184,7 +202,22 @@ SheetOutput CheckSession::ExportedOutput() const {
     }
     SheetOutput output = SheetOutputOf(printed);
     AddRecordTexts(output, shown);
+    AddIssueTexts(output, draft_.IssuingLaboratory(), QDateTime::fromString(clock_(), Qt::ISODate));
     return output;
+}
+
+std::optional<QString> CheckSession::ExportRefusal() {
+    std::optional<QString> altered;
+    if (!WithRecords([&] { altered = draft_.AlteredForExport(); })) {
+        // Said already: the records could not be read to vouch for it.
+        return QString();
+    }
+    if (altered) {
+        emit stateChanged();
+        return QStringLiteral("Le relevé n° « %1 » n'est pas imprimé : %2")
+            .arg(draft_.ReportNumber(), *altered);
+    }
+    return std::nullopt;
 }
 
 QString CheckSession::ExportTime() const {
@@ -266,6 +299,7 @@ void CheckSession::Present(const Record& record) {
     sheet_.SetDriftReference(draft_.DriftReference());
     committedTag_ = record.loop.tag;
     entries_ = EntriesOf(record);
+    FollowStandard();
     emit loopShown(record.loop);
     emit stateChanged();
 }
@@ -291,6 +325,7 @@ void CheckSession::StartBlank(const QString& tag) {
     sheet_.SetDriftReference(std::nullopt);
     sheet_.SetWithoutAdjustment(false);
     entries_ = {};
+    FollowStandard();
     emit loopShown(blank);
 }
 

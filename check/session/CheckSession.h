@@ -46,7 +46,7 @@ public:
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // The entries as the fields show them, saved or not; committing saves them.
-    void SetEntries(const CheckEntries& entries) { entries_ = entries; }
+    void SetEntries(const CheckEntries& entries);
     // The sheet's points and transfer function, the table's rows and columns changing with them.
     void SetPoints(CheckPoints points, bool roundTrip);
     void SetTransfer(const TransferFunction& transfer);
@@ -89,6 +89,10 @@ public:
     // as the file keeps it, else the clock's.
     SheetOutput ExportedOutput() const;
     QString ExportTime() const;
+    // Why the record shown may not be exported: a closed record altered since its closing, or whose
+    // chain no longer holds (then marked altered), or empty when the records could not be read to
+    // vouch for it (the fault was shown); nothing otherwise.
+    std::optional<QString> ExportRefusal();
 
 signals:
     // Around a change of the sheet's rows or columns.
@@ -120,6 +124,8 @@ private:
     SheetDraft draft_;
     CalibrationSheet sheet_;
     CheckEntries entries_;
+    // The sheet's U and decisions follow the standard chosen and the instrument's rule.
+    void FollowStandard();
     QString committedTag_;
     QString unavailable_;
     // The records became unavailable with changes pending (a server gone away): said in one box,

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "session/SheetDraft.h"
 
+#include "checks/ChainVerification.h"
 #include "checks/DraftRecords.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
+#include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "session/SheetRecordTexts.h"
 #include "standards/StandardRegister.h"
@@ -18,6 +20,17 @@ void SheetDraft::Open() {
 std::vector<ReferenceStandard> SheetDraft::Standards() {
     Open();
     return StandardRegister(db_).List();
+}
+
+Laboratory SheetDraft::IssuingLaboratory() const {
+    if (!opened_) {
+        return {};
+    }
+    try {
+        return LaboratoryRegister(db_).Get();
+    } catch (const RecordsFault&) {
+        return {};
+    }
 }
 
 std::optional<Record> SheetDraft::LoadTag(const QString& tag) {
@@ -53,8 +66,16 @@ Record SheetDraft::StartCorrection(const QString& reason) {
     return Bind(DraftRecords(db_).StartCorrection(record_->key.id, reason));
 }
 
+const std::optional<QString>& SheetDraft::AlteredForExport() {
+    if (Closed() && !altered_) {
+        altered_ = NotGenuine(db_.Connection(), record_->key.id);
+    }
+    return altered_;
+}
+
 void SheetDraft::Leave() {
     record_.reset();
+    altered_.reset();
     pending_.clear();
     refused_.clear();
 }
@@ -121,6 +142,10 @@ std::optional<CheckErrors> SheetDraft::DriftReference() {
 Record SheetDraft::Bind(Record record) {
     pending_.clear();
     refused_.clear();
+    // At once, the record's own content; its chain when it is to be exported (AlteredForExport).
+    altered_ = record.status == RecordStatus::Closed && !ContentMatchesDigest(db_.Connection(), record.key.id)
+                   ? std::optional<QString>(QStringLiteral("contenu modifié"))
+                   : std::nullopt;
     record_ = record;
     return record;
 }

@@ -7,6 +7,8 @@
 // over the other program's, they would undo its changes unseen, so each waits for its own commit.
 #pragma once
 
+#include "laboratory/LaboratoryRegister.h"
+
 #include "checkrules/Drift.h"
 #include "checks/DraftChange.h"
 #include "checks/Record.h"
@@ -42,6 +44,9 @@ public:
     Record StartCorrection(const QString& reason);
     // The register's reference standards, for the sheet's choice.
     std::vector<ReferenceStandard> Standards();
+    // The laboratory the records name, for a copy's issuer; blank while the records are not open or
+    // cannot be read, and the copy then says it is not given.
+    Laboratory IssuingLaboratory() const;
     // Leaves the record shown; its pending changes go with it.
     void Leave();
 
@@ -53,6 +58,12 @@ public:
     const QString& Tag() const;
     const QString& ReportNumber() const;
     QDateTime ClosedAt() const;
+    // Why the closed record shown is no longer genuine ("contenu modifié", "chaîne interrompue"), as
+    // found so far: its content when it was loaded, its chain too once it was to be exported; nothing
+    // for a draft or a record that holds.
+    const std::optional<QString>& Altered() const { return altered_; }
+    // The same once the chain up to the record is checked too. May throw RecordsFault.
+    const std::optional<QString>& AlteredForExport();
 
     // A change committed again replaces the refused one typed into the same place.
     void Add(const DraftChange& change);
@@ -83,6 +94,7 @@ private:
     std::optional<Record> record_;
     std::deque<DraftChange> pending_;
     std::vector<DraftChange> refused_;
+    std::optional<QString> altered_;
 };
 
 } // namespace mirelon

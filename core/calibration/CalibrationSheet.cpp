@@ -4,6 +4,7 @@
 #include "calibration/Hysteresis.h"
 #include "calibration/ShownErrorText.h"
 #include "sensors/SensorType.h"
+#include "uncertainty/ShownUncertainty.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,12 @@ std::size_t PhaseIndex(Phase phase) {
 
 bool IsInvalid(const MeasurementReading& reading) {
     return !reading.IsNumber() && reading.problem != MeasurementProblem::Empty;
+}
+
+// Two significant digits, as U% is shown: 0.027, 0.24, 1.2.
+std::u16string UncertaintyText(double shown, NumberSeparators separators) {
+    const int decimals = shown > 0 ? std::max(0, 1 - static_cast<int>(std::floor(std::log10(shown)))) : 0;
+    return FormatNumber(shown, {decimals, decimals}, separators);
 }
 
 std::optional<Phase> ReadingPhase(SheetColumn column) {
@@ -62,6 +69,9 @@ const char16_t* CalibrationSheet::Header(SheetColumn column) {
         return u"Relevé après";
     case SheetColumn::ErrorAfter:
         return u"Écart après (%)";
+    case SheetColumn::UncertaintyBefore:
+    case SheetColumn::UncertaintyAfter:
+        return u"U (%)";
     }
     return u"";
 }
@@ -70,11 +80,21 @@ std::vector<SheetColumn> CalibrationSheet::Columns() const {
     std::vector<SheetColumn> columns;
     for (int i = 0; i < kSheetColumns; ++i) {
         const auto column = static_cast<SheetColumn>(i);
-        if (column != SheetColumn::Signal || transfer_.kind == TransferKind::Sensor) {
+        const bool uncertainty =
+            column == SheetColumn::UncertaintyBefore || column == SheetColumn::UncertaintyAfter;
+        if ((column != SheetColumn::Signal || transfer_.kind == TransferKind::Sensor) &&
+            (!uncertainty || ShowsUncertainty())) {
             columns.push_back(column);
         }
     }
     return columns;
+}
+
+void CalibrationSheet::SetWithoutAdjustment(bool without) {
+    withoutAdjustment_ = without;
+    for (Row& row : rows_) {
+        row.uncertainty[PhaseIndex(Phase::After)].reset();
+    }
 }
 
 bool CalibrationSheet::IsEditableAt(SheetColumn column) const {
@@ -100,6 +120,112 @@ void CalibrationSheet::ClearTexts() {
 void CalibrationSheet::SetUnits(std::u16string inputUnit, std::u16string outputUnit) {
     inputUnit_ = std::move(inputUnit);
     outputUnit_ = std::move(outputUnit);
+    ForgetUncertainties();
+}
+
+void CalibrationSheet::SetTransfer(const TransferFunction& transfer) {
+    transfer_ = transfer;
+    ForgetUncertainties();
+}
+
+void CalibrationSheet::SetUncertainty(std::optional<StandardSpecification> standard, DecisionRule rule) {
+    if (standard == standard_ && rule == rule_) {
+        return;
+    }
+    standard_ = std::move(standard);
+    rule_ = rule;
+    ForgetUncertainties();
+}
+
+bool CalibrationSheet::ShowsUncertainty() const {
+    const UncertaintyBasis basis = Budget().Basis();
+    return basis == UncertaintyBasis::Worked || basis == UncertaintyBasis::UnitMismatch;
+}
+
+const std::u16string& CalibrationSheet::UncertaintyNote() const {
+    return Budget().Note();
+}
+
+std::optional<double> CalibrationSheet::ShownUncertainty(std::size_t row, Phase phase) const {
+    return RowUncertainty(rows_[row], phase).shownPercent;
+}
+
+std::optional<Decision> CalibrationSheet::PhaseDecision(Phase phase) const {
+    const std::optional<double> tolerance = Tolerance();
+    if (!tolerance) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<Decision>> decisions;
+    for (const Row& row : rows_) {
+        decisions.push_back(RowDecision(row, phase, RowError(row, phase), *tolerance));
+    }
+    return mirelon::PhaseDecision(decisions);
+}
+
+std::optional<double> CalibrationSheet::PhaseRatio(Phase phase) const {
+    const std::optional<double> tolerance = Tolerance();
+    if (!tolerance) {
+        return std::nullopt;
+    }
+    std::vector<double> shown;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (const std::optional<double> percent = ShownUncertainty(row, phase)) {
+            shown.push_back(*percent);
+        }
+    }
+    return TestUncertaintyRatio(*tolerance, shown);
+}
+
+const UncertaintyBudget& CalibrationSheet::Budget() const {
+    if (!budget_) {
+        budget_.emplace(scales_, transfer_, InstrumentUnits{inputUnit_, outputUnit_}, standard_);
+    }
+    return *budget_;
+}
+
+void CalibrationSheet::ForgetUncertainties() {
+    budget_.reset();
+    for (std::vector<Row>* rows : {&rows_, &setAside_}) {
+        for (Row& row : *rows) {
+            row.inputAtOutput.reset();
+            row.uncertainty = {};
+        }
+    }
+}
+
+const CalibrationSheet::RowUncertaintyKept& CalibrationSheet::RowUncertainty(const Row& row,
+                                                                             Phase phase) const {
+    std::optional<RowUncertaintyKept>& kept = row.uncertainty[PhaseIndex(phase)];
+    if (!kept) {
+        if (!row.inputAtOutput) {
+            const MeasurementReading applied = ReadMeasurement(AppliedText(row));
+            row.inputAtOutput = applied.IsNumber() ? Budget().InputAtOutput(applied.value) : std::nullopt;
+        }
+        kept.emplace();
+        if (*row.inputAtOutput) {
+            kept->point = Budget().Point(**row.inputAtOutput, RowReading(row, phase));
+        }
+        if (kept->point) {
+            kept->shownPercent = ShownUncertaintyPercent(kept->point->percentOfSpan);
+        }
+    }
+    return *kept;
+}
+
+std::optional<Decision> CalibrationSheet::RowDecision(const Row& row, Phase phase,
+                                                      std::optional<double> error, double tolerance) const {
+    if (!error) {
+        return std::nullopt;
+    }
+    return Decide(rule_, *error, tolerance, RowUncertainty(row, phase).shownPercent);
+}
+
+SheetCell CalibrationSheet::UncertaintyCell(const Row& row, Phase phase) const {
+    const std::optional<double> shown = RowUncertainty(row, phase).shownPercent;
+    if (!shown) {
+        return {};
+    }
+    return {UncertaintyText(*shown, separators_), CellMark::None};
 }
 
 void CalibrationSheet::SetDriftReference(std::optional<CheckErrors> previousAsLeft) {
@@ -130,6 +256,7 @@ std::u16string CalibrationSheet::ColumnHeader(SheetColumn column) const {
 
 void CalibrationSheet::SetScales(const mirelon::Scales& scales, TypedInputs typed) {
     scales_ = scales;
+    ForgetUncertainties();
     for (std::vector<Row>* rows : {&rows_, &setAside_}) {
         for (Row& row : *rows) {
             if (typed == TypedInputs::Replace) {
@@ -185,11 +312,16 @@ SheetCell CalibrationSheet::ToleranceCell() const {
 }
 
 void CalibrationSheet::SetCellText(std::size_t row, SheetColumn column, std::u16string text) {
+    Row& r = rows_[row];
     if (column == SheetColumn::Applied) {
-        Row& r = rows_[row];
         r.applied = text == SetPointText(r.point.percent) ? std::nullopt : std::optional(std::move(text));
+        r.inputAtOutput.reset();
+        r.uncertainty = {};
     } else if (const std::optional<Phase> phase = ReadingPhase(column); phase && IsEditableAt(column)) {
-        rows_[row].readings[PhaseIndex(*phase)] = std::move(text);
+        r.readings[PhaseIndex(*phase)] = std::move(text);
+        r.uncertainty[PhaseIndex(*phase)].reset();
+        // The as-left phase reads the as-found texts while the instrument is left as found.
+        r.uncertainty[PhaseIndex(Phase::After)].reset();
     }
 }
 
@@ -220,6 +352,10 @@ SheetCell CalibrationSheet::Cell(std::size_t row, SheetColumn column) const {
     }
     case SheetColumn::ErrorAfter:
         return ErrorCell(r, Phase::After);
+    case SheetColumn::UncertaintyBefore:
+        return UncertaintyCell(r, Phase::Before);
+    case SheetColumn::UncertaintyAfter:
+        return UncertaintyCell(r, Phase::After);
     }
     return {};
 }
@@ -230,10 +366,16 @@ std::optional<Verdict> CalibrationSheet::PhaseVerdict(Phase phase) const {
         return std::nullopt;
     }
     std::vector<std::optional<double>> errors;
+    std::vector<std::optional<Decision>> decisions;
     for (const Row& row : rows_) {
         errors.push_back(RowError(row, phase));
+        decisions.push_back(RowDecision(row, phase, errors.back(), *tolerance));
     }
-    return Judge(errors, *tolerance);
+    std::optional<Verdict> verdict = Judge(errors, *tolerance);
+    if (const std::optional<Decision> decision = mirelon::PhaseDecision(decisions); verdict && decision) {
+        verdict->conforming = Passes(*decision);
+    }
+    return verdict;
 }
 
 std::optional<double> CalibrationSheet::PhaseHysteresis(Phase phase) const {
@@ -301,8 +443,10 @@ SheetCell CalibrationSheet::ErrorCell(const Row& row, Phase phase) const {
         return {};
     }
     const std::optional<double> tolerance = Tolerance();
-    const bool exceeds = tolerance && ExceedsTolerance(*error, *tolerance);
-    return {ErrorText(*error), exceeds ? CellMark::OutOfTolerance : CellMark::None};
+    const std::optional<Decision> decision =
+        tolerance ? RowDecision(row, phase, error, *tolerance) : std::nullopt;
+    const bool fails = decision && !Passes(*decision);
+    return {ErrorText(*error), fails ? CellMark::OutOfTolerance : CellMark::None};
 }
 
 SheetCell CalibrationSheet::TypedCell(const std::u16string& text) const {

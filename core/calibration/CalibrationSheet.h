@@ -10,6 +10,7 @@
 #include "checkrules/Drift.h"
 #include "number/MeasurementText.h"
 #include "number/NumberText.h"
+#include "uncertainty/PhaseJudging.h"
 
 #include <array>
 #include <cstddef>
@@ -31,11 +32,13 @@ enum class SheetColumn {
     Expected,
     ReadingBefore,
     ErrorBefore,
+    UncertaintyBefore, // U%, shown while the standard specifies a function
     Drift,
     ReadingAfter,
-    ErrorAfter
+    ErrorAfter,
+    UncertaintyAfter
 };
-inline constexpr int kSheetColumns = 9;
+inline constexpr int kSheetColumns = 11;
 
 // Before adjustment ("as found") and after it ("as left").
 enum class Phase { Before, After };
@@ -65,7 +68,7 @@ public:
     NumberSeparators Separators() const { return separators_; }
 
     // Linear until set: the expected outputs follow it, and a sensor input shows its signal.
-    void SetTransfer(const TransferFunction& transfer) { transfer_ = transfer; }
+    void SetTransfer(const TransferFunction& transfer);
     const TransferFunction& Transfer() const { return transfer_; }
     // The columns shown, in order: every column but the signal, which a sensor input adds after
     // the applied input.
@@ -101,7 +104,7 @@ public:
     // "Sans réglage": found within tolerance and not adjusted, so the as-left readings are the
     // as-found ones; the as-left texts typed before stay set aside and come back when it is unset.
     bool WithoutAdjustment() const { return withoutAdjustment_; }
-    void SetWithoutAdjustment(bool without) { withoutAdjustment_ = without; }
+    void SetWithoutAdjustment(bool without);
     bool IsEditableAt(SheetColumn column) const;
 
     // The units of the instrument's input and output scales; empty while not known.
@@ -115,6 +118,23 @@ public:
     // "Signal à injecter (Ω)".
     std::u16string ColumnHeader(SheetColumn column) const;
 
+    // The chosen standard's specification (none without a standard) and the instrument's rule. Every
+    // point's U follows them, worked out again for a row only when its texts, the loop or these change.
+    void SetUncertainty(std::optional<StandardSpecification> standard, DecisionRule rule);
+    const std::optional<StandardSpecification>& Standard() const { return standard_; }
+    DecisionRule Rule() const { return rule_; }
+    // While the standard specifies a function: the U columns are shown, empty under a unit mismatch.
+    bool ShowsUncertainty() const;
+    // Why no U is worked out, for a unit mismatch; empty otherwise.
+    const std::u16string& UncertaintyNote() const;
+    // A point's U in % of span as shown; none without one.
+    std::optional<double> ShownUncertainty(std::size_t row, Phase phase) const;
+    // The phase's worst decision under the rule; none while a reading is missing or no tolerance applies.
+    std::optional<Decision> PhaseDecision(Phase phase) const;
+    // The phase's test uncertainty ratio; none without a U.
+    std::optional<double> PhaseRatio(Phase phase) const;
+
+    // Conforming while the phase's decision passes (PhaseJudging.h).
     std::optional<Verdict> PhaseVerdict(Phase phase) const;
     // The phase's Hysteresis() over the rows shown; none for a check one way only.
     std::optional<double> PhaseHysteresis(Phase phase) const;
@@ -127,11 +147,25 @@ public:
     std::u16string NumberTextOf(double value) const;
 
 private:
+    struct RowUncertaintyKept {
+        std::optional<PointUncertainty> point;
+        std::optional<double> shownPercent;
+    };
     struct Row {
         SetPoint point;
         std::optional<std::u16string> applied; // none while on the set point
         std::array<std::u16string, 2> readings;
+        // Worked out at first need after a change: the row's u_in,out, then each phase's point.
+        mutable std::optional<std::optional<double>> inputAtOutput = {};
+        mutable std::array<std::optional<RowUncertaintyKept>, 2> uncertainty = {};
     };
+    const UncertaintyBudget& Budget() const;
+    void ForgetUncertainties();
+    const RowUncertaintyKept& RowUncertainty(const Row& row, Phase phase) const;
+    // None without a shown error.
+    std::optional<Decision> RowDecision(const Row& row, Phase phase, std::optional<double> error,
+                                        double tolerance) const;
+    SheetCell UncertaintyCell(const Row& row, Phase phase) const;
     std::optional<double> Expected(const Row& row) const;
     const std::u16string& RowReading(const Row& row, Phase phase) const;
     // The shown error, or none when a reading, the applied input or the span is missing or invalid.
@@ -156,6 +190,9 @@ private:
     TransferFunction transfer_;
     std::u16string inputUnit_;
     std::u16string outputUnit_;
+    std::optional<StandardSpecification> standard_;
+    DecisionRule rule_ = DecisionRule::Simple;
+    mutable std::optional<UncertaintyBudget> budget_;
 };
 
 } // namespace mirelon

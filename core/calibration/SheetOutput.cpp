@@ -2,10 +2,40 @@
 #include "calibration/SheetOutput.h"
 
 #include "calibration/ShownErrorText.h"
+#include "uncertainty/ShownUncertainty.h"
+
+#include <algorithm>
 
 namespace mirelon {
 
 namespace {
+
+std::u16string DecisionWord(Decision decision) {
+    switch (decision) {
+    case Decision::Conforming:
+        return u"CONFORME";
+    case Decision::ConditionallyConforming:
+        return u"CONFORME SOUS RÉSERVE";
+    case Decision::ConditionallyNonConforming:
+        return u"NON CONFORME SOUS RÉSERVE";
+    case Decision::NonConforming:
+        break;
+    }
+    return u"NON CONFORME";
+}
+
+std::u16string RatioLine(const CalibrationSheet& sheet, Phase phase) {
+    const std::optional<double> ratio = sheet.PhaseRatio(phase);
+    if (!ratio) {
+        return {};
+    }
+    std::u16string line = (phase == Phase::Before ? u"TUR avant réglage : " : u"TUR après réglage : ") +
+                          RatioText(*ratio, sheet.Separators());
+    if (IsLowRatio(*ratio)) {
+        line += u" — " + std::u16string(kLowRatioNote);
+    }
+    return line;
+}
 
 PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
     const bool before = phase == Phase::Before;
@@ -18,7 +48,8 @@ PhaseVerdictText VerdictText(const CalibrationSheet& sheet, Phase phase) {
         return text;
     }
     text.largestError = sheet.ErrorText(verdict->largestError);
-    text.word = verdict->conforming ? u"CONFORME" : u"NON CONFORME";
+    const std::optional<Decision> decision = sheet.PhaseDecision(phase);
+    text.word = decision ? DecisionWord(*decision) : verdict->conforming ? u"CONFORME" : u"NON CONFORME";
     text.line = lineStart + u"écart max " + text.largestError + u" % — " + text.word;
     return text;
 }
@@ -111,6 +142,10 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
     output.beforeHysteresis = HysteresisText(sheet, Phase::Before);
     output.afterHysteresis = HysteresisText(sheet, Phase::After);
     output.withoutAdjustment = sheet.WithoutAdjustment();
+    output.rule = sheet.Rule();
+    output.uncertaintyNote = sheet.UncertaintyNote();
+    output.beforeRatio = RatioLine(sheet, Phase::Before);
+    output.afterRatio = RatioLine(sheet, Phase::After);
     output.columns = sheet.Columns();
     const std::vector<SheetColumn>& columns = output.columns;
     for (SheetColumn column : columns) {
@@ -128,7 +163,8 @@ SheetOutput SheetOutputOf(const CalibrationSheet& sheet) {
 SheetOutput AsFoundOnly(SheetOutput output) {
     for (std::size_t i = output.columns.size(); i-- > 0;) {
         const SheetColumn column = output.columns[i];
-        if (column == SheetColumn::ReadingAfter || column == SheetColumn::ErrorAfter) {
+        if (column == SheetColumn::ReadingAfter || column == SheetColumn::ErrorAfter ||
+            column == SheetColumn::UncertaintyAfter) {
             const auto at = static_cast<std::ptrdiff_t>(i);
             output.columns.erase(output.columns.begin() + at);
             output.header.erase(output.header.begin() + at);
@@ -139,7 +175,45 @@ SheetOutput AsFoundOnly(SheetOutput output) {
     }
     output.after = {};
     output.afterHysteresis = {};
+    output.afterRatio.clear();
     return output;
+}
+
+bool ShowsUncertainty(const SheetOutput& output) {
+    return std::find(output.columns.begin(), output.columns.end(), SheetColumn::UncertaintyBefore) !=
+           output.columns.end();
+}
+
+std::vector<std::u16string> UncertaintyLines(const SheetOutput& output) {
+    std::vector<std::u16string> lines;
+    for (const std::u16string* line : {&output.beforeRatio, &output.afterRatio, &output.uncertaintyNote}) {
+        if (!line->empty()) {
+            lines.push_back(*line);
+        }
+    }
+    return lines;
+}
+
+bool RuleGoesWithoutSaying(const SheetOutput& output) {
+    return output.rule == DecisionRule::Simple && !ShowsUncertainty(output);
+}
+
+std::u16string RuleLine(DecisionRule rule) {
+    std::u16string definition;
+    switch (rule) {
+    case DecisionRule::Simple:
+        definition = u"conforme si |écart| ≤ tolérance";
+        break;
+    case DecisionRule::GuardBand:
+        definition = u"conforme si |écart| ≤ tolérance − U";
+        break;
+    case DecisionRule::NonBinary:
+        definition = u"conforme si |écart| ≤ tolérance − U ; conforme sous réserve jusqu'à la tolérance ; "
+                     u"non conforme sous réserve jusqu'à tolérance + U ; non conforme au-delà";
+        break;
+    }
+    return std::u16string(kDecisionRuleCaption) + u" : " + std::u16string(DecisionRuleName(rule)) + u" (" +
+           definition + u")";
 }
 
 std::u16string MarkedText(const SheetCell& cell) {

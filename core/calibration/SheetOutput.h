@@ -28,10 +28,25 @@ inline constexpr std::u16string_view kStandardCaption = u"Étalon";
 inline constexpr std::u16string_view kAmbientTemperatureCaption = u"Température ambiante (°C)";
 inline constexpr std::u16string_view kHumidityCaption = u"Humidité (%)";
 inline constexpr std::u16string_view kProcedureCaption = u"Procédure";
-// What a closed record names in place of a standard it was closed without.
-inline constexpr std::u16string_view kNoStandard = u"non renseigné";
+// What a certificate prints for an item not given: a standard a record was closed without, the
+// laboratory, the customer, the make, the model or the serial number.
+inline constexpr std::u16string_view kNotGiven = u"non renseigné";
+inline constexpr std::u16string_view kNoStandard = kNotGiven;
 inline constexpr std::u16string_view kCorrectsCaption = u"Corrige le relevé n°";
 inline constexpr std::u16string_view kCorrectionReasonCaption = u"Motif de la correction";
+inline constexpr std::u16string_view kLaboratoryCaption = u"Laboratoire";
+inline constexpr std::u16string_view kCustomerCaption = u"Client";
+inline constexpr std::u16string_view kManufacturerCaption = u"Fabricant";
+inline constexpr std::u16string_view kModelCaption = u"Modèle";
+inline constexpr std::u16string_view kSerialNumberCaption = u"N° de série";
+inline constexpr std::u16string_view kTraceabilityCaption = u"Raccordement";
+inline constexpr std::u16string_view kDecisionRuleCaption = u"Règle de décision";
+inline constexpr std::u16string_view kIssueDateCaption = u"Date d'émission";
+inline constexpr std::u16string_view kCoverageStatement =
+    u"L'incertitude élargie indiquée est l'incertitude-type composée multipliée par le facteur "
+    u"d'élargissement k = 2, ce qui correspond à un niveau de confiance d'environ 95 %.";
+inline constexpr std::u16string_view kItemOnlyStatement =
+    u"Les résultats ne se rapportent qu'à l'objet étalonné.";
 // How many of a closed record's digest's hexadecimal digits its copies print.
 inline constexpr int kShownDigestDigits = 16;
 
@@ -104,7 +119,34 @@ struct SheetOutput {
     std::u16string outputUnit;
     PhaseHysteresisText beforeHysteresis;
     PhaseHysteresisText afterHysteresis;
+    // The rule the verdicts are decided under, and why no U is given where the units differ.
+    DecisionRule rule = DecisionRule::Simple;
+    std::u16string uncertaintyNote;
+    // "TUR avant réglage : 9.3:1", with « TUR inférieur à 4:1 » after a ratio below it; empty without U.
+    std::u16string beforeRatio;
+    std::u16string afterRatio;
+    // From the records, for a certificate: empty while not given.
+    std::u16string laboratoryName;
+    std::u16string laboratoryAddress;
+    std::u16string customer;
+    std::u16string manufacturer;
+    std::u16string model;
+    std::u16string serialNumber;
+    std::u16string traceability;
+    std::u16string issueDate; // this copy's, in French; empty outside the records
 };
+
+// Whether the table has the U columns: the standard specifies a function.
+bool ShowsUncertainty(const SheetOutput& output);
+// What every output says beneath the verdicts of the uncertainty: each phase's ratio and why no U
+// is given.
+std::vector<std::u16string> UncertaintyLines(const SheetOutput& output);
+// Simple acceptance without any U is what every sheet meant before rules: the copies and the window
+// leave it unsaid; the certificate names its rule always.
+bool RuleGoesWithoutSaying(const SheetOutput& output);
+
+// "Règle de décision : Bande de garde (w = U) (conforme si |écart| ≤ tolérance − U)".
+std::u16string RuleLine(DecisionRule rule);
 
 // The output with the as-found phase alone: its as-left columns, verdict and hysteresis left out.
 SheetOutput AsFoundOnly(SheetOutput output);

@@ -46,11 +46,27 @@ void AppendTable(std::vector<SheetRow>& rows, const SheetOutput& output, Verdict
             rows.push_back(HysteresisRow(*hysteresis));
         }
     }
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        rows.push_back(TextRow({line}));
+    }
+    if (!RuleGoesWithoutSaying(output)) {
+        rows.push_back(TextRow({RuleLine(output.rule)}));
+    }
 }
 
+// The conditions, then the instrument's identity and the standard's traceability where given.
 void AppendConditions(std::vector<SheetRow>& rows, const SheetOutput& output) {
     for (const CaptionedText& line : ConditionLines(output)) {
         rows.push_back(TextRow({line.caption, line.text}));
+    }
+    for (const auto& [caption, text] : {std::pair{kCustomerCaption, &output.customer},
+                                        {kManufacturerCaption, &output.manufacturer},
+                                        {kModelCaption, &output.model},
+                                        {kSerialNumberCaption, &output.serialNumber},
+                                        {kTraceabilityCaption, &output.traceability}}) {
+        if (!text->empty()) {
+            rows.push_back(TextRow({caption, *text}));
+        }
     }
 }
 

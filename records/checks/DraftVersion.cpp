@@ -5,6 +5,9 @@
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace mirelon {
 
 namespace {
@@ -21,11 +24,16 @@ QString ChangedByAndWhen(const QVariant& author, const QVariant& time) {
 } // namespace
 
 QString ChangeAuthor(const QSqlDatabase& db) {
-    // libpq, when given no user, connects as the login's own name.
+    // A server signs each change itself with its session's role; this is only what the row holds
+    // until its trigger does.
     if (!db.userName().isEmpty()) {
         return db.userName();
     }
-    return qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    // The account the process runs as, which an environment variable cannot pass for another.
+    if (const passwd* account = getpwuid(geteuid()); account != nullptr && account->pw_name != nullptr) {
+        return QString::fromLocal8Bit(account->pw_name);
+    }
+    return QString::number(geteuid());
 }
 
 qint64 ClaimDraftVersion(const QSqlDatabase& db, const RecordKey& key, const QDateTime& now) {

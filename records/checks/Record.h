@@ -23,6 +23,14 @@ struct RecordKey {
     qint64 version = 0;
 };
 
+// A point's expanded uncertainty and decision in one phase, as the closing worked them out; none in
+// a draft, for a missing reading, and in records closed before they were kept.
+struct PointJudgement {
+    std::optional<double> expanded;      // U, output unit
+    std::optional<double> percentOfSpan; // U%, as worked out
+    std::optional<Decision> decision;
+};
+
 struct RecordPoint {
     SetPoint point;
     // None while the set point's own input applies.
@@ -33,6 +41,8 @@ struct RecordPoint {
     // The errors as shown, in percent of the output span; none where they cannot be formed.
     std::optional<double> asFoundError;
     std::optional<double> asLeftError;
+    PointJudgement asFound;
+    PointJudgement asLeft;
 };
 
 struct Record {
@@ -57,6 +67,9 @@ struct Record {
     // The reference standard the check is made with: the register's while a draft, as it stood at
     // the closing once closed; none while not chosen, and in records closed before standards were kept.
     std::optional<ReferenceStandard> standard;
+    // The instrument's, as the register has it while a draft and as it was at the closing once
+    // closed; blank, and simple acceptance, in records closed before they were kept.
+    InstrumentIdentity identity;
     // The day's conditions and the procedure followed, as typed; empty while not given.
     QString ambientTemperature;
     QString humidity;

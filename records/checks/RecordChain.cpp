@@ -7,16 +7,26 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace mirelon {
 
 namespace {
 // The chain's order. The counter behind report numbers only goes up, so within a year they follow
 // the closings even when the clock steps back; the row id only settles numbers a hand edit made alike.
 QStringList ChainKeys(const QSqlDatabase& db) {
-    const QString dash = DashPosition(EngineOf(db), QStringLiteral("report_number"));
+    // The server refuses to cast a text that is not a number: it reads at most nine digits on each
+    // side of the "-", and a number made by hand without them sorts first instead of failing.
+    if (EngineOf(db) == SqlEngine::Postgres) {
+        return {
+            QStringLiteral("(COALESCE(CAST(substring(report_number FROM '^[0-9]{1,9}') AS INTEGER), 0))"),
+            QStringLiteral("(COALESCE(CAST(substring(report_number FROM '-([0-9]{1,9})$') AS INTEGER), 0))"),
+            QStringLiteral("id"),
+        };
+    }
     return {
-        QStringLiteral("(CAST(substr(report_number, 1, %1 - 1) AS INTEGER))").arg(dash),
-        QStringLiteral("(CAST(substr(report_number, %1 + 1) AS INTEGER))").arg(dash),
+        QStringLiteral("(CAST(substr(report_number, 1, instr(report_number, '-') - 1) AS INTEGER))"),
+        QStringLiteral("(CAST(substr(report_number, instr(report_number, '-') + 1) AS INTEGER))"),
         QStringLiteral("id"),
     };
 }
@@ -36,17 +46,53 @@ void IndexChainOrder(const QSqlDatabase& db) {
                          .arg(ChainKeys(db).join(QStringLiteral(", "))));
 }
 
+void ForEachClosedLink(const QSqlDatabase& db, const std::function<bool(const ChainLink&)>& visit) {
+    // A page at a time, each after the last key of the one before: the caller may run its own
+    // statements between two records, which a server's driver allows only once a result is read
+    // whole, and no more than a page is ever held.
+    constexpr int kPage = 1000;
+    const QStringList keys = ChainKeys(db);
+    Sql page(db, QStringLiteral("SELECT id, report_number, digest, previous_digest, %1, %2 "
+                                "FROM calibration_records WHERE status = 'closed' "
+                                "AND (%1, %2, id) > (:year, :count, :id) ORDER BY %3 LIMIT %4")
+                     .arg(keys[0], keys[1], ChainOrder(db, QStringLiteral("ASC")))
+                     .arg(kPage));
+    // Before every key: the report number's parts are INTEGER on the server, the row id BIGINT.
+    QVariantList after{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
+                       std::numeric_limits<qint64>::min()};
+    std::vector<ChainLink> links;
+    do {
+        page.Bind(QStringLiteral(":year"), after[0])
+            .Bind(QStringLiteral(":count"), after[1])
+            .Bind(QStringLiteral(":id"), after[2])
+            .Run();
+        links.clear();
+        while (page.Next()) {
+            links.push_back({page.Value(0).toLongLong(), page.Value(1).toString(), page.Value(2).toString(),
+                             page.Value(3).toString(), page.Value(4).toLongLong(),
+                             page.Value(5).toLongLong()});
+            after = {page.Value(4), page.Value(5), page.Value(0)};
+        }
+        for (const ChainLink& link : links) {
+            if (!visit(link)) {
+                return;
+            }
+        }
+    } while (links.size() == kPage);
+}
+
 std::vector<ChainLink> ClosedChain(const QSqlDatabase& db) {
-    Sql rows(db, QStringLiteral("SELECT id, report_number, digest, previous_digest FROM calibration_records "
-                                "WHERE status = 'closed' ORDER BY %1")
-                     .arg(ChainOrder(db, QStringLiteral("ASC"))));
-    rows.Run();
     std::vector<ChainLink> chain;
-    while (rows.Next()) {
-        chain.push_back({rows.Value(0).toLongLong(), rows.Value(1).toString(), rows.Value(2).toString(),
-                         rows.Value(3).toString()});
-    }
+    ForEachClosedLink(db, [&chain](const ChainLink& link) {
+        chain.push_back(link);
+        return true;
+    });
     return chain;
+}
+
+qint64 ClosedCount(const QSqlDatabase& db) {
+    Sql count(db, QStringLiteral("SELECT COUNT(*) FROM calibration_records WHERE status = 'closed'"));
+    return count.Run().Next() ? count.Value(0).toLongLong() : 0;
 }
 
 QString LastDigest(const QSqlDatabase& db) {
@@ -57,7 +103,8 @@ QString LastDigest(const QSqlDatabase& db) {
 }
 
 QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    const QString digest = TextDigest(CanonicalRecordText(db, recordId, previousDigest));
+    const QString digest =
+        TextDigest(CanonicalTexts(db).Of(recordId, previousDigest, CanonicalTexts::Status::Closing));
     Sql(db, QStringLiteral("UPDATE calibration_records SET status = 'closed', digest = :digest, "
                            "previous_digest = :previous WHERE id = :id"))
         .Bind(QStringLiteral(":digest"), digest)
@@ -69,7 +116,8 @@ QString SealRecord(const QSqlDatabase& db, qint64 recordId, const QString& previ
 
 void ChainClosedRecords(const QSqlDatabase& db) {
     QString previous = kChainStart;
-    // A record already sealed is never sealed again: that would hide a change made since.
+    // Read whole before sealing, so that no row is sealed while it is being read. A record already
+    // sealed is never sealed again: that would hide a change made since.
     for (const ChainLink& link : ClosedChain(db)) {
         previous = link.digest.isEmpty() ? SealRecord(db, link.id, previous) : link.digest;
     }

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace mirelon {
@@ -18,10 +19,20 @@ struct ChainLink {
     QString reportNumber;
     QString digest;
     QString previousDigest;
+    // The report number's year and count, as the chain's order reads them.
+    qint64 year = 0;
+    qint64 count = 0;
 };
 
-// The closed records in the chain's order.
+// Hands each closed record to `visit` in the chain's order, one at a time, until `visit` says
+// false: memory does not grow with the chain.
+void ForEachClosedLink(const QSqlDatabase& db, const std::function<bool(const ChainLink&)>& visit);
+
+// The closed records in the chain's order, read whole.
 std::vector<ChainLink> ClosedChain(const QSqlDatabase& db);
+
+// How many records are closed.
+qint64 ClosedCount(const QSqlDatabase& db);
 
 // The chain's last digest; kChainStart while no record is closed. Within the caller's write
 // transaction, so that no other closing comes between.

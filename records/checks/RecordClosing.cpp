@@ -4,31 +4,22 @@
 #include "checkrules/ClosingCheck.h"
 #include "checks/DraftVersion.h"
 #include "checks/RecordChain.h"
+#include "checks/RecordJudging.h"
 #include "checks/RecordLoader.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "instruments/IdentityColumns.h"
 #include "instruments/InstrumentSummary.h"
 #include "number/MeasurementText.h"
+#include "standards/SpecificationColumns.h"
 
 namespace mirelon {
 
 namespace {
-// None while a reading is missing or no tolerance applies.
-std::optional<Verdict> Judged(const Record& record, std::optional<double> RecordPoint::*error) {
-    if (!record.tolerance) {
-        return std::nullopt;
-    }
-    std::vector<std::optional<double>> errors;
-    for (const RecordPoint& p : record.points) {
-        errors.push_back(p.*error);
-    }
-    return Judge(errors, *record.tolerance);
-}
-
-void RequireComplete(const Record& record, QDate closingDate) {
+void RequireComplete(const Record& record, const RecordJudgement& judgement, QDate closingDate) {
     ClosingInputs inputs;
     for (const RecordPoint& p : record.points) {
         inputs.points.push_back(
@@ -37,7 +28,8 @@ void RequireComplete(const Record& record, QDate closingDate) {
              !p.appliedText || MeasurementValue(p.appliedText->toStdU16String()).has_value()});
     }
     inputs.withoutAdjustment = record.withoutAdjustment;
-    inputs.asFoundConforming = Judged(record, &RecordPoint::asFoundError).value_or(Verdict{}).conforming;
+    inputs.asFoundConforming =
+        PhaseVerdict(record, &RecordPoint::asFoundError, judgement.asFound).value_or(Verdict{}).conforming;
     inputs.toleranceValid = record.tolerance.has_value();
     inputs.outputSpanPositive = record.loop.scales.y > record.loop.scales.x;
     inputs.technician = record.technician.toStdU16String();
@@ -53,6 +45,38 @@ void RequireComplete(const Record& record, QDate closingDate) {
         throw RecordsFault::Refused(QString::fromStdU16String(missing));
     }
 }
+
+QVariant DecisionValue(const std::optional<Decision>& decision) {
+    return NullIfEmpty(decision ? QString::fromLatin1(DecisionKey(*decision)) : QString());
+}
+
+// Each stored point's uncertainty and decision, the positions as loaded.
+void KeepJudgements(const QSqlDatabase& db, const Record& record, const RecordJudgement& judgement) {
+    Sql update(db,
+               QStringLiteral("UPDATE record_points SET as_found_expanded_uncertainty = :foundU, "
+                              "as_found_expanded_uncertainty_percent_span = :foundPercent, "
+                              "as_found_decision = :foundDecision, as_left_expanded_uncertainty = :leftU, "
+                              "as_left_expanded_uncertainty_percent_span = :leftPercent, "
+                              "as_left_decision = :leftDecision WHERE record_id = :id AND "
+                              "set_point_percent = :percent AND descending = :descending"));
+    for (std::size_t i = 0; i < record.points.size(); ++i) {
+        const auto bind = [&update](const QString& side, const JudgedPoint& point) {
+            const auto field = [&point](double PointUncertainty::*value) {
+                return Nullable(point.uncertainty ? std::optional((*point.uncertainty).*value)
+                                                  : std::nullopt);
+            };
+            update.Bind(QStringLiteral(":%1U").arg(side), field(&PointUncertainty::expanded))
+                .Bind(QStringLiteral(":%1Percent").arg(side), field(&PointUncertainty::percentOfSpan))
+                .Bind(QStringLiteral(":%1Decision").arg(side), DecisionValue(point.decision));
+        };
+        bind(QStringLiteral("found"), judgement.asFound.points[i]);
+        bind(QStringLiteral("left"), judgement.asLeft.points[i]);
+        update.Bind(QStringLiteral(":id"), record.key.id)
+            .Bind(QStringLiteral(":percent"), record.points[i].point.percent)
+            .Bind(QStringLiteral(":descending"), record.points[i].point.descending)
+            .Run();
+    }
+}
 } // namespace
 
 ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
@@ -62,9 +86,10 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const Record record = LoadRecord(connection, key.id);
     // To the second, as the file keeps it.
     const QDateTime now = FromIsoText(IsoText(db.Now()));
-    RequireComplete(record, now.date());
-    const Verdict asFound = *Judged(record, &RecordPoint::asFoundError);
-    const Verdict asLeft = *Judged(record, &RecordPoint::asLeftError);
+    const RecordJudgement judgement = JudgeRecord(record);
+    RequireComplete(record, judgement, now.date());
+    const Verdict asFound = *PhaseVerdict(record, &RecordPoint::asFoundError, judgement.asFound);
+    const Verdict asLeft = *PhaseVerdict(record, &RecordPoint::asLeftError, judgement.asLeft);
     if (record.withoutAdjustment) {
         // Stored as such: the as-left readings of a record left as found are its as-found ones.
         Sql(connection,
@@ -76,18 +101,28 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     Sql(connection, QStringLiteral("DELETE FROM record_points WHERE record_id = :id AND position IS NULL"))
         .Bind(QStringLiteral(":id"), key.id)
         .Run();
+    KeepJudgements(connection, record, judgement);
     ClosedRecord closed{NextReportNumber(connection, now.date().year()), now, {}};
     // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored;
-    // the standard's certificate is kept as it was on the day.
+    // the standard's certificate and specification and the instrument's identity are kept as they
+    // were on the day.
     const ReferenceStandard& standard = *record.standard;
-    Sql(connection,
-        QStringLiteral("UPDATE calibration_records SET report_number = :number, "
-                       "closed_at = :closedAt, as_found_conforming = :foundConforming, "
-                       "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
-                       "largest_as_left = :leftLargest, standard_identifier = :standard, "
-                       "standard_designation = :designation, standard_certificate = :certificate, "
-                       "standard_due_date = :due WHERE id = :id"))
-        .Bind(QStringLiteral(":standard"), standard.identifier)
+    Sql close(connection,
+              QStringLiteral("UPDATE calibration_records SET report_number = :number, "
+                             "closed_at = :closedAt, as_found_conforming = :foundConforming, "
+                             "largest_as_found = :foundLargest, as_left_conforming = :leftConforming, "
+                             "largest_as_left = :leftLargest, standard_identifier = :standard, "
+                             "standard_designation = :designation, standard_certificate = :certificate, "
+                             "standard_due_date = :due, standard_input_percent_of_value = :inPercent, "
+                             "standard_input_constant = :inConstant, standard_input_unit = :inUnit, "
+                             "standard_output_percent_of_value = :outPercent, "
+                             "standard_output_constant = :outConstant, standard_output_unit = :outUnit, "
+                             "standard_coverage_factor = :coverage, standard_traceability = :traceability, "
+                             "customer = :customer, manufacturer = :manufacturer, model = :model, "
+                             "serial_number = :serialNumber, decision_rule = :decisionRule WHERE id = :id"));
+    BindSpecification(close, standard);
+    BindIdentity(close, record.identity);
+    close.Bind(QStringLiteral(":standard"), standard.identifier)
         .Bind(QStringLiteral(":designation"), standard.designation)
         .Bind(QStringLiteral(":certificate"), standard.certificate)
         .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate))

@@ -67,6 +67,19 @@ constexpr Field kLaterRecordFields[] = {
     {"r.humidity", "humidity", Kind::Text},
     {"r.procedure", "procedure", Kind::Text},
     {"r.correction_reason", "correction_reason", Kind::Text},
+    {"r.standard_input_percent_of_value", "standard_input_percent_of_value", Kind::Number},
+    {"r.standard_input_constant", "standard_input_constant", Kind::Number},
+    {"r.standard_input_unit", "standard_input_unit", Kind::Text},
+    {"r.standard_output_percent_of_value", "standard_output_percent_of_value", Kind::Number},
+    {"r.standard_output_constant", "standard_output_constant", Kind::Number},
+    {"r.standard_output_unit", "standard_output_unit", Kind::Text},
+    {"r.standard_coverage_factor", "standard_coverage_factor", Kind::Number},
+    {"r.standard_traceability", "standard_traceability", Kind::Text},
+    {"r.customer", "customer", Kind::Text},
+    {"r.manufacturer", "manufacturer", Kind::Text},
+    {"r.model", "model", Kind::Text},
+    {"r.serial_number", "serial_number", Kind::Text},
+    {"r.decision_rule", "decision_rule", Kind::Text},
 };
 
 // Each point's lines, after its own line "point=<n>".
@@ -82,6 +95,17 @@ constexpr Field kPointFields[] = {
     {"as_left_text", "as_left_text", Kind::Text},
     {"as_left", "as_left", Kind::Number},
     {"as_left_error", "as_left_error", Kind::Number},
+};
+
+// A point's fields the records gained later, each line written only when it holds a value.
+constexpr Field kLaterPointFields[] = {
+    {"as_found_expanded_uncertainty", "as_found_expanded_uncertainty", Kind::Number},
+    {"as_found_expanded_uncertainty_percent_span", "as_found_expanded_uncertainty_percent_span",
+     Kind::Number},
+    {"as_found_decision", "as_found_decision", Kind::Text},
+    {"as_left_expanded_uncertainty", "as_left_expanded_uncertainty", Kind::Number},
+    {"as_left_expanded_uncertainty_percent_span", "as_left_expanded_uncertainty_percent_span", Kind::Number},
+    {"as_left_decision", "as_left_decision", Kind::Text},
 };
 
 QString Columns(std::span<const Field> fields) {
@@ -144,7 +168,59 @@ void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fi
         }
     }
 }
+
+// A record's lines before its points, from a row of the head's columns from `firstColumn` on.
+QByteArray HeadText(const Sql& head, int firstColumn, CanonicalTexts::Status status) {
+    QByteArray text("mirelon-record-v1\n");
+    AppendLines(text, head, kRecordFields, firstColumn);
+    AppendHeldLines(text, head, kLaterRecordFields, firstColumn + static_cast<int>(std::size(kRecordFields)));
+    // Every closed record was sealed closed, so a closed one's text has no such line and keeps the
+    // digest it was given before the status was part of the text; one set back to draft no longer
+    // matches its digest.
+    const QString stored =
+        head.Value(firstColumn + static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields)))
+            .toString();
+    if (status == CanonicalTexts::Status::AsStored && stored != QStringLiteral("closed")) {
+        text += "status=" + Escaped(stored) + '\n';
+    }
+    return text;
+}
+
+// The point numbered `n`, from a row of the points' columns from `firstColumn` on.
+void AppendPoint(QByteArray& text, int n, const Sql& points, int firstColumn) {
+    text += "point=" + QByteArray::number(n) + '\n';
+    AppendLines(text, points, kPointFields, firstColumn);
+    AppendHeldLines(text, points, kLaterPointFields, firstColumn + static_cast<int>(std::size(kPointFields)));
+}
+
+const char* const kHeadStatement = "SELECT %1, %2, r.status FROM calibration_records r "
+                                   "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE %3";
 } // namespace
+
+CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
+    : head_(db, QString::fromLatin1(kHeadStatement)
+                    .arg(Columns(kRecordFields), Columns(kLaterRecordFields), QStringLiteral("r.id = :id"))),
+      // Every stored point, those the record no longer shows last.
+      points_(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
+                                 "ORDER BY position IS NULL, position, set_point_percent, descending")
+                      .arg(Columns(kPointFields), Columns(kLaterPointFields))) {}
+
+QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, Status status) {
+    head_.Bind(QStringLiteral(":id"), recordId).Run();
+    if (!head_.Next()) {
+        throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+    }
+    QByteArray text = HeadText(head_, 0, status);
+    points_.Bind(QStringLiteral(":id"), recordId).Run();
+    for (int n = 1; points_.Next(); ++n) {
+        AppendPoint(text, n, points_, 0);
+    }
+    return ChainedRecordText(text, previousDigest);
+}
+
+QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
+    return CanonicalTexts(db).Of(recordId, previousDigest);
+}
 
 std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<const qint64> recordIds) {
     QStringList placeholders;
@@ -152,24 +228,20 @@ std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<
         placeholders << QStringLiteral(":id%1").arg(i);
     }
     const QString ids = placeholders.join(QStringLiteral(", "));
-    Sql head(db, QStringLiteral("SELECT r.id, %1, %2 FROM calibration_records r "
-                                "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id IN (%3)")
-                     .arg(Columns(kRecordFields), Columns(kLaterRecordFields), ids));
-    // Every stored point, those the record no longer shows last.
+    Sql head(db, QString::fromLatin1(kHeadStatement)
+                     .arg(QStringLiteral("r.id, ") + Columns(kRecordFields), Columns(kLaterRecordFields),
+                          QStringLiteral("r.id IN (%1)").arg(ids)));
     Sql points(db,
-               QStringLiteral("SELECT record_id, %1 FROM record_points WHERE record_id IN (%2) "
+               QStringLiteral("SELECT record_id, %1, %2 FROM record_points WHERE record_id IN (%3) "
                               "ORDER BY record_id, position IS NULL, position, set_point_percent, descending")
-                   .arg(Columns(kPointFields), ids));
+                   .arg(Columns(kPointFields), Columns(kLaterPointFields), ids));
     for (std::size_t i = 0; i < recordIds.size(); ++i) {
         head.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
         points.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
     }
     QHash<qint64, QByteArray> bodies;
     for (head.Run(); head.Next();) {
-        QByteArray& text = bodies[head.Value(0).toLongLong()];
-        text = "mirelon-record-v1\n";
-        AppendLines(text, head, kRecordFields, 1);
-        AppendHeldLines(text, head, kLaterRecordFields, 1 + static_cast<int>(std::size(kRecordFields)));
+        bodies.insert(head.Value(0).toLongLong(), HeadText(head, 1, CanonicalTexts::Status::Closing));
     }
     qint64 record = 0;
     int n = 0;
@@ -177,27 +249,23 @@ std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<
         const qint64 id = points.Value(0).toLongLong();
         n = id == record ? n + 1 : 1;
         record = id;
-        QByteArray& text = bodies[id];
-        text += "point=" + QByteArray::number(n) + '\n';
-        AppendLines(text, points, kPointFields, 1);
+        if (const auto body = bodies.find(id); body != bodies.end()) {
+            AppendPoint(*body, n, points, 1);
+        }
     }
     std::vector<QByteArray> ordered;
     ordered.reserve(recordIds.size());
     for (const qint64 id : recordIds) {
-        if (!bodies.contains(id) || !bodies[id].startsWith("mirelon-record-v1\n")) {
+        if (!bodies.contains(id)) {
             throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
         }
-        ordered.push_back(bodies.take(id));
+        ordered.push_back(bodies.value(id));
     }
     return ordered;
 }
 
 QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest) {
     return body + "previous_digest=" + Escaped(previousDigest) + '\n';
-}
-
-QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
-    return ChainedRecordText(CanonicalRecordBodies(db, {&recordId, 1}).front(), previousDigest);
 }
 
 QString TextDigest(const QByteArray& canonicalText) {

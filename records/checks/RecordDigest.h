@@ -5,6 +5,8 @@
 // and the verification both build it here; docs/records.md shows it line by line.
 #pragma once
 
+#include "database/Sql.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -17,7 +19,23 @@ namespace mirelon {
 // What the first closed record chains to.
 inline const QString kChainStart(64, QLatin1Char('0'));
 
-// The record's canonical text as the file holds it now, `previousDigest` on its last line.
+// The canonical texts of records, as the file holds them now, with statements prepared once for
+// all the records a check goes through.
+class CanonicalTexts {
+public:
+    explicit CanonicalTexts(const QSqlDatabase& db);
+
+    // The record's text, `previousDigest` on its last line. A record not closed has its status in
+    // its text; a closing forms the text of the record as it stands once closed.
+    enum class Status { AsStored, Closing };
+    QByteArray Of(qint64 recordId, const QString& previousDigest, Status status = Status::AsStored);
+
+private:
+    Sql head_;
+    Sql points_;
+};
+
+// One record's canonical text, as stored.
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
 
 // The canonical texts of many records in the order of `recordIds`, each without its last line, read

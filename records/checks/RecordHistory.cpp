@@ -45,7 +45,7 @@ CheckErrors PhaseErrors(const Record& record, Phase phase) {
 }
 
 std::vector<HistoryEntry> RecordHistory::Of(qint64 instrumentId) {
-    const QSqlDatabase db = db_.Connection();
+    const QSqlDatabase db = db_.ReadingConnection();
     Sql select(db, QStringLiteral("SELECT r.id, COALESCE(r.original_id, r.id), n.report_number "
                                   "FROM calibration_records r LEFT JOIN calibration_records n "
                                   "ON n.corrects_id = r.id AND n.status = 'closed' "
@@ -80,17 +80,17 @@ std::vector<HistoryEntry> RecordHistory::Of(qint64 instrumentId) {
 }
 
 Record RecordHistory::Load(qint64 recordId) {
-    return LoadRecord(db_.Connection(), recordId);
+    return LoadRecord(db_.ReadingConnection(), recordId);
 }
 
 std::optional<Record> RecordHistory::LoadByReportNumber(const QString& reportNumber) {
-    const QSqlDatabase db = db_.Connection();
+    const QSqlDatabase db = db_.ReadingConnection();
     const std::optional<qint64> id = RecordIdOfReport(db, reportNumber);
     return id ? std::optional<Record>(LoadRecord(db, *id)) : std::nullopt;
 }
 
 std::optional<CheckErrors> RecordHistory::DriftReference(qint64 recordId) {
-    const QSqlDatabase db = db_.Connection();
+    const QSqlDatabase db = db_.ReadingConnection();
     return DriftReferenceOf(db, LoadRecord(db, recordId));
 }
 

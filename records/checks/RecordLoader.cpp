@@ -4,7 +4,11 @@
 #include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "instruments/IdentityColumns.h"
 #include "instruments/LoopColumns.h"
+#include "standards/SpecificationColumns.h"
+
+#include <QStringList>
 
 namespace mirelon {
 
@@ -14,6 +18,26 @@ std::optional<Verdict> VerdictOf(const QVariant& conforming, const QVariant& lar
         return std::nullopt;
     }
     return Verdict{largest.toDouble(), conforming.toBool()};
+}
+
+// A draft shows what the register holds now; a closed record, its own copy as it was.
+QString AsOfStatus(const QString& recordColumns, const QString& registerColumns) {
+    const QStringList own = recordColumns.split(QStringLiteral(", "));
+    const QStringList current = registerColumns.split(QStringLiteral(", "));
+    QStringList chosen;
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        chosen << QStringLiteral("CASE r.status WHEN 'closed' THEN %1 ELSE %2 END").arg(own[i], current[i]);
+    }
+    return chosen.join(QStringLiteral(", "));
+}
+
+std::optional<Decision> DecisionOf(const QVariant& key) {
+    return key.isNull() ? std::nullopt : DecisionFromKey(key.toString().toStdString());
+}
+
+PointJudgement ReadJudgement(const Sql& row, int column) {
+    return {OptionalDouble(row.Value(column)), OptionalDouble(row.Value(column + 1)),
+            DecisionOf(row.Value(column + 2))};
 }
 
 void ReadHead(Sql& row, Record& record) {
@@ -44,22 +68,32 @@ void ReadHead(Sql& row, Record& record) {
     const QVariant standardId = next();
     const QVariant identifier = next();
     if (!identifier.isNull()) {
-        record.standard =
-            ReferenceStandard{standardId.toLongLong(), identifier.toString(), next().toString(),
-                              next().toString(), QDate::fromString(next().toString(), Qt::ISODate)};
+        record.standard = ReferenceStandard{standardId.toLongLong(),
+                                            identifier.toString(),
+                                            next().toString(),
+                                            next().toString(),
+                                            QDate::fromString(next().toString(), Qt::ISODate),
+                                            {},
+                                            {}};
+        ReadSpecification(row, c, *record.standard);
     } else {
-        c += 3;
+        c += 3 + kSpecificationColumnCount;
     }
     record.ambientTemperature = next().toString();
     record.humidity = next().toString();
     record.procedure = next().toString();
     record.correctionReason = next().toString();
+    record.identity = ReadIdentity(row, c);
 }
 
 void ReadPoints(const QSqlDatabase& db, Record& record) {
-    Sql points(db, QStringLiteral("SELECT set_point_percent, descending, applied_input_text, as_found_text, "
-                                  "as_left_text, as_found_error, as_left_error FROM record_points "
-                                  "WHERE record_id = :id AND position IS NOT NULL ORDER BY position"));
+    Sql points(db,
+               QStringLiteral("SELECT set_point_percent, descending, applied_input_text, as_found_text, "
+                              "as_left_text, as_found_error, as_left_error, as_found_expanded_uncertainty, "
+                              "as_found_expanded_uncertainty_percent_span, as_found_decision, "
+                              "as_left_expanded_uncertainty, as_left_expanded_uncertainty_percent_span, "
+                              "as_left_decision FROM record_points "
+                              "WHERE record_id = :id AND position IS NOT NULL ORDER BY position"));
     points.Bind(QStringLiteral(":id"), record.key.id).Run();
     while (points.Next()) {
         RecordPoint p;
@@ -70,6 +104,8 @@ void ReadPoints(const QSqlDatabase& db, Record& record) {
         p.asFoundError = OptionalDouble(points.Value(5));
         p.asLeftText = record.withoutAdjustment ? p.asFoundText : points.Value(4).toString();
         p.asLeftError = record.withoutAdjustment ? p.asFoundError : OptionalDouble(points.Value(6));
+        p.asFound = ReadJudgement(points, 7);
+        p.asLeft = ReadJudgement(points, 10);
         record.points.push_back(std::move(p));
     }
 }
@@ -89,11 +125,15 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
             "r.standard_id, CASE r.status WHEN 'closed' THEN r.standard_identifier ELSE s.identifier END, "
             "CASE r.status WHEN 'closed' THEN r.standard_designation ELSE s.designation END, "
             "CASE r.status WHEN 'closed' THEN r.standard_certificate ELSE s.certificate_number END, "
-            "CASE r.status WHEN 'closed' THEN r.standard_due_date ELSE s.due_date END, "
-            "r.ambient_temperature, r.humidity, r.procedure, r.correction_reason "
+            "CASE r.status WHEN 'closed' THEN r.standard_due_date ELSE s.due_date END, %1, "
+            "r.ambient_temperature, r.humidity, r.procedure, r.correction_reason, %2 "
             "FROM calibration_records r LEFT JOIN calibration_records c ON c.id = r.corrects_id "
             "LEFT JOIN reference_standards s ON s.id = r.standard_id "
-            "WHERE r.id = :id"));
+            "JOIN register_instruments i ON i.id = r.instrument_id "
+            "WHERE r.id = :id")
+            .arg(AsOfStatus(SpecificationColumns(QStringLiteral("r.standard_")),
+                            SpecificationColumns(QStringLiteral("s."))),
+                 AsOfStatus(IdentityColumns(QStringLiteral("r.")), IdentityColumns(QStringLiteral("i.")))));
     head.Bind(QStringLiteral(":id"), recordId).Run();
     if (!head.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));

@@ -6,7 +6,7 @@
 namespace mirelon {
 
 namespace {
-QString YearPrefix(int year) {
+QString YearPrefix(qint64 year) {
     return QStringLiteral("%1-").arg(year, 4, 10, QLatin1Char('0'));
 }
 } // namespace
@@ -36,7 +36,11 @@ QString NextReportNumber(const QSqlDatabase& db, int year) {
             .Bind(QStringLiteral(":number"), number)
             .Run();
     }
-    return YearPrefix(year) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    return ReportNumberText(year, number);
+}
+
+QString ReportNumberText(qint64 year, qint64 count) {
+    return YearPrefix(year) + QStringLiteral("%1").arg(count, 4, 10, QLatin1Char('0'));
 }
 
 } // namespace mirelon

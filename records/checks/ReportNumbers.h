@@ -11,4 +11,7 @@ namespace mirelon {
 // Within the caller's write transaction.
 QString NextReportNumber(const QSqlDatabase& db, int year);
 
+// The number of the count-th record closed in the year: "2026-0001".
+QString ReportNumberText(qint64 year, qint64 count);
+
 } // namespace mirelon

@@ -215,21 +215,103 @@ const SchemaStep kVersion4{
         FOR EACH ROW EXECUTE FUNCTION reference_standards_kept_guard())",
 };
 
-// Version 6: the reason a correction gives. The records closed before digests existed are chained
-// here, in the latest step, once every column their digest covers exists.
+// Version 6: the reason a correction gives.
 const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
-    "ALTER TABLE calibration_records DISABLE TRIGGER calibration_records_closed_update",
-    &ChainClosedRecords,
-    "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
 // Version 7 (SearchIndexStep.h): the index of the register's search.
 const SchemaStep& kVersion7 = PostgresSearchIndexStep();
 
+// Version 8: a session's own objects never stand in for ours, and who changed a record is the
+// server's word. Every function of the schema runs with the schema it was made in first and the
+// session's temporary objects last, so a temporary table named like one of ours is never what a
+// guard reads. The chain's order reads the digits of a report number, so that a number made by hand
+// without its "-" sorts instead of failing every query of the chain. A function made by a later step
+// states its own search path the same way.
+const SchemaStep kVersion8{
+    R"(CREATE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            RETURN NEW;
+        END $$)",
+    R"(CREATE TRIGGER calibration_records_signed BEFORE INSERT OR UPDATE ON calibration_records
+        FOR EACH ROW EXECUTE FUNCTION calibration_records_signed())",
+    R"(DO $$
+        DECLARE
+            f regprocedure;
+        BEGIN
+            FOR f IN SELECT p.oid::regprocedure FROM pg_catalog.pg_proc p
+                     WHERE p.pronamespace = pg_catalog.current_schema()::regnamespace
+                       AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
+                                       WHERE d.classid = 'pg_catalog.pg_proc'::regclass
+                                         AND d.objid = p.oid AND d.deptype = 'e') LOOP
+                EXECUTE pg_catalog.format('ALTER FUNCTION %s SET search_path = %I, pg_temp', f,
+                                          pg_catalog.current_schema());
+            END LOOP;
+        END $$)",
+    "DROP INDEX calibration_records_chain",
+    &IndexChainOrder,
+};
+
+// Version 9: what a certificate states beyond the check itself. Each standard's specification and
+// traceability; each instrument's customer, make, model, serial number and decision rule; the
+// laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
+// the record, and each point's expanded uncertainty and decision under the rule. The records closed before
+// digests existed are chained here, in the latest step, once every column their digest covers exists, with
+// the guard on closed records lifted for the step's transaction alone.
+const SchemaStep kVersion9{
+    "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value DOUBLE PRECISION",
+    "ALTER TABLE reference_standards ADD COLUMN input_constant DOUBLE PRECISION",
+    "ALTER TABLE reference_standards ADD COLUMN input_unit TEXT",
+    "ALTER TABLE reference_standards ADD COLUMN output_percent_of_value DOUBLE PRECISION",
+    "ALTER TABLE reference_standards ADD COLUMN output_constant DOUBLE PRECISION",
+    "ALTER TABLE reference_standards ADD COLUMN output_unit TEXT",
+    "ALTER TABLE reference_standards ADD COLUMN coverage_factor DOUBLE PRECISION NOT NULL DEFAULT 2 CHECK "
+    "(coverage_factor > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN traceability TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN customer TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN manufacturer TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN model TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN serial_number TEXT NOT NULL DEFAULT ''",
+    R"(ALTER TABLE register_instruments ADD COLUMN decision_rule TEXT NOT NULL DEFAULT 'simple'
+        CHECK (decision_rule IN ('simple', 'guard_band', 'non_binary')))",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_percent_of_value DOUBLE PRECISION",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_constant DOUBLE PRECISION",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_unit TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_percent_of_value DOUBLE PRECISION",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_constant DOUBLE PRECISION",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_unit TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_coverage_factor DOUBLE PRECISION",
+    "ALTER TABLE calibration_records ADD COLUMN standard_traceability TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN customer TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN manufacturer TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN model TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN serial_number TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN decision_rule TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_expanded_uncertainty DOUBLE PRECISION",
+    "ALTER TABLE record_points ADD COLUMN as_found_expanded_uncertainty_percent_span DOUBLE PRECISION",
+    "ALTER TABLE record_points ADD COLUMN as_found_decision TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_expanded_uncertainty DOUBLE PRECISION",
+    "ALTER TABLE record_points ADD COLUMN as_left_expanded_uncertainty_percent_span DOUBLE PRECISION",
+    "ALTER TABLE record_points ADD COLUMN as_left_decision TEXT",
+    R"(CREATE TABLE laboratory (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        name TEXT NOT NULL DEFAULT '',
+        address TEXT NOT NULL DEFAULT ''
+    ))",
+    "DROP VIEW instruments",
+    kInstrumentsViewV3,
+    "DROP VIEW calibration_points",
+    kCalibrationPointsViewV2,
+    "ALTER TABLE calibration_records DISABLE TRIGGER calibration_records_closed_update",
+    &ChainClosedRecords,
+    "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
+};
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
-                             ChangeAuthorStep(), kVersion6, kVersion7};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(),
+                             kVersion6, kVersion7, kVersion8, kVersion9};
 
 } // namespace
 

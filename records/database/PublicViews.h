@@ -41,4 +41,44 @@ inline constexpr const char* kInstrumentsViewV2 =
                last_calibrated, next_due, transfer_function
         FROM register_instruments)";
 
+// Version 7 appends each instrument's customer, make, model, serial number and decision rule.
+inline constexpr const char* kInstrumentsViewV3 =
+    R"(CREATE VIEW instruments AS
+        SELECT tag, description, input_min, input_max, input_unit, output_min, output_max, output_unit,
+               tolerance_percent_span, points, round_trip, interval_months, location, retired,
+               last_calibrated, next_due, transfer_function, customer, manufacturer, model, serial_number,
+               decision_rule
+        FROM register_instruments)";
+
+// Version 7 appends each point's expanded uncertainty, its decision and the rule it was decided under;
+// a record closed before rules were kept was judged by simple acceptance.
+inline constexpr const char* kCalibrationPointsViewV2 =
+    R"(CREATE VIEW calibration_points AS
+        SELECT tag, report_number, status, started_at, closed_at, technician, phase, set_point_percent,
+               descending, applied_input, expected_output, reading_text, reading, error_percent_span,
+               expanded_uncertainty, expanded_uncertainty_percent_span, decision, decision_rule
+        FROM (SELECT r.id AS record_id, p.position, 0 AS phase_order, r.tag, r.report_number, r.status,
+                     r.started_at, r.closed_at, r.technician, 'as_found' AS phase, p.set_point_percent,
+                     p.descending, p.applied_input, p.expected_output, p.as_found_text AS reading_text,
+                     p.as_found AS reading, p.as_found_error AS error_percent_span,
+                     p.as_found_expanded_uncertainty AS expanded_uncertainty,
+                     p.as_found_expanded_uncertainty_percent_span AS expanded_uncertainty_percent_span,
+                     p.as_found_decision AS decision,
+                     CASE WHEN r.status = 'closed' THEN COALESCE(r.decision_rule, 'simple') END AS decision_rule
+              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
+              WHERE p.position IS NOT NULL
+              UNION ALL
+              SELECT r.id, p.position, 1, r.tag, r.report_number, r.status, r.started_at, r.closed_at,
+                     r.technician, 'as_left', p.set_point_percent, p.descending, p.applied_input,
+                     p.expected_output,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_text ELSE p.as_left_text END,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found ELSE p.as_left END,
+                     CASE WHEN r.without_adjustment = 1 THEN p.as_found_error ELSE p.as_left_error END,
+                     p.as_left_expanded_uncertainty, p.as_left_expanded_uncertainty_percent_span,
+                     p.as_left_decision,
+                     CASE WHEN r.status = 'closed' THEN COALESCE(r.decision_rule, 'simple') END
+              FROM calibration_records r JOIN record_points p ON p.record_id = r.id
+              WHERE p.position IS NOT NULL) AS points
+        ORDER BY record_id, position, phase_order)";
+
 } // namespace mirelon

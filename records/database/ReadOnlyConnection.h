@@ -8,6 +8,11 @@
 
 namespace mirelon {
 
+// The read-only connection named `name` to the records at `location`, made or reused: a file's is
+// set up, not yet opened, and waits up to `busyTimeoutMs` for another program's write; a server's
+// is opened, in a session whose every transaction is read-only, or a RecordsFault says why not.
+QSqlDatabase SetUpReadOnly(const QString& location, const QString& name, int busyTimeoutMs);
+
 class ReadOnlyConnection {
 public:
     // A file's is set up, not yet opened, invalid when Qt's SQLite driver is missing; a server's is

@@ -5,8 +5,11 @@
 #include "database/ConnectionLoss.h"
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
+#include "database/FileHeader.h"
 #include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
+#include "database/ReadOnlyConnection.h"
+#include "database/ReadOnlyMedium.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
 #include "database/Sql.h"
@@ -44,28 +47,57 @@ QSqlDatabase RecordsDatabase::Connection() {
     RefuseIfDamaged(path_);
     ForgetIfLost(writeName_);
     QSqlDatabase db = QSqlDatabase::database(writeName_, false);
-    if (!db.isOpen()) {
+    if (db.isOpen()) {
+        RefuseIfFileLost();
+        RefuseIfWrittenOver(db);
+    } else {
         Open();
         db = QSqlDatabase::database(writeName_, false);
     }
     return db;
 }
 
+void RecordsDatabase::RefuseIfFileLost() {
+    if (onServer_ || IdentityOf(path_) == opened_) {
+        return;
+    }
+    for (const QString& name : {readName_, writeName_}) {
+        QSqlDatabase::database(name, false).close();
+    }
+    fileLost_ = true;
+    throw RecordsFault::Unavailable(
+        QStringLiteral("%1 n'est plus le fichier ouvert (déplacé, remplacé ou supprimé) : rien n'y a été "
+                       "écrit ; réessayez quand le registre est de retour à sa place")
+            .arg(Quoted(path_)));
+}
+
 QSqlDatabase RecordsDatabase::ReadConnection() {
-    Connection();
+    // An archive is read as it stands, with no connection that could write.
+    if (onServer_ || !OnReadOnlyMedium(path_)) {
+        Connection();
+    }
     ForgetIfLost(readName_);
     QSqlDatabase db = QSqlDatabase::database(readName_, false);
     if (db.isOpen()) {
         return db;
     }
-    if (onServer_) {
-        db = OpenServerConnection(path_, readName_);
-        RunStatement(db, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
-        return db;
+    db = SetUpReadOnly(path_, readName_, options_.busyTimeoutMs);
+    if (!db.isOpen() && !db.open()) {
+        throw SqlFault(db.lastError(), db);
     }
-    return OpenConnection(
-        readName_,
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    return db;
+}
+
+void RecordsDatabase::RefuseIfWrittenOver(const QSqlDatabase& db) {
+    if (!onServer_ && !HeaderIntact(db)) {
+        const QString detail = QStringLiteral("son en-tête a été écrasé pendant qu'il était ouvert");
+        NoteDamage(path_, detail);
+        throw DamagedFault(path_, detail);
+    }
+}
+
+QSqlDatabase RecordsDatabase::ReadingConnection() {
+    return !onServer_ && OnReadOnlyMedium(path_) ? ReadConnection() : Connection();
 }
 
 void RecordsDatabase::ForgetIfLost(const QString& name) {
@@ -78,6 +110,15 @@ void RecordsDatabase::Open() {
     if (onServer_) {
         OpenServer();
         return;
+    }
+    if (fileLost_ && !IdentityOf(path_)) {
+        throw RecordsFault::Unavailable(QStringLiteral("%1 n'existe plus").arg(Quoted(path_)));
+    }
+    if (OnReadOnlyMedium(path_)) {
+        throw RecordsFault::Unavailable(
+            QStringLiteral("%1 est en lecture seule : son historique, sa vérification et ses certificats "
+                           "se consultent, rien n'y est enregistré")
+                .arg(Quoted(path_)));
     }
     CreateIfMissing(path_);
     const bool pagesChecked = InspectReadOnly(path_, CurrentSchemaVersion());
@@ -94,6 +135,8 @@ void RecordsDatabase::Open() {
         db.close();
         throw;
     }
+    opened_ = IdentityOf(path_);
+    fileLost_ = false;
     const QDate today = Now().date();
     if (!pagesChecked && !pageCheck_ && !PagesCheckedOn(db, today)) {
         pageCheck_ = std::make_unique<BackgroundPageCheck>(path_, today);

@@ -7,12 +7,15 @@
 // connection is made anew), except on a file found damaged, refused from then on.
 #pragma once
 
+#include "database/FileIdentity.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mirelon {
 
@@ -40,18 +43,28 @@ public:
     bool OnServer() const { return onServer_; }
     QDateTime Now() const { return options_.clock(); }
 
-    // The connection every write goes through.
+    // The connection every write goes through. On a file, refused with a RecordsFault naming it
+    // when the path no longer names the file opened (moved away, replaced, removed): nothing is
+    // written into a file the path lost. The next call opens what the path holds then, and keeps
+    // refusing while nothing is there; so does it after any failed opening.
     QSqlDatabase Connection();
     // A second connection for the register's lazily fetched list: a cursor left open there never
     // holds up a save.
     QSqlDatabase ReadConnection();
+    // What reads that must see this program's own writes use: the writing connection, or the
+    // read-only one on a read-only medium, where nothing is written.
+    QSqlDatabase ReadingConnection();
 
 private:
     void Open();
+    // Refuses, and notes damaged for the rest of the run, a file written over in place while open.
+    void RefuseIfWrittenOver(const QSqlDatabase& db);
     void OpenServer();
     QSqlDatabase OpenConnection(const QString& name, const QString& options);
     // Closes a connection a statement found lost, so that it is made anew.
     void ForgetIfLost(const QString& name);
+    // Refuses, and closes both connections, when the path no longer names the file opened.
+    void RefuseIfFileLost();
 
     QString path_;
     bool onServer_;
@@ -60,6 +73,10 @@ private:
     QString writeName_;
     QString readName_;
     std::unique_ptr<BackgroundPageCheck> pageCheck_;
+    std::optional<FileIdentity> opened_;
+    // Once the file opened went from its path, a missing file is not made anew: the records are
+    // elsewhere, and an empty register in their place would hide that.
+    bool fileLost_ = false;
 };
 
 } // namespace mirelon

@@ -34,11 +34,6 @@ QString InstantOf(SqlEngine engine, const QString& column) {
                                          : QStringLiteral("julianday(%1)").arg(column);
 }
 
-QString DashPosition(SqlEngine engine, const QString& column) {
-    return engine == SqlEngine::Postgres ? QStringLiteral("strpos(%1, '-')").arg(column)
-                                         : QStringLiteral("instr(%1, '-')").arg(column);
-}
-
 int ReadSchemaVersion(const QSqlDatabase& db) {
     if (EngineOf(db) == SqlEngine::Postgres) {
         Sql exists(db, QStringLiteral("SELECT to_regclass('schema_version') IS NOT NULL"));

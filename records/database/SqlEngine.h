@@ -29,9 +29,6 @@ QStringList BeginWriteStatements(SqlEngine engine);
 // An expression giving the instant an ISO 8601 text with its offset stands for, to sort by.
 QString InstantOf(SqlEngine engine, const QString& column);
 
-// An expression giving the position of the first '-' in a text column, 1 for its first character.
-QString DashPosition(SqlEngine engine, const QString& column);
-
 // The schema's version as the database keeps it; 0 for an empty database.
 int ReadSchemaVersion(const QSqlDatabase& db);
 // Written in the transaction of the step that reached it.

@@ -210,13 +210,10 @@ const SchemaStep kVersion4{
 };
 
 // Version 6: the reason a correction gives, and the guards on closed records looking each key up by
-// its own index. The records closed before digests existed are chained here, in the latest step,
-// once every column their digest covers exists, in the step's own transaction with the guard on
-// closed records lifted for that time alone.
+// its own index.
 const SchemaStep kVersion6{
     "ALTER TABLE calibration_records ADD COLUMN correction_reason TEXT",
     "DROP TRIGGER calibration_records_closed_update",
-    &ChainClosedRecords,
     kClosedRecordUpdateGuard,
     "DROP TRIGGER calibration_records_closed_insert",
     kClosedRecordInsertGuard,
@@ -234,9 +231,65 @@ const SchemaStep kVersion7 = [] {
     return step;
 }();
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,          kVersion2, kVersion3, kVersion4,
-                             ChangeAuthorStep(), kVersion6, kVersion7};
+// Version 9: what a certificate states beyond the check itself. Each standard's specification and
+// traceability; each instrument's customer, make, model, serial number and decision rule; the
+// laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
+// the record, and each point's expanded uncertainty and decision under the rule. The records closed before
+// digests existed are chained here, in the latest step, once every column their digest covers exists, with
+// the guard on closed records lifted for the step's transaction alone.
+const SchemaStep kVersion9{
+    "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value REAL",
+    "ALTER TABLE reference_standards ADD COLUMN input_constant REAL",
+    "ALTER TABLE reference_standards ADD COLUMN input_unit TEXT",
+    "ALTER TABLE reference_standards ADD COLUMN output_percent_of_value REAL",
+    "ALTER TABLE reference_standards ADD COLUMN output_constant REAL",
+    "ALTER TABLE reference_standards ADD COLUMN output_unit TEXT",
+    "ALTER TABLE reference_standards ADD COLUMN coverage_factor REAL NOT NULL DEFAULT 2 CHECK "
+    "(coverage_factor > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN traceability TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN customer TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN manufacturer TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN model TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN serial_number TEXT NOT NULL DEFAULT ''",
+    R"(ALTER TABLE register_instruments ADD COLUMN decision_rule TEXT NOT NULL DEFAULT 'simple'
+        CHECK (decision_rule IN ('simple', 'guard_band', 'non_binary')))",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_percent_of_value REAL",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_constant REAL",
+    "ALTER TABLE calibration_records ADD COLUMN standard_input_unit TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_percent_of_value REAL",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_constant REAL",
+    "ALTER TABLE calibration_records ADD COLUMN standard_output_unit TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN standard_coverage_factor REAL",
+    "ALTER TABLE calibration_records ADD COLUMN standard_traceability TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN customer TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN manufacturer TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN model TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN serial_number TEXT",
+    "ALTER TABLE calibration_records ADD COLUMN decision_rule TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_expanded_uncertainty REAL",
+    "ALTER TABLE record_points ADD COLUMN as_found_expanded_uncertainty_percent_span REAL",
+    "ALTER TABLE record_points ADD COLUMN as_found_decision TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_expanded_uncertainty REAL",
+    "ALTER TABLE record_points ADD COLUMN as_left_expanded_uncertainty_percent_span REAL",
+    "ALTER TABLE record_points ADD COLUMN as_left_decision TEXT",
+    R"(CREATE TABLE laboratory (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        name TEXT NOT NULL DEFAULT '',
+        address TEXT NOT NULL DEFAULT ''
+    ))",
+    "DROP VIEW instruments",
+    kInstrumentsViewV3,
+    "DROP VIEW calibration_points",
+    kCalibrationPointsViewV2,
+    "DROP TRIGGER calibration_records_closed_update",
+    &ChainClosedRecords,
+    kClosedRecordUpdateGuard,
+};
+
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
+// only the server's guards: a file keeps its tables as they are.
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3,    kVersion4, ChangeAuthorStep(),
+                             kVersion6, kVersion7, SchemaStep{}, kVersion9};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "calibration/LoopCheck.h"
 #include "duedates/InstrumentState.h"
+#include "uncertainty/DecisionRule.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -27,9 +28,21 @@ struct InstrumentLoop {
     TransferFunction transfer;
 };
 
+// What a certificate names of the instrument and whose it is, and the rule its verdicts are decided
+// under; a record copies them when it is closed.
+struct InstrumentIdentity {
+    QString customer;
+    QString manufacturer;
+    QString model;
+    QString serialNumber;
+    DecisionRule rule = DecisionRule::Simple;
+    bool operator==(const InstrumentIdentity&) const = default;
+};
+
 // What the instrument dialog edits.
 struct InstrumentFields {
     InstrumentLoop loop;
+    InstrumentIdentity identity;
     double tolerancePercentSpan = 0.5;
     int intervalMonths = 12;
 };

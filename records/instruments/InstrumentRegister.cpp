@@ -6,6 +6,7 @@
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "instruments/IdentityColumns.h"
 #include "instruments/InstrumentSummary.h"
 #include "instruments/LoopColumns.h"
 #include "instruments/SearchKey.h"
@@ -15,10 +16,13 @@
 namespace mirelon {
 
 namespace {
-const QString kColumns = QStringLiteral(
-    "id, tag, description, location, input_min, input_max, input_unit, output_min, output_max, output_unit, "
-    "points, round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius, "
-    "tolerance_percent_span, interval_months, retired, last_calibrated, next_due, last_conforming");
+const QString kColumns =
+    QStringLiteral(
+        "id, tag, description, location, input_min, input_max, input_unit, output_min, output_max, "
+        "output_unit, "
+        "points, round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius, "
+        "tolerance_percent_span, interval_months, retired, last_calibrated, next_due, last_conforming, ") +
+    IdentityColumns(QString());
 
 Instrument ReadInstrument(const Sql& row) {
     int c = 0;
@@ -36,6 +40,7 @@ Instrument ReadInstrument(const Sql& row) {
     }
     const QVariant conforming = next();
     instrument.lastConforming = conforming.isNull() || conforming.toBool();
+    instrument.fields.identity = ReadIdentity(row, c);
     return instrument;
 }
 
@@ -75,19 +80,20 @@ void BindFields(Sql& statement, const InstrumentFields& fields) {
         .Bind(QStringLiteral(":tolerance"), fields.tolerancePercentSpan)
         .Bind(QStringLiteral(":interval"), fields.intervalMonths)
         .Bind(QStringLiteral(":search"), SearchKey(loop.tag + u' ' + loop.description));
+    BindIdentity(statement, fields.identity);
 }
 
 // The statement ends with the function: a commit fails while a statement is still stepping.
 qint64 InsertInstrument(const QSqlDatabase& db, const InstrumentFields& fields) {
     Sql insert(
-        db,
-        QStringLiteral(
-            "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
-            "input_unit, output_min, output_max, output_unit, points, round_trip, transfer_function, "
-            "sqrt_cutoff_percent, cold_junction_celsius, tolerance_percent_span, interval_months, "
-            "search_text) VALUES (:tag, :description, :location, :a, :b, :inputUnit, :x, :y, :outputUnit, "
-            ":points, :roundTrip, :transfer, :cutoff, :coldJunction, :tolerance, :interval, :search) "
-            "RETURNING id"));
+        db, QStringLiteral(
+                "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
+                "input_unit, output_min, output_max, output_unit, points, round_trip, transfer_function, "
+                "sqrt_cutoff_percent, cold_junction_celsius, tolerance_percent_span, interval_months, "
+                "search_text, %1) VALUES (:tag, :description, :location, :a, :b, :inputUnit, :x, :y, "
+                ":outputUnit, :points, :roundTrip, :transfer, :cutoff, :coldJunction, :tolerance, :interval, "
+                ":search, :customer, :manufacturer, :model, :serialNumber, :decisionRule) RETURNING id")
+                .arg(IdentityColumns(QString())));
     BindFields(insert, fields);
     insert.Run().Next();
     return insert.Value(0).toLongLong();
@@ -127,7 +133,9 @@ Instrument InstrumentRegister::Update(qint64 id, InstrumentFields fields) {
             "output_unit = :outputUnit, points = :points, round_trip = :roundTrip, "
             "transfer_function = :transfer, sqrt_cutoff_percent = :cutoff, "
             "cold_junction_celsius = :coldJunction, tolerance_percent_span = :tolerance, "
-            "interval_months = :interval, search_text = :search WHERE id = :id"));
+            "interval_months = :interval, search_text = :search, customer = :customer, "
+            "manufacturer = :manufacturer, model = :model, serial_number = :serialNumber, "
+            "decision_rule = :decisionRule WHERE id = :id"));
     BindFields(update, fields);
     update.Bind(QStringLiteral(":id"), id).Run();
     if (update.Affected() != 1) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A reference standard of the register: the instrument a check is measured with, and its own
-// calibration certificate, valid until its due date.
+// calibration certificate, valid until its due date, and what that certificate states.
 #pragma once
+
+#include "uncertainty/StandardSpecification.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +16,10 @@ struct ReferenceStandard {
     QString designation;
     QString certificate;
     QDate dueDate;
+    // What its certificate states of its input and output functions; nothing specified until given.
+    StandardSpecification specification;
+    // « Raccordement »: how its certificate traces it to the SI.
+    QString traceability;
 };
 
 // Valid through its due date.

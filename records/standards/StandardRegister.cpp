@@ -4,15 +4,25 @@
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "standards/SpecificationColumns.h"
 
 namespace mirelon {
 
 namespace {
-const QString kColumns = QStringLiteral("id, identifier, designation, certificate_number, due_date");
+const QString kColumns = QStringLiteral("id, identifier, designation, certificate_number, due_date, ") +
+                         SpecificationColumns(QString());
 
 ReferenceStandard ReadStandard(const Sql& row) {
-    return {row.Value(0).toLongLong(), row.Value(1).toString(), row.Value(2).toString(),
-            row.Value(3).toString(), QDate::fromString(row.Value(4).toString(), Qt::ISODate)};
+    ReferenceStandard standard{row.Value(0).toLongLong(),
+                               row.Value(1).toString(),
+                               row.Value(2).toString(),
+                               row.Value(3).toString(),
+                               QDate::fromString(row.Value(4).toString(), Qt::ISODate),
+                               {},
+                               {}};
+    int column = 5;
+    ReadSpecification(row, column, standard);
+    return standard;
 }
 
 void CheckFields(const QSqlDatabase& db, ReferenceStandard& standard) {
@@ -22,6 +32,10 @@ void CheckFields(const QSqlDatabase& db, ReferenceStandard& standard) {
     }
     if (!standard.dueDate.isValid()) {
         throw RecordsFault::Refused(QStringLiteral("La date d'échéance du certificat est obligatoire."));
+    }
+    if (!(standard.specification.coverageFactor > 0)) {
+        throw RecordsFault::Refused(
+            QStringLiteral("Le facteur d'élargissement doit être un nombre positif."));
     }
     Sql holder(db, QStringLiteral("SELECT id FROM reference_standards WHERE identifier = :identifier"));
     holder.Bind(QStringLiteral(":identifier"), standard.identifier).Run();
@@ -36,6 +50,7 @@ void BindFields(Sql& statement, const ReferenceStandard& standard) {
         .Bind(QStringLiteral(":designation"), standard.designation.trimmed())
         .Bind(QStringLiteral(":certificate"), standard.certificate.trimmed())
         .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate));
+    BindSpecification(statement, standard);
 }
 } // namespace
 
@@ -68,8 +83,10 @@ ReferenceStandard StandardRegister::Create(ReferenceStandard standard) {
     // The statement ends with the function: a commit fails while a statement is still stepping.
     const qint64 id = [&] {
         Sql insert(db, QStringLiteral("INSERT INTO reference_standards (identifier, designation, "
-                                      "certificate_number, due_date) VALUES (:identifier, :designation, "
-                                      ":certificate, :due) RETURNING id"));
+                                      "certificate_number, due_date, %1) VALUES (:identifier, :designation, "
+                                      ":certificate, :due, :inPercent, :inConstant, :inUnit, :outPercent, "
+                                      ":outConstant, :outUnit, :coverage, :traceability) RETURNING id")
+                           .arg(SpecificationColumns(QString())));
         BindFields(insert, standard);
         insert.Run().Next();
         return insert.Value(0).toLongLong();
@@ -82,9 +99,13 @@ ReferenceStandard StandardRegister::Update(ReferenceStandard standard) {
     const QSqlDatabase db = db_.Connection();
     WriteTransaction transaction(db);
     CheckFields(db, standard);
-    Sql update(db, QStringLiteral("UPDATE reference_standards SET identifier = :identifier, designation = "
-                                  ":designation, certificate_number = :certificate, due_date = :due "
-                                  "WHERE id = :id"));
+    Sql update(db,
+               QStringLiteral("UPDATE reference_standards SET identifier = :identifier, designation = "
+                              ":designation, certificate_number = :certificate, due_date = :due, "
+                              "input_percent_of_value = :inPercent, input_constant = :inConstant, "
+                              "input_unit = :inUnit, output_percent_of_value = :outPercent, "
+                              "output_constant = :outConstant, output_unit = :outUnit, "
+                              "coverage_factor = :coverage, traceability = :traceability WHERE id = :id"));
     BindFields(update, standard);
     update.Bind(QStringLiteral(":id"), standard.id).Run();
     if (update.Affected() != 1) {

@@ -82,6 +82,8 @@ private slots:
     void outputThatIsLostFails();
     void verifyRecordsFindsEachAlteration_data();
     void verifyRecordsFindsEachAlteration();
+    void verifyRecordsFindsTheChainsEnd_data();
+    void verifyRecordsFindsTheChainsEnd();
     void verifyRecordsRefusesWhatItCannotRead_data();
     void verifyRecordsRefusesWhatItCannotRead();
     void exportRecordWritesTheCertificate();
@@ -443,6 +445,16 @@ const QString kBroken = QStringLiteral("chaîne interrompue (le relevé précéd
 const QString kDropGuards = QStringLiteral(
     "DROP TRIGGER calibration_records_closed_update; DROP TRIGGER calibration_records_closed_delete; "
     "DROP TRIGGER record_points_closed_update; DROP TRIGGER record_points_closed_delete; ");
+
+// Four closed records, 2026-0001 to 2026-0004, the file closed.
+void CloseFourRecords(records_test::TempRecords& records) {
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id, records_test::kAsFound, records_test::kAsFound);
+    records.CloseCheck(instrument.id);
+    records.CloseCheck(instrument.id);
+    records.db.reset();
+}
 } // namespace
 
 // Four closed records, 2026-0001 to 2026-0004, altered by hand as whoever can write the file could.
@@ -463,7 +475,8 @@ void TestCommandLine::verifyRecordsFindsEachAlteration_data() {
         << QStringLiteral("DELETE FROM record_points WHERE record_id = (SELECT id FROM calibration_records "
                           "WHERE report_number = '2026-0002'); "
                           "DELETE FROM calibration_records WHERE report_number = '2026-0002'")
-        << QStringList{QStringLiteral("2026-0003 : ") + kBroken};
+        << QStringList{QStringLiteral("2026-0003 : ") + kBroken,
+                       QStringLiteral("2026-0002 : numéro donné, aucun relevé clos ne le porte")};
     QTest::newRow("reordered pair")
         << QStringLiteral(
                "UPDATE calibration_records SET report_number = 'x' WHERE report_number = '2026-0002'; "
@@ -479,12 +492,7 @@ void TestCommandLine::verifyRecordsFindsEachAlteration() {
     QFETCH(QString, alteration);
     QFETCH(QStringList, faults);
     records_test::TempRecords records;
-    const mirelon::Instrument instrument = records.AddTransmitter();
-    records.CloseCheck(instrument.id);
-    records.CloseCheck(instrument.id, records_test::kAsFound, records_test::kAsFound);
-    records.CloseCheck(instrument.id);
-    records.CloseCheck(instrument.id);
-    records.db.reset();
+    CloseFourRecords(records);
     const QString last =
         records_test::Sqlite3(records.path, QStringLiteral("SELECT digest FROM calibration_records "
                                                            "WHERE report_number = '2026-0004'"))
@@ -502,6 +510,53 @@ void TestCommandLine::verifyRecordsFindsEachAlteration() {
              QStringList(faults) << QStringLiteral("Dernière empreinte : ") + last);
     QCOMPARE(run.exitCode, faults.isEmpty() ? 0 : 1);
     QCOMPARE(records_test::Checksum(records.path), before);
+}
+
+// The end of the chain taken away: its last records deleted or set back to draft, which no later
+// record's link can show.
+void TestCommandLine::verifyRecordsFindsTheChainsEnd_data() {
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<QStringList>("faults");
+    const auto removal = [](const QString& number) {
+        return QStringLiteral(
+                   "DELETE FROM record_points WHERE record_id = (SELECT id FROM calibration_records "
+                   "WHERE report_number = '%1'); DELETE FROM calibration_records WHERE "
+                   "report_number = '%1'; ")
+            .arg(number);
+    };
+    QTest::newRow("last removed") << removal(QStringLiteral("2026-0004"))
+                                  << QStringList{QStringLiteral(
+                                         "2026-0004 : numéro donné, aucun relevé clos ne le porte")};
+    QTest::newRow("last set back to draft")
+        << QStringLiteral("UPDATE calibration_records SET status = 'draft' WHERE report_number = '2026-0004'")
+        << QStringList{QStringLiteral("2026-0004 : contenu modifié"),
+                       QStringLiteral("2026-0004 : numéro donné, aucun relevé clos ne le porte")};
+    QTest::newRow("two before the last removed")
+        << removal(QStringLiteral("2026-0002")) + removal(QStringLiteral("2026-0003"))
+        << QStringList{
+               QStringLiteral("2026-0004 : ") + kBroken,
+               QStringLiteral("2026-0002 à 2026-0003 : numéros donnés, aucun relevé clos ne les porte")};
+    QTest::newRow("whole year removed")
+        << QStringLiteral("DELETE FROM record_points; DELETE FROM calibration_records")
+        << QStringList{
+               QStringLiteral("2026-0001 à 2026-0004 : numéros donnés, aucun relevé clos ne les porte")};
+}
+
+void TestCommandLine::verifyRecordsFindsTheChainsEnd() {
+    QFETCH(QString, alteration);
+    QFETCH(QStringList, faults);
+    records_test::TempRecords records;
+    CloseFourRecords(records);
+    const records_test::ClientRun altered = records_test::Sqlite3(records.path, kDropGuards + alteration);
+    QVERIFY2(altered.exitCode == 0, qPrintable(altered.err));
+    const Run run =
+        RunProgram({QStringLiteral("--verify-records"), QStringLiteral("--database"), records.path}, false);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && lines.takeLast().startsWith(QStringLiteral("Dernière empreinte : ")),
+             qPrintable(run.out));
+    QCOMPARE(lines, faults);
+    QCOMPARE(run.exitCode, 1);
 }
 
 void TestCommandLine::verifyRecordsRefusesWhatItCannotRead_data() {
@@ -593,6 +648,26 @@ void TestCommandLine::exportRecordRefuses_data() {
     QTest::newRow("records file missing")
         << QStringLiteral("2026-0001") << QStringLiteral("a.pdf") << QStringLiteral("missing")
         << QStringList{QStringLiteral("n'existe pas")};
+    // Changed behind the guards, the stored digest left as it was: never printed as genuine.
+    const QString second =
+        QStringLiteral("(SELECT id FROM calibration_records WHERE report_number = '2026-0002')");
+    QTest::newRow("changed reading")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards + QStringLiteral("UPDATE record_points SET as_found_text = '62.9', as_found = 62.9 "
+                                        "WHERE position = 2 AND record_id = %1")
+                             .arg(second)
+        << QStringList{QStringLiteral("le relevé n° « 2026-0002 » n'est pas imprimé : contenu modifié")};
+    QTest::newRow("changed technician")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards +
+               QStringLiteral("UPDATE calibration_records SET technician = 'B. Martin' WHERE id = %1")
+                   .arg(second)
+        << QStringList{QStringLiteral("n'est pas imprimé : contenu modifié")};
+    QTest::newRow("record before it removed")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << kDropGuards + QStringLiteral("DELETE FROM record_points WHERE record_id = 1; "
+                                        "DELETE FROM calibration_records WHERE id = 1")
+        << QStringList{QStringLiteral("le relevé n° « 2026-0002 » n'est pas imprimé : chaîne interrompue")};
 }
 
 void TestCommandLine::exportRecordRefuses() {
@@ -602,6 +677,7 @@ void TestCommandLine::exportRecordRefuses() {
     QFETCH(QStringList, said);
     records_test::TempRecords records;
     const mirelon::Instrument instrument = records.AddTransmitter();
+    records.CloseCheck(instrument.id);
     records.CloseCheck(instrument.id);
     mirelon::DraftRecords(*records.db).OpenDraft(instrument.id);
     records.db.reset();

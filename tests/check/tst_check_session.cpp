@@ -255,6 +255,50 @@ private slots:
         QVERIFY(sheet.questions.failures.isEmpty());
     }
 
+    // A closed record changed behind the guards is marked altered when shown and never exported;
+    // one whose chain no longer holds is refused when it is to be exported.
+    void alteredRecordIsMarkedAndNeverExported() {
+        if (OnServer()) {
+            QSKIP("the file's guards are dropped by hand here; the server's are covered by the command line");
+        }
+        TempRecords records;
+        const Instrument instrument = records.AddTransmitter(QStringLiteral("PT-101"));
+        const qint64 first = records.CloseCheck(instrument.id);
+        const qint64 second = records.CloseCheck(instrument.id);
+        Session sheet(*records.db);
+        sheet.session.ShowClosedRecord(second);
+        QVERIFY(!sheet.session.Draft().Altered());
+        QVERIFY(!sheet.session.ExportRefusal());
+        QCOMPARE(Client(records.path, QStringLiteral("DROP TRIGGER record_points_closed_update; "
+                                                     "UPDATE record_points SET as_found_text = '62.9' "
+                                                     "WHERE record_id = %1 AND set_point_percent = 25")
+                                          .arg(second))
+                     .exitCode,
+                 0);
+        sheet.session.ShowClosedRecord(second);
+        QCOMPARE(sheet.session.Draft().Altered(), std::optional<QString>(QStringLiteral("contenu modifié")));
+        QCOMPARE(sheet.session.ExportRefusal(),
+                 std::optional<QString>(
+                     QStringLiteral("Le relevé n° « 2026-0002 » n'est pas imprimé : contenu modifié")));
+
+        const qint64 third = records.CloseCheck(instrument.id);
+        QCOMPARE(Client(records.path, QStringLiteral("DROP TRIGGER calibration_records_closed_delete; "
+                                                     "DROP TRIGGER record_points_closed_delete; "
+                                                     "DELETE FROM record_points WHERE record_id = %1; "
+                                                     "DELETE FROM calibration_records WHERE id = %1")
+                                          .arg(first))
+                     .exitCode,
+                 0);
+        sheet.session.ShowClosedRecord(third);
+        QVERIFY(!sheet.session.Draft().Altered());
+        QCOMPARE(sheet.session.ExportRefusal(),
+                 std::optional<QString>(
+                     QStringLiteral("Le relevé n° « 2026-0003 » n'est pas imprimé : chaîne interrompue")));
+        QCOMPARE(sheet.session.Draft().Altered(),
+                 std::optional<QString>(QStringLiteral("chaîne interrompue")));
+        QVERIFY(sheet.questions.failures.isEmpty());
+    }
+
     // A folder where the file should be: the records cannot be opened, and the sheet keeps its texts;
     // once the place holds no folder, "Réessayer" opens them and saves everything typed.
     void firstOpeningThatFailsKeepsTheTypedTextsUntilTriedAgain() {

@@ -74,9 +74,13 @@ inline QString FaultText(const std::function<void()>& action) {
 }
 
 // The loop calibrator every check is made with: its certificate is valid until the end of 2027.
-inline const mirelon::ReferenceStandard kCalibrator{0, QStringLiteral("ET-01"),
+inline const mirelon::ReferenceStandard kCalibrator{0,
+                                                    QStringLiteral("ET-01"),
                                                     QStringLiteral("Calibrateur de boucle"),
-                                                    QStringLiteral("C-2291"), QDate(2027, 12, 31)};
+                                                    QStringLiteral("C-2291"),
+                                                    QDate(2027, 12, 31),
+                                                    {},
+                                                    {}};
 
 // The calibrator's row in the file, registered at its first need, by whichever program comes first.
 inline qint64 CalibratorId(mirelon::RecordsDatabase& program) {
@@ -108,6 +112,8 @@ public:
     ~ServerSchema() { Run(QStringLiteral("DROP SCHEMA ") + name_ + QStringLiteral(" CASCADE")); }
     ServerSchema(const ServerSchema&) = delete;
     ServerSchema& operator=(const ServerSchema&) = delete;
+
+    const QString& Name() const { return name_; }
 
     // The server's URI with this schema first on the search path.
     QString Uri() const {

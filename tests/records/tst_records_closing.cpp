@@ -76,7 +76,7 @@ private slots:
         if (typed >= 6) {
             records.Fill(key);
             const ReferenceStandard expiring{
-                0, QStringLiteral("ET-09"), {}, {}, QDate(2026, 3, typed == 6 ? 13 : 14)};
+                0, QStringLiteral("ET-09"), {}, {}, QDate(2026, 3, typed == 6 ? 13 : 14), {}, {}};
             drafts.Save(key, StandardChange{StandardRegister(*records.db).Create(expiring).id});
         } else if (typed >= 4) {
             // kAsFound is beyond the tolerance at 100 %, kExact within it everywhere.

@@ -6,6 +6,7 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "checks/ChainVerification.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
 #include "checks/RecordHistory.h"
@@ -250,6 +251,53 @@ const std::vector<EarlierVersion>& EarlierVersions() {
              QCOMPARE(model.rowCount(), 1);
              QCOMPARE(model.index(0, 0).data(InstrumentListModel::ValueRole).toString(),
                       QStringLiteral("LT-701"));
+         }},
+        {"version6", 6,
+         [](const QSqlDatabase& db) {
+             // Sealed as the program of that version sealed it: the canonical text as it stood then.
+             const QByteArray text =
+                 "mirelon-record-v1\nreport_number=2025-0001\ntag=PT-101\ndescription=\n"
+                 "location=\ninput_min=4\ninput_max=20\ninput_unit=mA\noutput_min=0\n"
+                 "output_max=250\noutput_unit=bar\ntransfer_function=linear\n"
+                 "sqrt_cutoff_percent=0\ncold_junction_celsius=0\ntolerance_text=\n"
+                 "tolerance_percent_span=0.5\npoints=5\nround_trip=0\ntechnician=A. Roux\n"
+                 "without_adjustment=0\nstarted_at=2025-03-01T08:00:00+01:00\n"
+                 "closed_at=2025-03-01T09:00:00+01:00\ncorrects=\nas_found_conforming=1\n"
+                 "largest_as_found=0.12\nas_left_conforming=\nlargest_as_left=\n"
+                 "standard_identifier=ET-01\npoint=1\nset_point_percent=0\ndescending=0\n"
+                 "applied_input_text=\napplied_input=\nexpected_output=\n"
+                 "as_found_text=0.3\nas_found=0.3\nas_found_error=0.12\nas_left_text=\n"
+                 "as_left=\nas_left_error=\nprevious_digest=" +
+                 kChainStart.toLatin1() + "\n";
+             RunAll(db,
+                    {QStringLiteral(
+                         "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
+                         "output_max, tolerance_percent_span, points, round_trip, interval_months) "
+                         "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
+                     QStringLiteral(
+                         "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
+                         "tag, description, location, input_min, input_max, input_unit, output_min, "
+                         "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
+                         "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
+                         "0, 250, 'bar', 5, 0, 0.5)"),
+                     QStringLiteral(
+                         "INSERT INTO record_points (record_id, set_point_percent, descending, position, "
+                         "as_found_text, as_found, as_found_error) VALUES (1, 0, 0, 0, '0.3', 0.3, 0.12)"),
+                     QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = "
+                                    "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', "
+                                    "as_found_conforming = 1, largest_as_found = 0.12, "
+                                    "standard_identifier = 'ET-01', digest = '%1', previous_digest = '%2' "
+                                    "WHERE id = 1")
+                         .arg(TextDigest(text), kChainStart)});
+         },
+         [](TempRecords& records) {
+             // A record closed before uncertainties were kept keeps its digest, and reads as simple
+             // acceptance without any U.
+             QVERIFY(CheckChain(records.db->Connection()).faults.empty());
+             const Record record = RecordHistory(*records.db).Load(1);
+             QCOMPARE(record.identity.rule, DecisionRule::Simple);
+             QVERIFY(!record.points[0].asFound.expanded);
+             QCOMPARE(record.standard->specification, StandardSpecification{});
          }},
     };
     return versions;

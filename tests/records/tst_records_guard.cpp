@@ -45,17 +45,19 @@ private slots:
     void viewsKeepTheirColumnsInOrder_data() {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("columns");
-        QTest::newRow("instruments") << QStringLiteral("instruments")
-                                     << QStringLiteral(
-                                            "tag,description,input_min,input_max,input_unit,output_min,"
-                                            "output_max,output_unit,tolerance_percent_span,points,"
-                                            "round_trip,interval_months,location,retired,"
-                                            "last_calibrated,next_due,transfer_function");
+        QTest::newRow("instruments")
+            << QStringLiteral("instruments")
+            << QStringLiteral("tag,description,input_min,input_max,input_unit,output_min,"
+                              "output_max,output_unit,tolerance_percent_span,points,"
+                              "round_trip,interval_months,location,retired,"
+                              "last_calibrated,next_due,transfer_function,customer,manufacturer,"
+                              "model,serial_number,decision_rule");
         QTest::newRow("calibration_points")
             << QStringLiteral("calibration_points")
             << QStringLiteral(
                    "tag,report_number,status,started_at,closed_at,technician,phase,set_point_percent,"
-                   "descending,applied_input,expected_output,reading_text,reading,error_percent_span");
+                   "descending,applied_input,expected_output,reading_text,reading,error_percent_span,"
+                   "expanded_uncertainty,expanded_uncertainty_percent_span,decision,decision_rule");
     }
 
     void viewsKeepTheirColumnsInOrder() {
@@ -75,7 +77,7 @@ private slots:
         QCOMPARE(
             Sqlite3(path, QStringLiteral("SELECT * FROM instruments WHERE tag = 'PT-101'")).out,
             QStringLiteral("PT-101|Pression refoulement|4.0|20.0|mA|0.0|250.0|bar|0.5|5|0|12|Local pompes|0|"
-                           "2026-03-14T09:30:00+01:00|2027-03-14|linear\n"));
+                           "2026-03-14T09:30:00+01:00|2027-03-14|linear|||||simple\n"));
         const QStringList closed =
             Sqlite3(path,
                     QStringLiteral("SELECT * FROM calibration_points WHERE report_number = '2026-0001'"))
@@ -83,11 +85,12 @@ private slots:
         QCOMPARE(closed.size(), 10);
         QCOMPARE(closed[0],
                  QStringLiteral("PT-101|2026-0001|closed|2026-03-14T09:30:00+01:00|"
-                                "2026-03-14T09:30:00+01:00|A. Roux|as_found|0.0|0|4.0|0.0|0.3|0.3|0.12"));
+                                "2026-03-14T09:30:00+01:00|A. Roux|as_found|0.0|0|4.0|0.0|0.3|0.3|0.12|||"
+                                "conforming|simple"));
         QCOMPARE(closed[9],
                  QStringLiteral("PT-101|2026-0001|closed|2026-03-14T09:30:00+01:00|"
                                 "2026-03-14T09:30:00+01:00|A. Roux|as_left|100.0|0|20.0|250.0|250.2|250.2|"
-                                "0.08"));
+                                "0.08|||conforming|simple"));
         // A text that is not a number keeps its text and has no number.
         QCOMPARE(
             Sqlite3(path, QStringLiteral("SELECT status, closed_at IS NULL, reading_text, reading IS NULL, "

@@ -32,8 +32,9 @@ private slots:
         TempRecords records;
         CalibratorId(*records.db);
         StandardRegister standards(*records.db);
-        QCOMPARE(FaultText([&] { standards.Create({0, identifier, {}, {}, due}); }), message);
-        ReferenceStandard second = standards.Create({0, QStringLiteral("ET-03"), {}, {}, QDate(2027, 1, 1)});
+        QCOMPARE(FaultText([&] { standards.Create({0, identifier, {}, {}, due, {}, {}}); }), message);
+        ReferenceStandard second =
+            standards.Create({0, QStringLiteral("ET-03"), {}, {}, QDate(2027, 1, 1), {}, {}});
         second.identifier = identifier;
         second.dueDate = due;
         QCOMPARE(FaultText([&] { standards.Update(second); }), message);

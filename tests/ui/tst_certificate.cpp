@@ -43,9 +43,13 @@ mirelon::Record ClosedRecord(mirelon::CheckPoints points, bool roundTrip, Kept k
     record.loop.points = points;
     record.loop.roundTrip = roundTrip;
     if (kept == Kept::StandardAndConditions) {
-        record.standard =
-            mirelon::ReferenceStandard{7, QStringLiteral("ET-04"), QStringLiteral("Calibrateur de process"),
-                                       QStringLiteral("C-2291"), QDate(2027, 3, 1)};
+        record.standard = mirelon::ReferenceStandard{7,
+                                                     QStringLiteral("ET-04"),
+                                                     QStringLiteral("Calibrateur de process"),
+                                                     QStringLiteral("C-2291"),
+                                                     QDate(2027, 3, 1),
+                                                     {},
+                                                     {}};
         record.ambientTemperature = QStringLiteral("21.5");
         record.humidity = QStringLiteral("45");
         record.procedure = QStringLiteral("PR-12 rév. B");
@@ -118,13 +122,38 @@ QStringList EmbeddedColumn(const QString& table) {
     return entries;
 }
 
-QString WriteCertificate(const QTemporaryDir& folder, const mirelon::Record& record) {
+QString WriteCertificate(const QTemporaryDir& folder, const mirelon::Record& record,
+                         const mirelon::Laboratory& laboratory = {}) {
     const QString path = folder.filePath(QStringLiteral("certificat.pdf"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(mirelon::RecordCertificate(record, std::nullopt, kPoint));
+        file.write(mirelon::RecordCertificate(record, std::nullopt, kPoint, laboratory,
+                                              records_test::FixedNow().addDays(1)));
     }
     return path;
+}
+
+// The transmitter of the records' worked example: 0-10 bar on 4-20 mA, 0.25 % of span, read right
+// on but at 50 %, "12.004"; its standard sets the input to 0.02 % + 0.001 bar and reads the output to
+// 0.01 % + 0.0015 mA (in `outputUnit`), k = 2.
+mirelon::Record WorkedExample(mirelon::DecisionRule rule, const std::u16string& outputUnit) {
+    mirelon::Record record =
+        ClosedRecord(mirelon::CheckPoints::Five, false, Kept::StandardAndConditions,
+                     [](std::size_t i, const mirelon::SetPoint&) {
+                         const QStringList readings{"4.000", "8.000", "12.004", "16.000", "20.000"};
+                         return std::pair(readings[int(i)], readings[int(i)]);
+                     });
+    record.loop.scales = {0, 10, 4, 20};
+    record.loop.inputUnit = QStringLiteral("bar");
+    record.loop.outputUnit = QStringLiteral("mA");
+    record.toleranceText = QStringLiteral("0.25");
+    record.tolerance = 0.25;
+    record.standard->specification.input = mirelon::StandardFunction{0.02, 0.001, u"bar"};
+    record.standard->specification.output = mirelon::StandardFunction{0.01, 0.0015, outputUnit};
+    record.standard->traceability = QStringLiteral("raccordé au SI par le certificat C-4711");
+    record.identity = {QStringLiteral("Papeterie du Val"), QStringLiteral("Fabricant A"),
+                       QStringLiteral("PX-20"), QStringLiteral("SN 0042"), rule};
+    return record;
 }
 
 // pdftotext keeps or drops the space before a way-down arrow as the glyphs' widths fall: "0 ↓" and
@@ -142,6 +171,7 @@ std::optional<QString> CertificateText(const QTemporaryDir& folder, const mirelo
 Q_DECLARE_METATYPE(mirelon::Record)
 Q_DECLARE_METATYPE(mirelon::RecordStatus)
 Q_DECLARE_METATYPE(std::optional<mirelon::ReferenceStandard>)
+Q_DECLARE_METATYPE(mirelon::Laboratory)
 
 class TestCertificate : public QObject {
     Q_OBJECT
@@ -154,6 +184,8 @@ private slots:
     void numbersTheLongRecordsPages();
     void namesTheStandard_data();
     void namesTheStandard();
+    void statesTheUncertaintyAndTheIssuer_data();
+    void statesTheUncertaintyAndTheIssuer();
 };
 
 void TestCertificate::isAnArchiveFile_data() {
@@ -333,9 +365,13 @@ void TestCertificate::namesTheStandard_data() {
     QTest::addColumn<mirelon::RecordStatus>("status");
     QTest::addColumn<std::optional<mirelon::ReferenceStandard>>("standard");
     QTest::addColumn<QString>("expected");
-    const mirelon::ReferenceStandard full{7, QStringLiteral("ET-04"),
-                                          QStringLiteral("Calibrateur de process"), QStringLiteral("C-2291"),
-                                          QDate(2027, 3, 1)};
+    const mirelon::ReferenceStandard full{7,
+                                          QStringLiteral("ET-04"),
+                                          QStringLiteral("Calibrateur de process"),
+                                          QStringLiteral("C-2291"),
+                                          QDate(2027, 3, 1),
+                                          {},
+                                          {}};
     mirelon::ReferenceStandard bare = full;
     bare.designation.clear();
     bare.certificate.clear();
@@ -372,6 +408,63 @@ void TestCertificate::namesTheStandard() {
     QCOMPARE(QString::fromStdU16String(output.technician), QStringLiteral("A. Roux"));
     QCOMPARE(QString::fromStdU16String(output.inputUnit), QStringLiteral("mA"));
     QCOMPARE(QString::fromStdU16String(output.procedure), QStringLiteral("PR-12 rév. B"));
+}
+
+// At 50 %: U% 0.0264172 shown 0.027 beside the error +0.03 (+0.025 half-way, away from zero); the
+// largest U% is at 100 %, 0.0373 shown 0.038, so the TUR is 0.25 / 0.038 = 6.58, shown 6.6:1.
+void TestCertificate::statesTheUncertaintyAndTheIssuer_data() {
+    QTest::addColumn<mirelon::Record>("record");
+    QTest::addColumn<mirelon::Laboratory>("laboratory");
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("absent");
+    const QString coverage = QStringLiteral(
+        "L'incertitude élargie indiquée est l'incertitude-type composée multipliée par le facteur "
+        "d'élargissement k = 2, ce qui correspond à un niveau de confiance d'environ 95 %.");
+    const QStringList everyCertificate{
+        "Les résultats ne se rapportent qu'à l'objet étalonné.",
+        "Date d'émission : 15/03/2026 09:30 (UTC+01:00)",
+        "Client : Papeterie du Val Fabricant : Fabricant A Modèle : PX-20 N° de série : SN 0042",
+        "Raccordement : raccordé au SI par le certificat C-4711", "U (%)"};
+    QTest::newRow("guard band")
+        << WorkedExample(mirelon::DecisionRule::GuardBand, u"mA")
+        << mirelon::Laboratory{QStringLiteral("Laboratoire de métrologie"),
+                               QStringLiteral("12 rue des Forges\n38000 Grenoble")}
+        << everyCertificate +
+               QStringList{"Laboratoire : Laboratoire de métrologie, 12 rue des Forges, 38000 Grenoble",
+                           "50 5 12 12.004 +0.03 0.027 12.004 +0.03 0.027",
+                           "TUR avant réglage : 6.6:1",
+                           "TUR après réglage : 6.6:1",
+                           "Règle de décision : Bande de garde (w = U) (conforme si |écart| ≤ "
+                           "tolérance − U)",
+                           "Verdict avant réglage : écart max +0.03 % — CONFORME",
+                           coverage}
+        << QStringList{"TUR inférieur", "incertitude non calculée"};
+    QTest::newRow("unit mismatch")
+        << WorkedExample(mirelon::DecisionRule::NonBinary, u"V") << mirelon::Laboratory{}
+        << everyCertificate + QStringList{"Laboratoire : non renseigné",
+                                          "incertitude non calculée : unité de l'étalon (V) différente de "
+                                          "celle de l'instrument (mA)",
+                                          "50 5 12 12.004 +0.03 12.004 +0.03",
+                                          "Règle de décision : Non binaire"}
+        << QStringList{"TUR", "0.027", coverage};
+}
+
+// Each item is looked for in the text with its line ends made spaces: a long statement wraps.
+void TestCertificate::statesTheUncertaintyAndTheIssuer() {
+    QFETCH(mirelon::Record, record);
+    QFETCH(mirelon::Laboratory, laboratory);
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, absent);
+    QTemporaryDir folder;
+    const std::optional<QString> text = PdfText(WriteCertificate(folder, record, laboratory));
+    QVERIFY2(text, "pdftotext is missing: scripts/bootstrap installs it");
+    const QString flat = text->simplified();
+    for (const QString& item : held) {
+        QVERIFY2(flat.contains(item), qPrintable(item + QStringLiteral("\n\n") + *text));
+    }
+    for (const QString& item : absent) {
+        QVERIFY2(!flat.contains(item), qPrintable(item + QStringLiteral("\n\n") + *text));
+    }
 }
 
 MIRELON_TEST_MAIN(TestCertificate)

@@ -432,7 +432,8 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     QVERIFY(g.InSheet<QLabel>("Lbl_Report")->isVisible());
     const QString later = out.filePath(QStringLiteral("later.pdf"));
     QVERIFY(g.sheet->ExportPdf(later));
-    // The same record whenever it is printed; only the file's own creation time may differ.
+    // The same record whenever it is printed; only the file's own creation time and the copy's date
+    // of issue may differ.
     const std::optional<QString> closingText = PdfText(atClosing);
     if (!closingText) {
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -450,7 +451,11 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
               Query(records, QStringLiteral("SELECT substr(digest, 1, 16) FROM calibration_records"))}) {
         QVERIFY2(closingText->contains(expected), qPrintable(expected + QStringLiteral("\n") + *closingText));
     }
-    QCOMPARE(PdfText(later), closingText);
+    // Each copy names its own date of issue.
+    const auto withoutIssueDate = [](std::optional<QString> text) {
+        return text->remove(QRegularExpression(QStringLiteral("Date d'émission : [^\n]*")));
+    };
+    QCOMPARE(withoutIssueDate(PdfText(later)), withoutIssueDate(closingText));
     g.form->CheckInstrument(instrument.id);
     QCOMPARE(g.Cell(4, kAfter), QString());
     QVERIFY(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable);

@@ -7,6 +7,8 @@
 #include "RecordsTestSupport.h"
 #include "SheetRecordsForm.h"
 
+#include "PdfText.h"
+#include "registerwindow/InstrumentDialog.h"
 #include "standardswindow/StandardDialog.h"
 #include "standardswindow/StandardsWindow.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace records_test;
 
@@ -56,6 +59,7 @@ private slots:
     void choiceHoldsHoweverItIsMade_data();
     void choiceHoldsHoweverItIsMade();
     void aLongIdentifierIsElidedAndWholeInItsTooltip();
+    void aSpecifiedStandardAndARuleReachTheCertificate();
 };
 
 void TestStandards::registeredFromTheirWindow() {
@@ -136,7 +140,7 @@ void TestStandards::anExpiredCertificateRefusesTheClosing() {
     records.AddTransmitter();
     // The form's clock is today's: a certificate due yesterday has expired.
     mirelon::StandardRegister(*records.db)
-        .Create({0, QStringLiteral("ET-09"), {}, {}, QDate::currentDate().addDays(-1)});
+        .Create({0, QStringLiteral("ET-09"), {}, {}, QDate::currentDate().addDays(-1), {}, {}});
     SheetRecordsForm f(records.path);
     f.errors.ExpectBoxes();
     f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
@@ -213,7 +217,7 @@ void TestStandards::choiceHoldsHoweverItIsMade() {
 void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
     TempRecords records;
     const QString identifier = QStringLiteral("ET-").leftJustified(150, u'9');
-    mirelon::StandardRegister(*records.db).Create({0, identifier, {}, {}, QDate(2030, 1, 31)});
+    mirelon::StandardRegister(*records.db).Create({0, identifier, {}, {}, QDate(2030, 1, 31), {}, {}});
     mirelon::StandardsWindow window(*records.db);
     window.show();
     window.Refresh();
@@ -234,6 +238,86 @@ void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
     QCOMPARE(choice->toolTip(), chosen);
     QCOMPARE(choice->itemData(choice->currentIndex(), Qt::ToolTipRole).toString(), chosen);
     QVERIFY(choice->sizeHint().width() < choice->fontMetrics().horizontalAdvance(identifier));
+}
+
+// The standard's specification and the instrument's rule typed once in their dialogs, from the
+// keyboard; the check closed with them prints each point's U, the TUR and the rule.
+void TestStandards::aSpecifiedStandardAndARuleReachTheCertificate() {
+    TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    mirelon::StandardRegister standards(*records.db);
+    const mirelon::ReferenceStandard calibrator = standards.Get(CalibratorId(*records.db));
+    {
+        mirelon::StandardDialog dialog(standards, calibrator);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // Tab from the due date through the two groups to the traceability.
+        dialog.findChild<QLineEdit*>(QStringLiteral("Ed_DueDate"))->setFocus();
+        for (const QString& text : {QStringLiteral("0,02"), QStringLiteral("0.001"), QStringLiteral("mA"),
+                                    QStringLiteral("0.01"), QStringLiteral("0.01"), QStringLiteral("bar"),
+                                    QStringLiteral("2"), QStringLiteral("raccorde au SI par C-4711")}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    const mirelon::ReferenceStandard specified = standards.Get(calibrator.id);
+    QCOMPARE(specified.specification.input, std::optional(mirelon::StandardFunction{0.02, 0.001, u"mA"}));
+    QCOMPARE(specified.specification.output, std::optional(mirelon::StandardFunction{0.01, 0.01, u"bar"}));
+    QCOMPARE(specified.traceability, QStringLiteral("raccorde au SI par C-4711"));
+    {
+        mirelon::InstrumentRegister instruments(*records.db);
+        mirelon::InstrumentDialog dialog(instruments, instrument.id, instrument.fields);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* rule = dialog.findChild<QComboBox*>(QStringLiteral("CB_DecisionRule"));
+        rule->setFocus();
+        QTest::keyClick(rule, Qt::Key_Down);
+        QTest::keyClick(rule, Qt::Key_Down);
+        QCOMPARE(rule->currentText(), QStringLiteral("Non binaire"));
+        QTest::keyClick(rule, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(Query(records, QStringLiteral("SELECT decision_rule FROM instruments")),
+             QStringLiteral("non_binary"));
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("certificat.pdf"));
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    for (int row = 0; row < 5; ++row) {
+        f.TypeCell(row, kBefore, kAsFound[row]);
+        f.TypeCell(row, kAfter, kAsLeft[row]);
+    }
+    f.TypeLine("Ed_Technician", QStringLiteral("A. Roux"));
+    f.ChooseFirstStandard();
+    // The U columns come with the specified standard, after each error column.
+    QCOMPARE(f.Header(kBefore + 2), QStringLiteral("U (%)"));
+    QVERIFY(f.InSheet<QLabel>("Lbl_Uncertainty")
+                ->text()
+                .contains(QStringLiteral("Règle de décision : Non binaire")));
+    QVERIFY(f.InSheet<QLabel>("Lbl_Uncertainty")->text().contains(QStringLiteral("TUR avant réglage : ")));
+    f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+    QCOMPARE(
+        Query(records, QStringLiteral("SELECT count(*) FROM calibration_points WHERE expanded_uncertainty "
+                                      "IS NOT NULL AND decision_rule = 'non_binary'")),
+        QStringLiteral("10"));
+    QVERIFY(f.sheet->ExportPdf(pdf));
+    const std::optional<QString> text = PdfText(pdf);
+    QVERIFY2(text, "pdftotext is missing: scripts/bootstrap installs it");
+    const QString flat = text->simplified();
+    for (const QString& item :
+         {QStringLiteral("U (%)"), QStringLiteral("TUR avant réglage : "),
+          QStringLiteral("TUR après réglage : "), QStringLiteral("Règle de décision : Non binaire"),
+          QStringLiteral("Raccordement : raccorde au SI par C-4711"),
+          QStringLiteral("facteur d'élargissement k = 2"), QStringLiteral("Laboratoire : non renseigné")}) {
+        QVERIFY2(flat.contains(item), qPrintable(item + QStringLiteral("\n\n") + *text));
+    }
 }
 
 MIRELON_TEST_MAIN(TestStandards)

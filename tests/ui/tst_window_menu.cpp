@@ -163,6 +163,7 @@ const QString kSheet = QStringLiteral("Feuille d'étalonnage…");
 const QString kSensors = QStringLiteral("Capteurs de température…");
 const QString kRegister = QStringLiteral("Instruments…");
 const QString kStandards = QStringLiteral("Étalons…");
+const QString kLaboratory = QStringLiteral("Laboratoire…");
 const QString kInput = QStringLiteral("Échelle d'entrée");
 const QString kOutput = QStringLiteral("Échelle de sortie");
 const QString kRecent = QStringLiteral("Récentes");
@@ -253,9 +254,9 @@ private slots:
 void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
     MenuForm f;
     f.OpenByRightClick();
-    QCOMPARE(Captions(f.OpenMenu()),
-             (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet, kSensors, kRegister,
-                          kStandards, QString(), kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
+    QCOMPARE(Captions(f.OpenMenu()), (QStringList{kConversion, kFivePoints, kElevenPoints, kFormula, kSheet,
+                                                  kSensors, kRegister, kStandards, kLaboratory, QString(),
+                                                  kInput, kOutput, kRecent, QString(), kSwap, kAbout}));
     QStringList presets;
     for (const mirelon::ScalePreset& preset : mirelon::ScalePresets()) {
         presets << QString::fromUtf16(preset.caption.data(), static_cast<qsizetype>(preset.caption.size()));
@@ -279,6 +280,9 @@ void TestWindowMenu::entriesInOrderWithTheirShortcuts() {
         }
         if (action->text() == kStandards) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        }
+        if (action->text() == kLaboratory) {
+            QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
         }
         if (action->text() == kSwap) {
             QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -391,7 +395,7 @@ void TestWindowMenu::shiftF10OpensTheMenuFromAnyControl() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
         QVERIFY(f.MenuOpen());
         // The keyboard runs the entries too: down to the swap and Enter.
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
         }
         QCOMPARE(f.OpenMenu()->activeAction()->text(), kSwap);

@@ -6,6 +6,7 @@
 #include "form/FieldTooltips.h"
 #include "form/FormAccessibility.h"
 #include "form/FormSkins.h"
+#include "laboratory/LaboratoryDialog.h"
 #include "menu/WindowMenu.h"
 #include "registerwindow/HistoryWindow.h"
 #include "registerwindow/RegisterWindow.h"
@@ -63,8 +64,8 @@ TMain::TMain(const QString& recordsPath, QWidget* parent)
     new mirelon::WindowMenu( // owned by the form
         *this, *ui_,
         {[this] { converter_.SwitchClick(); }, [this] { ShowCalibrationSheet(); },
-         [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); },
-         [this] { ShowStandardsWindow(); }});
+         [this] { ShowSensorWindow(); }, [this] { ShowRegisterWindow(); }, [this] { ShowStandardsWindow(); },
+         [this] { mirelon::LaboratoryDialog(records_, this).exec(); }});
 }
 
 TMain::~TMain() = default;

@@ -41,6 +41,9 @@ WindowMenu::WindowMenu(QWidget& form, Ui::TMain& ui, Actions actions)
     connect(openRegisterAction_, &QAction::triggered, this, [this] { actions_.openRegister(); });
     openStandardsAction_ = AddShortcutAction(QStringLiteral("Étalons…"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(openStandardsAction_, &QAction::triggered, this, [this] { actions_.openStandards(); });
+    openLaboratoryAction_ =
+        AddShortcutAction(QStringLiteral("Laboratoire…"), Qt::CTRL | Qt::SHIFT | Qt::Key_B);
+    connect(openLaboratoryAction_, &QAction::triggered, this, [this] { actions_.openLaboratory(); });
     swapAction_ = AddShortcutAction(QStringLiteral("Inverser les échelles"), Qt::CTRL | Qt::Key_I);
     connect(swapAction_, &QAction::triggered, this, [this] { RunGuarded(actions_.swap); });
 
@@ -74,6 +77,7 @@ QMenu* WindowMenu::Popup(const QPoint& globalPosition) {
     menu->addAction(openSensorsAction_);
     menu->addAction(openRegisterAction_);
     menu->addAction(openStandardsAction_);
+    menu->addAction(openLaboratoryAction_);
     menu->addSeparator();
     AddPresetMenu(*menu, QStringLiteral("Échelle d'entrée"), *ui_.A, *ui_.B);
     AddPresetMenu(*menu, QStringLiteral("Échelle de sortie"), *ui_.X, *ui_.Y);

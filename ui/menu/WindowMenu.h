@@ -42,6 +42,7 @@ public:
         std::function<void()> openSensors;
         std::function<void()> openRegister;
         std::function<void()> openStandards;
+        std::function<void()> openLaboratory;
     };
 
     WindowMenu(QWidget& form, Ui::TMain& ui, Actions actions);
@@ -76,6 +77,7 @@ private:
     QAction* openSensorsAction_;
     QAction* openRegisterAction_;
     QAction* openStandardsAction_;
+    QAction* openLaboratoryAction_;
     QAction* swapAction_;
     QStyle* style_; // one for every opening, so that its palettes stay the same
     QList<QPointer<QMenu>> menus_;

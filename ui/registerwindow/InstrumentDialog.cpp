@@ -89,6 +89,26 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
 
     AddNumberField(*grid, Interval, QStringLiteral("Intervalle (mois)"), "Ed_Interval", shown.intervalMonths);
     location_ = AddTextField(*grid, QStringLiteral("Emplacement"), "Ed_Location", loop.location);
+    const InstrumentIdentity& identity = shown.identity;
+    customer_ = AddTextField(*grid, QStringLiteral("Client"), "Ed_Customer", identity.customer);
+    manufacturer_ =
+        AddTextField(*grid, QStringLiteral("Fabricant"), "Ed_Manufacturer", identity.manufacturer);
+    model_ = AddTextField(*grid, QStringLiteral("Modèle"), "Ed_Model", identity.model);
+    serialNumber_ =
+        AddTextField(*grid, QStringLiteral("N° de série"), "Ed_SerialNumber", identity.serialNumber);
+    auto* ruleCaption = new TsLabel(QStringLiteral("Règle de décision"), this);
+    rule_ = new QComboBox(this);
+    rule_->setObjectName(QStringLiteral("CB_DecisionRule"));
+    rule_->setAccessibleName(ruleCaption->text());
+    ruleCaption->setBuddy(rule_);
+    for (const DecisionRule rule : {DecisionRule::Simple, DecisionRule::GuardBand, DecisionRule::NonBinary}) {
+        rule_->addItem(QString::fromStdU16String(std::u16string(DecisionRuleName(rule))),
+                       static_cast<int>(rule));
+    }
+    rule_->setCurrentIndex(rule_->findData(static_cast<int>(identity.rule)));
+    const int ruleRow = grid->rowCount();
+    grid->addWidget(ruleCaption, ruleRow, 0);
+    grid->addWidget(rule_, ruleRow, 1, 1, kReasonColumnSpan);
     grid->setColumnStretch(1, 1);
 
     refusal_ = NewReasonLine(this, "Lbl_Refusal");
@@ -191,6 +211,9 @@ std::optional<InstrumentFields> InstrumentDialog::Read() {
     fields.loop.transfer = *transfer;
     fields.tolerancePercentSpan = values[Tolerance];
     fields.intervalMonths = static_cast<int>(values[Interval]);
+    fields.identity = {customer_->text().trimmed(), manufacturer_->text().trimmed(), model_->text().trimmed(),
+                       serialNumber_->text().trimmed(),
+                       static_cast<DecisionRule>(rule_->currentData().toInt())};
     return fields;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The dialog "Nouveau…" and "Modifier…" open on an instrument of the register: its tag, designation,
-// scales and transfer function, tolerance, check points, interval and location. OK saves through
-// InstrumentRegister; a number that cannot be read marks its own field with the reason, a refusal of the
-// register (a taken tag) or a fault of the file is written in the dialog, and the dialog stays open with
+// scales and transfer function, tolerance, check points, interval and location, and what a certificate
+// names of it: customer, make, model, serial number and the rule its verdicts are decided under. OK saves
+// through InstrumentRegister; a number that cannot be read marks its own field with the reason, a refusal of
+// the register (a taken tag) or a fault of the file is written in the dialog, and the dialog stays open with
 // everything typed.
 #pragma once
 
@@ -66,6 +67,11 @@ private:
     QCheckBox* roundTrip_ = nullptr;
     TransferChoice* transfer_ = nullptr;
     QLineEdit* location_ = nullptr;
+    QLineEdit* customer_ = nullptr;
+    QLineEdit* manufacturer_ = nullptr;
+    QLineEdit* model_ = nullptr;
+    QLineEdit* serialNumber_ = nullptr;
+    QComboBox* rule_ = nullptr;
     std::array<NumberField, NumberCount> numbers_{};
     QLabel* refusal_ = nullptr;
 };

@@ -83,6 +83,9 @@ QString RecordLine(const SheetDraft& draft) {
         parts << QStringLiteral("Relevé n° %1, clos le %2")
                      .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()));
     }
+    if (const std::optional<QString>& altered = draft.Altered()) {
+        parts << QStringLiteral("ALTÉRÉ : ") + *altered;
+    }
     if (draft.HasRecord() && !draft.Shown().correctsReportNumber.isEmpty()) {
         parts << ToQString(kCorrectsCaption) + QStringLiteral(" ") + draft.Shown().correctsReportNumber +
                      QStringLiteral(" (") + ToQString(kCorrectionReasonCaption) + QStringLiteral(" : ") +
@@ -270,6 +273,11 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(verdict);
     }
+    uncertainty_ = Named(new TsLabel(panel), "Lbl_Uncertainty", QStringLiteral("Incertitude"));
+    uncertainty_->setWordWrap(true);
+    uncertainty_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    uncertainty_->hide();
+    column->addWidget(uncertainty_);
     report_ = Named(new TsLabel(panel), "Lbl_Report", QStringLiteral("Relevé clos"));
     MakeBold(report_);
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -378,17 +386,30 @@ void CalibrationSheetWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void CalibrationSheetWindow::CopyToClipboard() const {
-    QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+void CalibrationSheetWindow::CopyToClipboard() {
+    if (MayExport()) {
+        QGuiApplication::clipboard()->setText(ToQString(TabSeparatedText(session_.ExportedOutput())));
+    }
 }
 
 bool CalibrationSheetWindow::SaveCsv(const QString& path) {
     const std::string bytes = CsvBytes(session_.ExportedOutput(), session_.ExportTime().toStdU16String());
-    return Write(path, QByteArray::fromStdString(bytes));
+    return MayExport() && Write(path, QByteArray::fromStdString(bytes));
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+    return MayExport() && Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+}
+
+// A record altered behind the program's back is never printed as the record it was.
+bool CalibrationSheetWindow::MayExport() {
+    if (const std::optional<QString> refusal = session_.ExportRefusal()) {
+        if (!refusal->isEmpty()) {
+            ShowError(Exception(refusal->toStdString()));
+        }
+        return false;
+    }
+    return true;
 }
 
 void CalibrationSheetWindow::PointsChosen() {
@@ -460,6 +481,15 @@ void CalibrationSheetWindow::ShowVerdicts() {
     const SheetOutput output = SheetOutputOf(Sheet());
     verdictBefore_->setText(ToQString(output.before.line));
     verdictAfter_->setText(ToQString(output.after.line));
+    QStringList lines;
+    for (const std::u16string& line : UncertaintyLines(output)) {
+        lines << ToQString(line);
+    }
+    if (!RuleGoesWithoutSaying(output)) {
+        lines << ToQString(RuleLine(output.rule));
+    }
+    uncertainty_->setText(lines.join(u'\n'));
+    uncertainty_->setVisible(!lines.isEmpty());
 }
 
 void CalibrationSheetWindow::AskAndSave(const QString& title, const QString& extension,
@@ -492,6 +522,8 @@ void CalibrationSheetWindow::TakeEntries() {
     entries.technician = technician_->text();
     conditions_->PutInto(entries);
     session_.SetEntries(entries);
+    // The standard chosen sets each point's U, and with it the decisions.
+    ShowVerdicts();
 }
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop, whose

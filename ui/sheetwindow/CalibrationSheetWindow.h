@@ -51,7 +51,7 @@ public:
     // Asks first where applied inputs were typed: replace them by the new set points, keep them, or
     // leave the sheet as it is.
     void RetakeScales();
-    void CopyToClipboard() const;
+    void CopyToClipboard();
     // Each writes the file or shows an error box naming it; the sheet keeps everything typed.
     bool SaveCsv(const QString& path);
     bool ExportPdf(const QString& path);
@@ -89,6 +89,7 @@ private:
     void AskAndSave(const QString& title, const QString& extension,
                     bool (CalibrationSheetWindow::*save)(const QString&));
     bool Write(const QString& path, const QByteArray& bytes);
+    bool MayExport();
 
     void TagCommitted();
     // The technician and the conditions as their fields show them.
@@ -127,6 +128,7 @@ private:
     SheetTableView* table_ = nullptr;
     QLabel* verdictBefore_ = nullptr;
     QLabel* verdictAfter_ = nullptr;
+    QLabel* uncertainty_ = nullptr; // the ratios, a unit mismatch and the rule
 };
 
 } // namespace mirelon

@@ -6,11 +6,13 @@
 #include "duedates/TypedDate.h"
 #include "instruments/Instrument.h"
 #include "marks/FieldMark.h"
+#include "number/RoundTripText.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +22,26 @@ namespace mirelon {
 
 namespace {
 constexpr int kFieldChars = 30;
+
+QString NumberText(const std::optional<StandardFunction>& function, double StandardFunction::*field) {
+    return function ? QString::fromStdString(RoundTripText((*function).*field)) : QString();
+}
+
+QString FunctionProblemText(const QString& group, SpecificationProblem problem) {
+    switch (problem) {
+    case SpecificationProblem::NotANumber:
+        return QStringLiteral("%1 : le pourcentage et la constante doivent être des nombres.").arg(group);
+    case SpecificationProblem::Negative:
+        return QStringLiteral("%1 : le pourcentage et la constante doivent être positifs ou nuls.")
+            .arg(group);
+    case SpecificationProblem::NoUnit:
+        return QStringLiteral("%1 : l'unité est obligatoire.").arg(group);
+    case SpecificationProblem::NotPositive:
+    case SpecificationProblem::None:
+        break;
+    }
+    return {};
+}
 } // namespace
 
 StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStandard& shown, QWidget* parent)
@@ -33,21 +55,50 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     auto* form = new QFormLayout;
     layout->addLayout(form);
     // Created in the order Tab visits them.
-    const auto addText = [this, form](const QString& caption, const char* name, const QString& text) {
+    const auto addText = [this](QFormLayout* rows, const QString& caption, const char* name,
+                                const QString& text) {
         auto* field = new QLineEdit(text, this);
         field->setObjectName(QString::fromLatin1(name));
         field->setAccessibleName(caption);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * kFieldChars);
         auto* label = new TsLabel(caption, this);
         label->setBuddy(field);
-        form->addRow(label, field);
+        rows->addRow(label, field);
         return field;
     };
-    identifier_ = addText(QStringLiteral("Identifiant"), "Ed_Identifier", shown.identifier);
-    designation_ = addText(QStringLiteral("Désignation"), "Ed_Designation", shown.designation);
-    certificate_ = addText(QStringLiteral("N° de certificat"), "Ed_Certificate", shown.certificate);
-    dueDate_ = addText(QStringLiteral("Date d'échéance"), "Ed_DueDate", FrenchDate(shown.dueDate));
+    identifier_ = addText(form, QStringLiteral("Identifiant"), "Ed_Identifier", shown.identifier);
+    designation_ = addText(form, QStringLiteral("Désignation"), "Ed_Designation", shown.designation);
+    certificate_ = addText(form, QStringLiteral("N° de certificat"), "Ed_Certificate", shown.certificate);
+    dueDate_ = addText(form, QStringLiteral("Date d'échéance"), "Ed_DueDate", FrenchDate(shown.dueDate));
     dueDate_->setPlaceholderText(QStringLiteral("JJ/MM/AAAA"));
+    const auto addGroup = [this, layout](const QString& title) {
+        auto* group = new QGroupBox(title, this);
+        auto* groupForm = new QFormLayout(group);
+        layout->addWidget(group);
+        return groupForm;
+    };
+    const StandardSpecification& specification = shown.specification;
+    QFormLayout* input = addGroup(kInputGroup);
+    inputPercent_ = addText(input, QStringLiteral("Entrée : % de la valeur"), "Ed_InputPercent",
+                            NumberText(specification.input, &StandardFunction::percentOfValue));
+    inputConstant_ = addText(input, QStringLiteral("Entrée : constante"), "Ed_InputConstant",
+                             NumberText(specification.input, &StandardFunction::constant));
+    inputUnit_ =
+        addText(input, QStringLiteral("Entrée : unité"), "Ed_InputUnit",
+                specification.input ? QString::fromStdU16String(specification.input->unit) : QString());
+    QFormLayout* output = addGroup(kOutputGroup);
+    outputPercent_ = addText(output, QStringLiteral("Sortie : % de la valeur"), "Ed_OutputPercent",
+                             NumberText(specification.output, &StandardFunction::percentOfValue));
+    outputConstant_ = addText(output, QStringLiteral("Sortie : constante"), "Ed_OutputConstant",
+                              NumberText(specification.output, &StandardFunction::constant));
+    outputUnit_ =
+        addText(output, QStringLiteral("Sortie : unité"), "Ed_OutputUnit",
+                specification.output ? QString::fromStdU16String(specification.output->unit) : QString());
+    auto* tail = new QFormLayout;
+    layout->addLayout(tail);
+    coverage_ = addText(tail, QStringLiteral("Facteur d'élargissement k"), "Ed_CoverageFactor",
+                        QString::fromStdString(RoundTripText(specification.coverageFactor)));
+    traceability_ = addText(tail, QStringLiteral("Raccordement"), "Ed_Traceability", shown.traceability);
 
     refusal_ = NewReasonBand(this);
     refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
@@ -74,7 +125,11 @@ void StandardDialog::accept() {
         return;
     }
     const QDate due = typedDue.problem == DateProblem::None ? ToQDate(typedDue.date) : QDate();
-    const ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(), due};
+    ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(), due, {},
+                            {}};
+    if (!ReadSpecification(typed)) {
+        return;
+    }
     try {
         savedId_ = id_ == 0 ? standards_.Create(typed).id : standards_.Update(typed).id;
     } catch (const RecordsFault& fault) {
@@ -84,6 +139,41 @@ void StandardDialog::accept() {
         return;
     }
     QDialog::accept();
+}
+
+bool StandardDialog::ReadSpecification(ReferenceStandard& typed) {
+    const auto readFunction = [this](QLineEdit* percent, QLineEdit* constant, QLineEdit* unit,
+                                     const QString& group, std::optional<StandardFunction>& function) {
+        const StandardFunctionReading reading =
+            ReadStandardFunction(percent->text().toStdU16String(), constant->text().toStdU16String(),
+                                 unit->text().trimmed().toStdU16String());
+        if (reading.problem != SpecificationProblem::None) {
+            ShowRefusal(FunctionProblemText(group, reading.problem),
+                        reading.problem == SpecificationProblem::NoUnit ? unit : percent);
+            return false;
+        }
+        function = reading.function;
+        return true;
+    };
+    if (!readFunction(inputPercent_, inputConstant_, inputUnit_, kInputGroup, typed.specification.input) ||
+        !readFunction(outputPercent_, outputConstant_, outputUnit_, kOutputGroup,
+                      typed.specification.output)) {
+        return false;
+    }
+    const CoverageFactorReading factor = ReadCoverageFactor(coverage_->text().toStdU16String());
+    if (factor.problem != SpecificationProblem::None) {
+        ShowRefusal(QStringLiteral("Le facteur d'élargissement k doit être un nombre positif."), coverage_);
+        return false;
+    }
+    typed.specification.coverageFactor = factor.factor;
+    typed.traceability = traceability_->text();
+    return true;
+}
+
+void StandardDialog::ShowRefusal(const QString& text, QLineEdit* field) {
+    refusal_->setText(text);
+    refusal_->show();
+    field->setFocus();
 }
 
 } // namespace mirelon

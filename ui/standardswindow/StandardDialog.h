@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The dialog that creates or edits a reference standard: its identifier, designation, certificate
-// number and the certificate's due date. "OK" saves it in the register; a refusal is shown and the
+// number, the certificate's due date, what it states of the standard's input and output functions and
+// its traceability. "OK" saves it in the register; a refusal is shown and the
 // dialog stays open with everything typed, its reason beneath the fields.
 #pragma once
 
@@ -23,6 +24,13 @@ public:
     void accept() override;
 
 private:
+    static inline const QString kInputGroup = QStringLiteral("Incertitude sur l'entrée");
+    static inline const QString kOutputGroup = QStringLiteral("Incertitude sur la sortie");
+
+    // False, with the refusal shown, for a specification that does not read.
+    bool ReadSpecification(ReferenceStandard& typed);
+    void ShowRefusal(const QString& text, QLineEdit* field);
+
     StandardRegister& standards_;
     qint64 id_;
     qint64 savedId_ = 0;
@@ -30,6 +38,14 @@ private:
     QLineEdit* designation_ = nullptr;
     QLineEdit* certificate_ = nullptr;
     QLineEdit* dueDate_ = nullptr;
+    QLineEdit* inputPercent_ = nullptr;
+    QLineEdit* inputConstant_ = nullptr;
+    QLineEdit* inputUnit_ = nullptr;
+    QLineEdit* outputPercent_ = nullptr;
+    QLineEdit* outputConstant_ = nullptr;
+    QLineEdit* outputUnit_ = nullptr;
+    QLineEdit* coverage_ = nullptr;
+    QLineEdit* traceability_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 

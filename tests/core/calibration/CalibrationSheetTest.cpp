@@ -338,10 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
 // resistance of each set point (IEC 60751, worked by hand), the output stays linear in temperature.
 TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
     CalibrationSheet sheet({0, 150, 4, 20}, kDot);
-    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{8});
     sheet.SetTransfer({TransferKind::Sensor, 0, SensorType::Pt100});
     const std::vector<SheetColumn> columns = sheet.Columns();
-    ASSERT_EQ(columns.size(), std::size_t{kSheetColumns});
+    ASSERT_EQ(columns.size(), std::size_t{9});
     EXPECT_EQ(columns[2], SheetColumn::Signal);
     EXPECT_EQ(sheet.ColumnHeader(SheetColumn::Signal), u"Signal à injecter (Ω)");
     EXPECT_EQ(Column(sheet, SheetColumn::Signal),
@@ -356,8 +356,100 @@ TEST(CalibrationSheetTest, ASensorInputShowsTheSignalToInject) {
 TEST(CalibrationSheetTest, ASquareRootInstrumentExpectsTheSquareRoot) {
     CalibrationSheet sheet({0, 250, 4, 20}, kDot);
     sheet.SetTransfer({TransferKind::SquareRoot});
-    EXPECT_EQ(sheet.Columns().size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{8});
     EXPECT_EQ(Column(sheet, SheetColumn::Expected),
               (std::vector<std::u16string>{u"4", u"12", u"15.3137", u"17.8564", u"20"}));
-    EXPECT_EQ(SheetOutputOf(sheet).header.size(), std::size_t{kSheetColumns - 1});
+    EXPECT_EQ(SheetOutputOf(sheet).header.size(), std::size_t{8});
+}
+
+namespace {
+
+// The records' worked example: 0-10 bar on 4-20 mA, 0.25 % of span, the standard setting the input
+// to 0.02 % + 0.001 bar and reading the output to 0.01 % + 0.0015 mA at k = 2.
+CalibrationSheet SpecifiedSheet(DecisionRule rule, std::u16string_view outputUnit = u"mA") {
+    CalibrationSheet sheet({0, 10, 4, 20}, kDot);
+    sheet.SetUnits(u"bar", u"mA");
+    sheet.SetToleranceText(u"0.25");
+    sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
+                                               StandardFunction{0.01, 0.0015, std::u16string(outputUnit)},
+                                               2.0},
+                         rule);
+    TypeColumn(sheet, SheetColumn::ReadingBefore, {u"4.000", u"8.000", u"12.004", u"16.000", u"20.000"});
+    return sheet;
+}
+
+} // namespace
+
+// U% at 50 % is 0.0264172, shown 0.027; at 0 %, u_in 0.0008 mA, u_out 0.00095 mA and u_res give
+// U% 0.0159 shown 0.016; at 100 %, 0.0373 shown 0.038, so the TUR is 0.25 / 0.038 = 6.58, shown 6.6.
+TEST(CalibrationSheetTest, ASpecifiedStandardGivesEachPointsUncertainty) {
+    CalibrationSheet sheet = SpecifiedSheet(DecisionRule::Simple);
+    const std::vector<SheetColumn> columns = sheet.Columns();
+    ASSERT_EQ(columns.size(), std::size_t{10});
+    EXPECT_EQ(columns[5], SheetColumn::UncertaintyBefore);
+    EXPECT_EQ(columns[9], SheetColumn::UncertaintyAfter);
+    EXPECT_EQ(sheet.ColumnHeader(SheetColumn::UncertaintyBefore), u"U (%)");
+    EXPECT_EQ(Column(sheet, SheetColumn::UncertaintyBefore),
+              (std::vector<std::u16string>{u"0.016", u"0.022", u"0.027", u"0.032", u"0.038"}));
+    EXPECT_EQ(Column(sheet, SheetColumn::UncertaintyAfter), std::vector<std::u16string>(5));
+    EXPECT_EQ(sheet.PhaseRatio(Phase::Before), std::optional(6.6));
+    EXPECT_EQ(sheet.PhaseRatio(Phase::After), std::nullopt);
+    // A reading typed to two decimals reads coarser: u_out = (0.0012 + 0.0015) / 2 = 0.00135 mA,
+    // u_res = 0.01 / (2 sqrt 3) = 0.00288675 mA, u_c = 0.00356592 mA, U% = 0.0445740 shown 0.045.
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, u"12.00");
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::UncertaintyBefore).text, u"0.045");
+    // Left as found, the as-left phase repeats the as-found U.
+    sheet.SetWithoutAdjustment(true);
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::UncertaintyAfter).text, u"0.045");
+}
+
+// +0.24 % at 50 % (12.0384): within T = 0.25, beyond T - U% = 0.223. +0.26 % (12.0416) lies within
+// T + U% = 0.277. Each rule's verdict, the error's mark and the phase's word.
+struct RuleCase {
+    const char* name;
+    DecisionRule rule;
+    std::u16string_view reading;
+    bool marked;
+    std::u16string_view word;
+};
+
+class SheetRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(SheetRuleTest, TheRuleDecidesTheVerdictAndTheMark) {
+    const RuleCase& c = GetParam();
+    CalibrationSheet sheet = SpecifiedSheet(c.rule);
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, std::u16string(c.reading));
+    EXPECT_EQ(sheet.Cell(2, SheetColumn::ErrorBefore).mark,
+              c.marked ? CellMark::OutOfTolerance : CellMark::None);
+    EXPECT_EQ(sheet.PhaseVerdict(Phase::Before)->conforming, !c.marked);
+    EXPECT_EQ(SheetOutputOf(sheet).before.word, c.word);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SheetRuleTest,
+    ::testing::Values(
+        RuleCase{"simpleWithin", DecisionRule::Simple, u"12.0384", false, u"CONFORME"},
+        RuleCase{"simpleBeyond", DecisionRule::Simple, u"12.0416", true, u"NON CONFORME"},
+        RuleCase{"guardBandWithinTolerance", DecisionRule::GuardBand, u"12.0384", true, u"NON CONFORME"},
+        RuleCase{"guardBandWithinGuard", DecisionRule::GuardBand, u"12.004", false, u"CONFORME"},
+        RuleCase{"nonBinaryWithinTolerance", DecisionRule::NonBinary, u"12.0384", false,
+                 u"CONFORME SOUS RÉSERVE"},
+        RuleCase{"nonBinaryWithinWidenedTolerance", DecisionRule::NonBinary, u"12.0416", true,
+                 u"NON CONFORME SOUS RÉSERVE"}),
+    CaseName());
+
+// A standard reading volts on a milliamp output gives no U: the columns stay, empty, with the note,
+// and the rule falls back to simple acceptance.
+TEST(CalibrationSheetTest, AUnitMismatchGivesNoUncertainty) {
+    CalibrationSheet sheet = SpecifiedSheet(DecisionRule::GuardBand, u"V");
+    EXPECT_TRUE(sheet.ShowsUncertainty());
+    EXPECT_EQ(Column(sheet, SheetColumn::UncertaintyBefore), std::vector<std::u16string>(5));
+    EXPECT_EQ(sheet.UncertaintyNote(),
+              u"incertitude non calculée : unité de l'étalon (V) différente de celle de l'instrument (mA)");
+    sheet.SetCellText(2, SheetColumn::ReadingBefore, u"12.0384");
+    EXPECT_TRUE(sheet.PhaseVerdict(Phase::Before)->conforming);
+    EXPECT_EQ(sheet.PhaseRatio(Phase::Before), std::nullopt);
+    sheet.SetUncertainty(std::nullopt, DecisionRule::GuardBand);
+    EXPECT_FALSE(sheet.ShowsUncertainty());
+    EXPECT_EQ(sheet.Columns().size(), std::size_t{8});
 }

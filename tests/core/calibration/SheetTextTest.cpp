@@ -312,3 +312,35 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+// The copies carry what the certificate prints: each U beside its error, the ratios, the rule and
+// the instrument's identity. The worked example: 0-10 bar on 4-20 mA, 0.25 %, "12.004" at 50 %.
+TEST(SheetTextTest, CopiesCarryTheUncertaintyTheRatioAndTheRule) {
+    CalibrationSheet sheet({0, 10, 4, 20}, {u'.', u','});
+    sheet.SetUnits(u"bar", u"mA");
+    sheet.SetToleranceText(u"0.25");
+    sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
+                                               StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
+                         DecisionRule::GuardBand);
+    const std::u16string readings[] = {u"4.000", u"8.000", u"12.004", u"16.000", u"20.000"};
+    for (std::size_t row = 0; row < 5; ++row) {
+        sheet.SetCellText(row, SheetColumn::ReadingBefore, readings[row]);
+    }
+    SheetOutput output = SheetOutputOf(sheet);
+    output.serialNumber = u"SN 0042";
+    const std::u16string clipboard = TabSeparatedText(output);
+    for (const std::u16string_view line :
+         {std::u16string_view(
+              u"%\tEntrée appliquée (bar)\tSortie attendue (mA)\tRelevé avant (mA)\t"
+              u"Écart avant (%)\tU (%)\tDérive (%)\tRelevé après (mA)\tÉcart après (%)\tU (%)\n"),
+          std::u16string_view(u"50\t5\t12\t12.004\t+0.03\t0.027\t\t\t\t\n"),
+          std::u16string_view(u"TUR avant réglage : 6.6:1\n"),
+          std::u16string_view(
+              u"Règle de décision : Bande de garde (w = U) (conforme si |écart| ≤ tolérance − U)\n"),
+          std::u16string_view(u"N° de série\tSN 0042\n")}) {
+        EXPECT_NE(clipboard.find(line), std::u16string::npos) << ToUtf8(std::u16string(line));
+    }
+    const std::string csv = CsvBytes(output, u"2026-12-16T06:30:00");
+    EXPECT_NE(csv.find("50,5,12,12.004,+0.03,0.027,,,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("TUR avant réglage : 6.6:1\r\n"), std::string::npos) << csv;
+}

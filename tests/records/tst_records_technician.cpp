@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// A technician on the server, with exactly the roles docs/records.md has an administrator create:
+// whatever the technician runs in psql, a closed record stays as it was closed, and a change is
+// signed by the server, never by the client's word. Runs when MIRELON_TEST_POSTGRES names a server.
+#include "RecordsTestMain.h"
+#include "RecordsTestSupport.h"
+
+#include "checks/ChainVerification.h"
+
+#include <QUrlQuery>
+
+using namespace mirelon;
+using namespace records_test;
+
+namespace {
+
+void RequireServer() {
+    if (TestServerUri().isEmpty()) {
+        QSKIP("MIRELON_TEST_POSTGRES names no server");
+    }
+    TestEngine() = SqlEngine::Postgres;
+}
+
+// The group role and one login in it, set up on the test's schema as the administrator's page says
+// for the schema `public`, and dropped with everything granted to them.
+class TechnicianRoles {
+public:
+    explicit TechnicianRoles(const ServerSchema& schema)
+        : schema_(schema.Name()), group_(schema_ + QStringLiteral("_technicien")),
+          login_(schema_ + QStringLiteral("_dupont")) {
+        const QString& s = schema_;
+        for (const QString& statement : {
+                 QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(group_),
+                 QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"),
+                 QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(CurrentDatabase()),
+                 QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(s, group_),
+                 QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, group_),
+                 QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, group_),
+                 QStringLiteral("GRANT INSERT, UPDATE ON %1.calibration_records, %1.report_counters TO %2")
+                     .arg(s, group_),
+                 QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.record_points TO %2").arg(s, group_),
+                 QStringLiteral("GRANT UPDATE (last_calibrated, next_due, last_conforming) ON "
+                                "%1.register_instruments TO %2")
+                     .arg(s, group_),
+                 QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(login_, group_),
+             }) {
+            ServerSchema::Run(statement);
+        }
+    }
+    ~TechnicianRoles() {
+        for (const QString& statement : {
+                 QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(schema_, group_),
+                 QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema_, group_),
+                 QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM %2").arg(schema_, group_),
+                 QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2").arg(CurrentDatabase(), login_),
+                 QStringLiteral("DROP ROLE %1, %2").arg(login_, group_),
+             }) {
+            ServerSchema::Run(statement);
+        }
+    }
+    TechnicianRoles(const TechnicianRoles&) = delete;
+    TechnicianRoles& operator=(const TechnicianRoles&) = delete;
+
+    const QString& Login() const { return login_; }
+
+    // A psql script run as the technician's login, every statement tried whatever the one before did.
+    ClientRun Run(const QString& uri, const QString& script) const {
+        QUrl url(uri);
+        QUrlQuery query(url);
+        query.removeAllQueryItems(QStringLiteral("user"));
+        query.addQueryItem(QStringLiteral("user"), login_);
+        url.setQuery(query);
+        return RunClient(QStringLiteral("psql"),
+                         {QStringLiteral("-XAtq"), QStringLiteral("-d"), url.toString(QUrl::FullyEncoded),
+                          QStringLiteral("-c"), script});
+    }
+
+private:
+    static QString CurrentDatabase() { return QUrl(TestServerUri()).path().mid(1); }
+
+    QString schema_;
+    QString group_;
+    QString login_;
+};
+
+} // namespace
+
+class RecordsTechnicianTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closedRecordStaysAsClosed_data() {
+        QTest::addColumn<QString>("grant");
+        QTest::addColumn<QString>("script");
+        const QString shadow =
+            QStringLiteral("CREATE TEMP TABLE calibration_records (id bigint, status text); ");
+        // As the docs set the roles up, and once more with TEMPORARY left to the technician, as an
+        // older setup did: the guards never read a temporary table in place of ours.
+        for (const QString& grant : {QString(), QStringLiteral("GRANT TEMPORARY ON DATABASE %1 TO %2")}) {
+            const QByteArray setup = grant.isEmpty() ? "docs' roles" : "temporary granted";
+            QTest::newRow(setup + ": shadowed update")
+                << grant
+                << shadow + QStringLiteral("UPDATE %1.record_points SET as_found_text = '50.90', "
+                                           "as_found = 50.9 WHERE position = 2");
+            QTest::newRow(setup + ": shadowed delete")
+                << grant << shadow + QStringLiteral("DELETE FROM %1.record_points WHERE position = 4");
+            QTest::newRow(setup + ": shadowed insert")
+                << grant
+                << shadow + QStringLiteral("INSERT INTO %1.record_points (record_id, set_point_percent, "
+                                           "descending) SELECT id, 33, 0 FROM %1.calibration_records");
+        }
+        QTest::newRow("reopen") << QString()
+                                << QStringLiteral("UPDATE %1.calibration_records SET status = 'draft'");
+        QTest::newRow("truncate") << QString() << QStringLiteral("TRUNCATE %1.record_points");
+        QTest::newRow("drop trigger")
+            << QString() << QStringLiteral("DROP TRIGGER record_points_closed_update ON %1.record_points");
+        QTest::newRow("disable trigger")
+            << QString() << QStringLiteral("ALTER TABLE %1.record_points DISABLE TRIGGER USER");
+        QTest::newRow("replace guard")
+            << QString()
+            << QStringLiteral("CREATE OR REPLACE FUNCTION %1.record_points_closed_guard() RETURNS trigger "
+                              "LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$");
+        QTest::newRow("replication role")
+            << QString()
+            << QStringLiteral(
+                   "SET session_replication_role = replica; UPDATE %1.record_points SET as_found_text = '9'");
+        QTest::newRow("shadowing table in a schema")
+            << QString()
+            << QStringLiteral("CREATE TABLE public.calibration_records (id bigint, status text); "
+                              "UPDATE %1.record_points SET as_found_text = '9'");
+    }
+
+    void closedRecordStaysAsClosed() {
+        RequireServer();
+        QFETCH(QString, grant);
+        QFETCH(QString, script);
+        TempRecords records;
+        records.CloseCheck(records.AddTransmitter().id);
+        const TechnicianRoles technician(*records.schema);
+        if (!grant.isEmpty()) {
+            ServerSchema::Run(grant.arg(QUrl(TestServerUri()).path().mid(1), technician.Login()));
+        }
+        const QString before = Query(records, QStringLiteral("SELECT * FROM calibration_points"));
+        technician.Run(records.path, script.arg(records.schema->Name()));
+        QCOMPARE(Query(records, QStringLiteral("SELECT * FROM calibration_points")), before);
+        QVERIFY(CheckChain(records.db->Connection()).faults.empty());
+    }
+
+    // Who changed a draft is the server's word: its session's role.
+    void serverSignsEveryChange() {
+        RequireServer();
+        TempRecords records;
+        DraftRecords(*records.db).OpenDraft(records.AddTransmitter().id);
+        const TechnicianRoles technician(*records.schema);
+        const ClientRun run = technician.Run(
+            records.path, QStringLiteral("UPDATE %1.calibration_records SET changed_by = 'quelqu''un', "
+                                         "changed_at = '2000-01-01T00:00:00+00:00', technician = 'X'")
+                              .arg(records.schema->Name()));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QStringList signature =
+            Query(records,
+                  QStringLiteral(
+                      "SELECT changed_by, changed_at IS NOT NULL, technician FROM calibration_records"))
+                .split(u'|');
+        QCOMPARE(signature.value(0), technician.Login());
+        QCOMPARE(signature.value(2), QStringLiteral("X"));
+    }
+
+    // A report number the chain's order cannot read, put in by the owner with the guards off, sorts
+    // first and leaves every later closing and the check working.
+    void reportNumberWithoutDashBreaksNothing() {
+        RequireServer();
+        TempRecords records;
+        records.CloseCheck(records.AddTransmitter().id);
+        const ClientRun tamper =
+            Client(records.path, QStringLiteral("ALTER TABLE calibration_records DISABLE TRIGGER USER; "
+                                                "UPDATE calibration_records SET report_number = 'X'; "
+                                                "ALTER TABLE calibration_records ENABLE TRIGGER USER"));
+        QVERIFY2(tamper.exitCode == 0, qPrintable(tamper.err));
+        records.CloseCheck(records.AddTransmitter(QStringLiteral("PT-102")).id);
+        const ChainCheck check = CheckChain(records.db->Connection());
+        QCOMPARE(check.faults.size(), std::size_t(1));
+        QCOMPARE(check.faults.front().reportNumber, QStringLiteral("X"));
+        QVERIFY(check.faults.front().contentChanged);
+    }
+};
+
+MIRELON_RECORDS_TEST_MAIN(RecordsTechnicianTest)
+#include "tst_records_technician.moc"
