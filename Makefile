@@ -45,8 +45,8 @@ bench: build
 	@scripts/postgres-test-cluster scripts/run-bench build
 
 # The records benchmarks once more on a plant's register, 100,000 instruments and 1,000,000 records,
-# every record sealed as the program seals it: minutes on a file, far longer on the server, where
-# each seal is several round trips. Not part of CI's run.
+# every record sealed as the program seals it, a thousand records a statement: a few minutes on each
+# engine. Not part of CI's run.
 bench-plant: build
 	@scripts/postgres-test-cluster scripts/run-bench build --plant
 

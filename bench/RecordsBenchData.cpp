@@ -2,7 +2,6 @@
 #include "RecordsBenchData.h"
 
 #include "calibration/LoopCheck.h"
-#include "checks/RecordChain.h"
 #include "checks/RecordDigest.h"
 #include "database/RecordsDatabase.h"
 #include "database/ServerConnection.h"
@@ -10,6 +9,7 @@
 #include "database/SqlEngine.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 using namespace mirelon;
@@ -109,10 +110,61 @@ void AddInstruments(const QSqlDatabase& db, const Dialect& dialect) {
                     .arg(dialect.padded.arg(QStringLiteral("i")), points, dialect.numbers.arg(count)));
 }
 
-// The drafts of one round, one for each of the first `count` instruments, sealed one at a time in
-// the chain's order (the report numbers of the year), as closings seal them. Errors stay within
-// tolerance.
-void AddRound(const QSqlDatabase& db, const Dialect& dialect, int year, int count, QString& lastDigest) {
+// Seals drafts in the chain's order, as closings would one at a time, with a few statements for
+// each thousand records: their texts read together, their digests chained here, then written by
+// one statement that stays prepared from one thousand to the next.
+class ChainSealer {
+public:
+    explicit ChainSealer(const QSqlDatabase& db) : db_(db), full_(db, SealStatement(kBatch)) {}
+
+    void Seal(const std::vector<qint64>& ids) {
+        for (std::size_t first = 0; first < ids.size(); first += kBatch) {
+            const std::span<const qint64> batch(ids.data() + first, std::min(kBatch, ids.size() - first));
+            if (batch.size() == kBatch) {
+                SealBatch(full_, batch);
+            } else {
+                Sql last(db_, SealStatement(batch.size()));
+                SealBatch(last, batch);
+            }
+        }
+    }
+
+private:
+    // A thousand rows keep a statement's bound values well within the limits of both engines.
+    static constexpr std::size_t kBatch = 1000;
+
+    static QString SealStatement(std::size_t count) {
+        QStringList rows;
+        for (std::size_t i = 0; i < count; ++i) {
+            rows << QStringLiteral("(CAST(:id%1 AS BIGINT), :digest%1, :previous%1)").arg(i);
+        }
+        // The columns of a VALUES list are column1, column2... on both engines.
+        return QStringLiteral("UPDATE calibration_records SET status = 'closed', digest = v.column2, "
+                              "previous_digest = v.column3 FROM (VALUES %1) AS v "
+                              "WHERE calibration_records.id = v.column1")
+            .arg(rows.join(QStringLiteral(", ")));
+    }
+
+    void SealBatch(Sql& update, std::span<const qint64> batch) {
+        const std::vector<QByteArray> bodies = CanonicalRecordBodies(db_, batch);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const QString digest = TextDigest(ChainedRecordText(bodies[i], lastDigest_));
+            update.Bind(QStringLiteral(":id%1").arg(i), batch[i])
+                .Bind(QStringLiteral(":digest%1").arg(i), digest)
+                .Bind(QStringLiteral(":previous%1").arg(i), lastDigest_);
+            lastDigest_ = digest;
+        }
+        update.Run();
+    }
+
+    QSqlDatabase db_;
+    Sql full_;
+    QString lastDigest_ = kChainStart;
+};
+
+// The drafts of one round, one for each of the first `count` instruments, sealed in the chain's
+// order (the report numbers of the year), as closings seal them. Errors stay within tolerance.
+void AddRound(const QSqlDatabase& db, const Dialect& dialect, int year, int count, ChainSealer& sealer) {
     const QString closedAt = QStringLiteral("%1-06-15T10:00:00+02:00").arg(year);
     Sql(db, QStringLiteral("INSERT INTO calibration_records (instrument_id, started_at, technician, "
                            "tolerance_percent_span, tag, description, location, input_min, input_max, "
@@ -140,15 +192,15 @@ void AddRound(const QSqlDatabase& db, const Dialect& dialect, int year, int coun
         .Bind(QStringLiteral(":year"), QString::number(year))
         .Bind(QStringLiteral(":closedAt"), closedAt)
         .Run();
-    Sql drafts(db, QStringLiteral("SELECT id FROM calibration_records WHERE status = 'draft' ORDER BY id"));
+    // Within the round a record's report number counts its instrument's id.
+    Sql drafts(db, QStringLiteral(
+                       "SELECT id FROM calibration_records WHERE status = 'draft' ORDER BY instrument_id"));
     drafts.Run();
     std::vector<qint64> ids;
     while (drafts.Next()) {
         ids.push_back(drafts.Value(0).toLongLong());
     }
-    for (const qint64 id : ids) {
-        lastDigest = SealRecord(db, id, lastDigest);
-    }
+    sealer.Seal(ids);
 }
 
 void Generate(const QSqlDatabase& db) {
@@ -159,10 +211,10 @@ void Generate(const QSqlDatabase& db) {
     const BenchSizes& sizes = Sizes();
     const int rounds = (sizes.records + sizes.instruments - 1) / sizes.instruments;
     const int lastYear = 2025;
-    QString lastDigest = kChainStart;
+    ChainSealer sealer(db);
     for (int round = 0; round < rounds; ++round) {
         AddRound(db, dialect, lastYear - rounds + 1 + round,
-                 std::min(sizes.instruments, sizes.records - round * sizes.instruments), lastDigest);
+                 std::min(sizes.instruments, sizes.records - round * sizes.instruments), sealer);
     }
     Sql(db, QStringLiteral("UPDATE register_instruments SET last_calibrated = :closedAt, next_due = :due, "
                            "last_conforming = 1 WHERE id IN (SELECT instrument_id FROM calibration_records)"))

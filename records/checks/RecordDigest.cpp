@@ -6,6 +6,7 @@
 #include "number/RoundTripText.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QStringList>
 
 #include <span>
@@ -167,12 +168,38 @@ void AppendHeldLines(QByteArray& text, const Sql& row, std::span<const Field> fi
         }
     }
 }
+
+// A record's lines before its points, from a row of the head's columns from `firstColumn` on.
+QByteArray HeadText(const Sql& head, int firstColumn, CanonicalTexts::Status status) {
+    QByteArray text("mirelon-record-v1\n");
+    AppendLines(text, head, kRecordFields, firstColumn);
+    AppendHeldLines(text, head, kLaterRecordFields, firstColumn + static_cast<int>(std::size(kRecordFields)));
+    // Every closed record was sealed closed, so a closed one's text has no such line and keeps the
+    // digest it was given before the status was part of the text; one set back to draft no longer
+    // matches its digest.
+    const QString stored =
+        head.Value(firstColumn + static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields)))
+            .toString();
+    if (status == CanonicalTexts::Status::AsStored && stored != QStringLiteral("closed")) {
+        text += "status=" + Escaped(stored) + '\n';
+    }
+    return text;
+}
+
+// The point numbered `n`, from a row of the points' columns from `firstColumn` on.
+void AppendPoint(QByteArray& text, int n, const Sql& points, int firstColumn) {
+    text += "point=" + QByteArray::number(n) + '\n';
+    AppendLines(text, points, kPointFields, firstColumn);
+    AppendHeldLines(text, points, kLaterPointFields, firstColumn + static_cast<int>(std::size(kPointFields)));
+}
+
+const char* const kHeadStatement = "SELECT %1, %2, r.status FROM calibration_records r "
+                                   "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE %3";
 } // namespace
 
 CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
-    : head_(db, QStringLiteral("SELECT %1, %2, r.status FROM calibration_records r "
-                               "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE r.id = :id")
-                    .arg(Columns(kRecordFields), Columns(kLaterRecordFields))),
+    : head_(db, QString::fromLatin1(kHeadStatement)
+                    .arg(Columns(kRecordFields), Columns(kLaterRecordFields), QStringLiteral("r.id = :id"))),
       // Every stored point, those the record no longer shows last.
       points_(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
@@ -183,29 +210,62 @@ QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, St
     if (!head_.Next()) {
         throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
     }
-    QByteArray text("mirelon-record-v1\n");
-    AppendLines(text, head_, kRecordFields);
-    AppendHeldLines(text, head_, kLaterRecordFields, static_cast<int>(std::size(kRecordFields)));
-    // Every closed record was sealed closed, so a closed one's text has no such line and keeps the
-    // digest it was given before the status was part of the text; one set back to draft no longer
-    // matches its digest.
-    const QString stored =
-        head_.Value(static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields))).toString();
-    if (status == Status::AsStored && stored != QStringLiteral("closed")) {
-        text += "status=" + Escaped(stored) + '\n';
-    }
+    QByteArray text = HeadText(head_, 0, status);
     points_.Bind(QStringLiteral(":id"), recordId).Run();
     for (int n = 1; points_.Next(); ++n) {
-        text += "point=" + QByteArray::number(n) + '\n';
-        AppendLines(text, points_, kPointFields);
-        AppendHeldLines(text, points_, kLaterPointFields, static_cast<int>(std::size(kPointFields)));
+        AppendPoint(text, n, points_, 0);
     }
-    text += "previous_digest=" + Escaped(previousDigest) + '\n';
-    return text;
+    return ChainedRecordText(text, previousDigest);
 }
 
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest) {
     return CanonicalTexts(db).Of(recordId, previousDigest);
+}
+
+std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<const qint64> recordIds) {
+    QStringList placeholders;
+    for (std::size_t i = 0; i < recordIds.size(); ++i) {
+        placeholders << QStringLiteral(":id%1").arg(i);
+    }
+    const QString ids = placeholders.join(QStringLiteral(", "));
+    Sql head(db, QString::fromLatin1(kHeadStatement)
+                     .arg(QStringLiteral("r.id, ") + Columns(kRecordFields), Columns(kLaterRecordFields),
+                          QStringLiteral("r.id IN (%1)").arg(ids)));
+    Sql points(db,
+               QStringLiteral("SELECT record_id, %1, %2 FROM record_points WHERE record_id IN (%3) "
+                              "ORDER BY record_id, position IS NULL, position, set_point_percent, descending")
+                   .arg(Columns(kPointFields), Columns(kLaterPointFields), ids));
+    for (std::size_t i = 0; i < recordIds.size(); ++i) {
+        head.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
+        points.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
+    }
+    QHash<qint64, QByteArray> bodies;
+    for (head.Run(); head.Next();) {
+        bodies.insert(head.Value(0).toLongLong(), HeadText(head, 1, CanonicalTexts::Status::Closing));
+    }
+    qint64 record = 0;
+    int n = 0;
+    for (points.Run(); points.Next();) {
+        const qint64 id = points.Value(0).toLongLong();
+        n = id == record ? n + 1 : 1;
+        record = id;
+        if (const auto body = bodies.find(id); body != bodies.end()) {
+            AppendPoint(*body, n, points, 1);
+        }
+    }
+    std::vector<QByteArray> ordered;
+    ordered.reserve(recordIds.size());
+    for (const qint64 id : recordIds) {
+        if (!bodies.contains(id)) {
+            throw RecordsFault::Refused(QStringLiteral("Ce relevé n'existe pas dans le registre."));
+        }
+        ordered.push_back(bodies.value(id));
+    }
+    return ordered;
+}
+
+QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest) {
+    return body + "previous_digest=" + Escaped(previousDigest) + '\n';
 }
 
 QString TextDigest(const QByteArray& canonicalText) {

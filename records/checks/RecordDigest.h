@@ -11,6 +11,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <span>
+#include <vector>
+
 namespace mirelon {
 
 // What the first closed record chains to.
@@ -34,6 +37,14 @@ private:
 
 // One record's canonical text, as stored.
 QByteArray CanonicalRecordText(const QSqlDatabase& db, qint64 recordId, const QString& previousDigest);
+
+// The texts a closing forms of many records, in the order of `recordIds`, each without its last
+// line, read with two statements however many they are: what sealing a whole register at once
+// chains, record after record, with ChainedRecordText.
+std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<const qint64> recordIds);
+
+// A record's text ended with the line that chains it to `previousDigest`.
+QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest);
 
 QString TextDigest(const QByteArray& canonicalText);
 

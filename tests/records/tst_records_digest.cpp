@@ -188,6 +188,37 @@ private slots:
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
+    // Records read together, in an order of their own: each text as the record's own reading gives it,
+    // its points numbered from one; an unknown record refused.
+    void manyRecordsReadTogetherAsOneByOne() {
+        TempRecords records;
+        const Instrument first = records.AddTransmitter(QStringLiteral("PT-101"));
+        const Instrument second = records.AddTransmitter(QStringLiteral("PT-102"));
+        const qint64 original = records.CloseCheck(first.id);
+        DraftRecords drafts(*records.db);
+        RecordKey correction = drafts.StartCorrection(original, kCorrectionReason).key;
+        drafts.Save(correction, {ReadingChange{{100, false}, Phase::After, QStringLiteral("250,1")}});
+        CloseRecord(*records.db, correction);
+        const qint64 other = records.CloseCheck(second.id);
+        const QSqlDatabase db = records.db->Connection();
+
+        const std::vector<qint64> ids{other, correction.id, original};
+        const std::vector<QByteArray> bodies = CanonicalRecordBodies(db, ids);
+        QCOMPARE(bodies.size(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const QString previous = QString(64, QLatin1Char('a' + static_cast<char>(i)));
+            QCOMPARE(ChainedRecordText(bodies[i], previous), CanonicalRecordText(db, ids[i], previous));
+        }
+        const std::vector<qint64> unknown{original, other + 1000};
+        bool refused = false;
+        try {
+            CanonicalRecordBodies(db, unknown);
+        } catch (const RecordsFault&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+    }
+
     // Two programs closing at the same time: each closing reads the last digest under the write lock,
     // from the file, so that no two records ever chain to the same one.
     void twoProgramsClosingAtOnceKeepOneChain() {
