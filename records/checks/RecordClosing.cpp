@@ -15,7 +15,7 @@
 #include "instruments/IdentityColumns.h"
 #include "instruments/InstrumentSummary.h"
 #include "number/MeasurementText.h"
-#include "standards/SpecificationColumns.h"
+#include "standards/AccuracyColumns.h"
 
 namespace mirelon {
 

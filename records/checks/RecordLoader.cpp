@@ -6,7 +6,7 @@
 #include "database/Sql.h"
 #include "instruments/IdentityColumns.h"
 #include "instruments/LoopColumns.h"
-#include "standards/SpecificationColumns.h"
+#include "standards/AccuracyColumns.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
-#include "standards/SpecificationColumns.h"
+#include "standards/AccuracyColumns.h"
 
 namespace mirelon {
 

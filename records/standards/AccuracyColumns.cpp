@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "standards/SpecificationColumns.h"
+#include "standards/AccuracyColumns.h"
 
 #include "database/Sql.h"
 
