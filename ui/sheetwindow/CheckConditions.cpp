@@ -2,7 +2,6 @@
 #include "sheetwindow/CheckConditions.h"
 
 #include "calibration/SheetOutput.h"
-#include "instruments/Instrument.h"
 #include "marks/CommittedText.h"
 #include "outputs/SheetMarks.h"
 #include "qttext/QtText.h"
