@@ -42,8 +42,8 @@ void RoundTrip(benchmark::State& state, TransferFunction transfer) {
     if (transfer.kind == TransferKind::Sensor) {
         signalUnit = IsThermocouple(transfer.sensor) ? u"mV" : u"Ω";
     }
-    const StandardSpecification standard{StandardFunction{0.02, 0.001, signalUnit},
-                                         StandardFunction{0.01, 0.0015, u"mA"}, 2.0};
+    const StandardAccuracy standard{StandardFunction{0.02, 0.001, signalUnit},
+                                    StandardFunction{0.01, 0.0015, u"mA"}, 2.0};
     std::vector<Row> rows;
     for (const SetPoint& point : SetPoints(CheckPoints::Eleven, true)) {
         const double applied = SetPointInput(scales, point.percent);
@@ -76,8 +76,8 @@ void TypeReading(benchmark::State& state) {
     sheet.SetPoints(CheckPoints::Eleven, true);
     sheet.SetUnits(u"bar", u"mA");
     if (state.range(0) != 0) {
-        sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
-                                                   StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
+        sheet.SetUncertainty(StandardAccuracy{StandardFunction{0.02, 0.001, u"bar"},
+                                              StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
                              DecisionRule::NonBinary);
     }
     for (std::size_t row = 0; row < sheet.RowCount(); ++row) {

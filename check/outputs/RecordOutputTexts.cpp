@@ -62,7 +62,7 @@ void AddIssueTexts(SheetOutput& output, const Laboratory& laboratory, const QDat
 }
 
 void PutRecordUncertainty(CalibrationSheet& sheet, const Record& record) {
-    sheet.SetUncertainty(record.standard ? std::optional(record.standard->specification) : std::nullopt,
+    sheet.SetUncertainty(record.standard ? std::optional(record.standard->accuracy) : std::nullopt,
                          record.identity.rule);
 }
 

@@ -78,8 +78,8 @@ void CheckSession::SetEntries(const CheckEntries& entries) {
 }
 
 void CheckSession::FollowStandard() {
-    const std::optional<StandardSpecification> standard =
-        entries_.standard ? std::optional(entries_.standard->specification) : std::nullopt;
+    const std::optional<StandardAccuracy> standard =
+        entries_.standard ? std::optional(entries_.standard->accuracy) : std::nullopt;
     const DecisionRule rule = draft_.HasRecord() ? draft_.Shown().identity.rule : DecisionRule::Simple;
     if (standard == sheet_.Standard() && rule == sheet_.Rule()) {
         return;

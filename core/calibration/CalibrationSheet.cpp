@@ -128,7 +128,7 @@ void CalibrationSheet::SetTransfer(const TransferFunction& transfer) {
     ForgetUncertainties();
 }
 
-void CalibrationSheet::SetUncertainty(std::optional<StandardSpecification> standard, DecisionRule rule) {
+void CalibrationSheet::SetUncertainty(std::optional<StandardAccuracy> standard, DecisionRule rule) {
     if (standard == standard_ && rule == rule_) {
         return;
     }

@@ -118,10 +118,10 @@ public:
     // "Signal à injecter (Ω)".
     std::u16string ColumnHeader(SheetColumn column) const;
 
-    // The chosen standard's specification (none without a standard) and the instrument's rule. Every
+    // The chosen standard's accuracy (none without a standard) and the instrument's rule. Every
     // point's U follows them, worked out again for a row only when its texts, the loop or these change.
-    void SetUncertainty(std::optional<StandardSpecification> standard, DecisionRule rule);
-    const std::optional<StandardSpecification>& Standard() const { return standard_; }
+    void SetUncertainty(std::optional<StandardAccuracy> standard, DecisionRule rule);
+    const std::optional<StandardAccuracy>& Standard() const { return standard_; }
     DecisionRule Rule() const { return rule_; }
     // While the standard specifies a function: the U columns are shown, empty under a unit mismatch.
     bool ShowsUncertainty() const;
@@ -190,7 +190,7 @@ private:
     TransferFunction transfer_;
     std::u16string inputUnit_;
     std::u16string outputUnit_;
-    std::optional<StandardSpecification> standard_;
+    std::optional<StandardAccuracy> standard_;
     DecisionRule rule_ = DecisionRule::Simple;
     mutable std::optional<UncertaintyBudget> budget_;
 };

@@ -36,7 +36,7 @@ std::u16string MismatchNote(std::u16string_view standardUnit, std::u16string_vie
 
 UncertaintyBudget::UncertaintyBudget(const Scales& scales, const TransferFunction& transfer,
                                      const InstrumentUnits& units,
-                                     const std::optional<StandardSpecification>& standard)
+                                     const std::optional<StandardAccuracy>& standard)
     : span_(std::fabs(scales.y - scales.x)), input_(scales, transfer) {
     if (!standard) {
         return;

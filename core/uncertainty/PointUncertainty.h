@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Each point's expanded uncertainty in a loop check, from the standard's specification, the
+// Each point's expanded uncertainty in a loop check, from the standard's accuracy, the
 // resolution the reading was typed with and the instrument's transfer function:
 // u_c = sqrt(u_in,out^2 + u_out^2 + u_res^2), U = 2 u_c (about 95 %), U% = 100 U / |Y - X|.
 #pragma once
@@ -7,7 +7,7 @@
 #include "calibration/TransferFunction.h"
 #include "conversion/Scales.h"
 #include "uncertainty/InputAtOutput.h"
-#include "uncertainty/StandardSpecification.h"
+#include "uncertainty/StandardAccuracy.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ struct PointUncertainty {
 class UncertaintyBudget {
 public:
     UncertaintyBudget(const Scales& scales, const TransferFunction& transfer, const InstrumentUnits& units,
-                      const std::optional<StandardSpecification>& standard);
+                      const std::optional<StandardAccuracy>& standard);
 
     UncertaintyBasis Basis() const { return basis_; }
     // For a unit mismatch, « incertitude non calculée : unité de l'étalon (mA) différente de celle de
@@ -54,7 +54,7 @@ public:
 private:
     double span_;
     InputPropagation input_;
-    StandardSpecification standard_;
+    StandardAccuracy standard_;
     UncertaintyBasis basis_ = UncertaintyBasis::NoStandard;
     std::u16string note_;
 };

@@ -105,7 +105,7 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     KeepJudgements(connection, record, judgement);
     ClosedRecord closed{NextReportNumber(connection, now.date().year()), now, {}};
     // Numbered, dated and judged while still a draft, so that the digest covers all of it as stored;
-    // the standard's certificate and specification and the instrument's identity are kept as they
+    // the standard's certificate and accuracy and the instrument's identity are kept as they
     // were on the day.
     const ReferenceStandard& standard = *record.standard;
     Sql close(connection,
@@ -121,7 +121,7 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
                              "standard_coverage_factor = :coverage, standard_traceability = :traceability, "
                              "customer = :customer, manufacturer = :manufacturer, model = :model, "
                              "serial_number = :serialNumber, decision_rule = :decisionRule WHERE id = :id"));
-    BindSpecification(close, standard);
+    BindAccuracy(close, standard);
     BindIdentity(close, record.identity);
     close.Bind(QStringLiteral(":standard"), standard.identifier)
         .Bind(QStringLiteral(":designation"), standard.designation)

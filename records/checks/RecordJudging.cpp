@@ -33,7 +33,7 @@ UncertaintyBudget RecordBudget(const Record& record) {
     const InstrumentUnits units{record.loop.inputUnit.toStdU16String(),
                                 record.loop.outputUnit.toStdU16String()};
     return UncertaintyBudget(record.loop.scales, record.loop.transfer, units,
-                             record.standard ? std::optional(record.standard->specification) : std::nullopt);
+                             record.standard ? std::optional(record.standard->accuracy) : std::nullopt);
 }
 
 RecordJudgement JudgeRecord(const Record& record) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A record's two phases decided under its instrument's rule, with each point's expanded uncertainty
-// from its standard's specification: what the closing keeps.
+// from its standard's accuracy: what the closing keeps.
 #pragma once
 
 #include "checks/Record.h"

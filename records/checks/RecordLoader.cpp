@@ -75,9 +75,9 @@ void ReadHead(Sql& row, Record& record) {
                                             QDate::fromString(next().toString(), Qt::ISODate),
                                             {},
                                             {}};
-        ReadSpecification(row, c, *record.standard);
+        ReadAccuracy(row, c, *record.standard);
     } else {
-        c += 3 + kSpecificationColumnCount;
+        c += 3 + kAccuracyColumnCount;
     }
     record.ambientTemperature = next().toString();
     record.humidity = next().toString();
@@ -131,8 +131,8 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
             "LEFT JOIN reference_standards s ON s.id = r.standard_id "
             "JOIN register_instruments i ON i.id = r.instrument_id "
             "WHERE r.id = :id")
-            .arg(AsOfStatus(SpecificationColumns(QStringLiteral("r.standard_")),
-                            SpecificationColumns(QStringLiteral("s."))),
+            .arg(AsOfStatus(AccuracyColumns(QStringLiteral("r.standard_")),
+                            AccuracyColumns(QStringLiteral("s."))),
                  AsOfStatus(IdentityColumns(QStringLiteral("r.")), IdentityColumns(QStringLiteral("i.")))));
     head.Bind(QStringLiteral(":id"), recordId).Run();
     if (!head.Next()) {

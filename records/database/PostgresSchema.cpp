@@ -258,7 +258,7 @@ const SchemaStep kVersion8{
     &IndexChainOrder,
 };
 
-// Version 9: what a certificate states beyond the check itself. Each standard's specification and
+// Version 9: what a certificate states beyond the check itself. Each standard's accuracy and
 // traceability; each instrument's customer, make, model, serial number and decision rule; the
 // laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
 // the record, and each point's expanded uncertainty and decision under the rule. The records closed before

@@ -29,7 +29,7 @@ void BindFunction(Sql& statement, const std::optional<StandardFunction>& functio
 }
 } // namespace
 
-QString SpecificationColumns(const QString& prefix) {
+QString AccuracyColumns(const QString& prefix) {
     QStringList columns;
     for (const char* name :
          {"input_percent_of_value", "input_constant", "input_unit", "output_percent_of_value",
@@ -39,18 +39,18 @@ QString SpecificationColumns(const QString& prefix) {
     return columns.join(QStringLiteral(", "));
 }
 
-void ReadSpecification(const Sql& row, int& column, ReferenceStandard& standard) {
-    standard.specification.input = ReadFunction(row, column);
-    standard.specification.output = ReadFunction(row, column);
+void ReadAccuracy(const Sql& row, int& column, ReferenceStandard& standard) {
+    standard.accuracy.input = ReadFunction(row, column);
+    standard.accuracy.output = ReadFunction(row, column);
     const QVariant factor = row.Value(column++);
-    standard.specification.coverageFactor = factor.isNull() ? 2.0 : factor.toDouble();
+    standard.accuracy.coverageFactor = factor.isNull() ? 2.0 : factor.toDouble();
     standard.traceability = row.Value(column++).toString();
 }
 
-Sql& BindSpecification(Sql& statement, const ReferenceStandard& standard) {
-    BindFunction(statement, standard.specification.input, QStringLiteral("in"));
-    BindFunction(statement, standard.specification.output, QStringLiteral("out"));
-    return statement.Bind(QStringLiteral(":coverage"), standard.specification.coverageFactor)
+Sql& BindAccuracy(Sql& statement, const ReferenceStandard& standard) {
+    BindFunction(statement, standard.accuracy.input, QStringLiteral("in"));
+    BindFunction(statement, standard.accuracy.output, QStringLiteral("out"));
+    return statement.Bind(QStringLiteral(":coverage"), standard.accuracy.coverageFactor)
         .Bind(QStringLiteral(":traceability"), standard.traceability.trimmed());
 }
 

@@ -3,7 +3,7 @@
 // calibration certificate, valid until its due date, and what that certificate states.
 #pragma once
 
-#include "uncertainty/StandardSpecification.h"
+#include "uncertainty/StandardAccuracy.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ struct ReferenceStandard {
     QString certificate;
     QDate dueDate;
     // What its certificate states of its input and output functions; nothing specified until given.
-    StandardSpecification specification;
+    StandardAccuracy accuracy;
     // « Raccordement »: how its certificate traces it to the SI.
     QString traceability;
 };

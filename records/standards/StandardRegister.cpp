@@ -10,7 +10,7 @@ namespace mirelon {
 
 namespace {
 const QString kColumns = QStringLiteral("id, identifier, designation, certificate_number, due_date, ") +
-                         SpecificationColumns(QString());
+                         AccuracyColumns(QString());
 
 ReferenceStandard ReadStandard(const Sql& row) {
     ReferenceStandard standard{row.Value(0).toLongLong(),
@@ -21,7 +21,7 @@ ReferenceStandard ReadStandard(const Sql& row) {
                                {},
                                {}};
     int column = 5;
-    ReadSpecification(row, column, standard);
+    ReadAccuracy(row, column, standard);
     return standard;
 }
 
@@ -33,7 +33,7 @@ void CheckFields(const QSqlDatabase& db, ReferenceStandard& standard) {
     if (!standard.dueDate.isValid()) {
         throw RecordsFault::Refused(QStringLiteral("La date d'échéance du certificat est obligatoire."));
     }
-    if (!(standard.specification.coverageFactor > 0)) {
+    if (!(standard.accuracy.coverageFactor > 0)) {
         throw RecordsFault::Refused(
             QStringLiteral("Le facteur d'élargissement doit être un nombre positif."));
     }
@@ -50,7 +50,7 @@ void BindFields(Sql& statement, const ReferenceStandard& standard) {
         .Bind(QStringLiteral(":designation"), standard.designation.trimmed())
         .Bind(QStringLiteral(":certificate"), standard.certificate.trimmed())
         .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate));
-    BindSpecification(statement, standard);
+    BindAccuracy(statement, standard);
 }
 } // namespace
 
@@ -86,7 +86,7 @@ ReferenceStandard StandardRegister::Create(ReferenceStandard standard) {
                                       "certificate_number, due_date, %1) VALUES (:identifier, :designation, "
                                       ":certificate, :due, :inPercent, :inConstant, :inUnit, :outPercent, "
                                       ":outConstant, :outUnit, :coverage, :traceability) RETURNING id")
-                           .arg(SpecificationColumns(QString())));
+                           .arg(AccuracyColumns(QString())));
         BindFields(insert, standard);
         insert.Run().Next();
         return insert.Value(0).toLongLong();

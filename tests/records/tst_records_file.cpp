@@ -297,7 +297,7 @@ const std::vector<EarlierVersion>& EarlierVersions() {
              const Record record = RecordHistory(*records.db).Load(1);
              QCOMPARE(record.identity.rule, DecisionRule::Simple);
              QVERIFY(!record.points[0].asFound.expanded);
-             QCOMPARE(record.standard->specification, StandardSpecification{});
+             QCOMPARE(record.standard->accuracy, StandardAccuracy{});
          }},
     };
     return versions;

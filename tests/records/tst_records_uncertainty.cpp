@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the closing keeps of a check's uncertainty: each point's U and decision under the instrument's
-// rule, the standard's specification and the instrument's identity as they were on the day, the
+// rule, the standard's accuracy and the instrument's identity as they were on the day, the
 // verdicts the register reads, and the digest over all of it. The laboratory the team shares.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
@@ -42,8 +42,8 @@ ReferenceStandard SpecifiedCalibrator() {
                                QDate(2027, 12, 31),
                                {},
                                {}};
-    standard.specification.input = StandardFunction{0.02, 0.001, u"bar"};
-    standard.specification.output = StandardFunction{0.01, 0.0015, u"mA"};
+    standard.accuracy.input = StandardFunction{0.02, 0.001, u"bar"};
+    standard.accuracy.output = StandardFunction{0.01, 0.0015, u"mA"};
     standard.traceability = QStringLiteral("raccordé au SI par le certificat C-4711");
     return standard;
 }
@@ -129,11 +129,11 @@ private slots:
     }
 
     // The register's later edits reach drafts, never a closed record.
-    void closedRecordKeepsSpecificationAndIdentityAsOnTheDay() {
+    void closedRecordKeepsAccuracyAndIdentityAsOnTheDay() {
         SpecifiedCheck check(DecisionRule::GuardBand);
         RecordsDatabase& db = *check.records.db;
         ReferenceStandard changed = check.standard;
-        changed.specification.output.reset();
+        changed.accuracy.output.reset();
         changed.traceability = QStringLiteral("raccordé par C-5000");
         StandardRegister(db).Update(changed);
         InstrumentFields fields = check.instrument.fields;
@@ -141,14 +141,14 @@ private slots:
         InstrumentRegister(db).Update(check.instrument.id, fields);
 
         const Record closed = RecordHistory(db).Load(check.recordId);
-        QCOMPARE(closed.standard->specification, SpecifiedCalibrator().specification);
+        QCOMPARE(closed.standard->accuracy, SpecifiedCalibrator().accuracy);
         QCOMPARE(closed.standard->traceability, SpecifiedCalibrator().traceability);
         QCOMPARE(closed.identity, PressureTransmitter(DecisionRule::GuardBand).identity);
 
         RecordKey key = DraftRecords(db).OpenDraft(check.instrument.id).key;
         DraftRecords(db).Save(key, {StandardChange{changed.id}});
         const Record draft = RecordHistory(db).Load(key.id);
-        QCOMPARE(draft.standard->specification, changed.specification);
+        QCOMPARE(draft.standard->accuracy, changed.accuracy);
         QCOMPARE(draft.identity, fields.identity);
     }
 

@@ -148,8 +148,8 @@ mirelon::Record WorkedExample(mirelon::DecisionRule rule, const std::u16string& 
     record.loop.outputUnit = QStringLiteral("mA");
     record.toleranceText = QStringLiteral("0.25");
     record.tolerance = 0.25;
-    record.standard->specification.input = mirelon::StandardFunction{0.02, 0.001, u"bar"};
-    record.standard->specification.output = mirelon::StandardFunction{0.01, 0.0015, outputUnit};
+    record.standard->accuracy.input = mirelon::StandardFunction{0.02, 0.001, u"bar"};
+    record.standard->accuracy.output = mirelon::StandardFunction{0.01, 0.0015, outputUnit};
     record.standard->traceability = QStringLiteral("raccordé au SI par le certificat C-4711");
     record.identity = {QStringLiteral("Papeterie du Val"), QStringLiteral("Fabricant A"),
                        QStringLiteral("PX-20"), QStringLiteral("SN 0042"), rule};

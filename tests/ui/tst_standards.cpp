@@ -240,7 +240,7 @@ void TestStandards::aLongIdentifierIsElidedAndWholeInItsTooltip() {
     QVERIFY(choice->sizeHint().width() < choice->fontMetrics().horizontalAdvance(identifier));
 }
 
-// The standard's specification and the instrument's rule typed once in their dialogs, from the
+// The standard's accuracy and the instrument's rule typed once in their dialogs, from the
 // keyboard; the check closed with them prints each point's U, the TUR and the rule.
 void TestStandards::aSpecifiedStandardAndARuleReachTheCertificate() {
     TempRecords records;
@@ -265,8 +265,8 @@ void TestStandards::aSpecifiedStandardAndARuleReachTheCertificate() {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     const mirelon::ReferenceStandard specified = standards.Get(calibrator.id);
-    QCOMPARE(specified.specification.input, std::optional(mirelon::StandardFunction{0.02, 0.001, u"mA"}));
-    QCOMPARE(specified.specification.output, std::optional(mirelon::StandardFunction{0.01, 0.01, u"bar"}));
+    QCOMPARE(specified.accuracy.input, std::optional(mirelon::StandardFunction{0.02, 0.001, u"mA"}));
+    QCOMPARE(specified.accuracy.output, std::optional(mirelon::StandardFunction{0.01, 0.01, u"bar"}));
     QCOMPARE(specified.traceability, QStringLiteral("raccorde au SI par C-4711"));
     {
         mirelon::InstrumentRegister instruments(*records.db);

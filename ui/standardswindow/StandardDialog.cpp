@@ -27,17 +27,17 @@ QString NumberText(const std::optional<StandardFunction>& function, double Stand
     return function ? QString::fromStdString(RoundTripText((*function).*field)) : QString();
 }
 
-QString FunctionProblemText(const QString& group, SpecificationProblem problem) {
+QString FunctionProblemText(const QString& group, AccuracyProblem problem) {
     switch (problem) {
-    case SpecificationProblem::NotANumber:
+    case AccuracyProblem::NotANumber:
         return QStringLiteral("%1 : le pourcentage et la constante doivent être des nombres.").arg(group);
-    case SpecificationProblem::Negative:
+    case AccuracyProblem::Negative:
         return QStringLiteral("%1 : le pourcentage et la constante doivent être positifs ou nuls.")
             .arg(group);
-    case SpecificationProblem::NoUnit:
+    case AccuracyProblem::NoUnit:
         return QStringLiteral("%1 : l'unité est obligatoire.").arg(group);
-    case SpecificationProblem::NotPositive:
-    case SpecificationProblem::None:
+    case AccuracyProblem::NotPositive:
+    case AccuracyProblem::None:
         break;
     }
     return {};
@@ -77,27 +77,25 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
         layout->addWidget(group);
         return groupForm;
     };
-    const StandardSpecification& specification = shown.specification;
+    const StandardAccuracy& accuracy = shown.accuracy;
     QFormLayout* input = addGroup(kInputGroup);
     inputPercent_ = addText(input, QStringLiteral("Entrée : % de la valeur"), "Ed_InputPercent",
-                            NumberText(specification.input, &StandardFunction::percentOfValue));
+                            NumberText(accuracy.input, &StandardFunction::percentOfValue));
     inputConstant_ = addText(input, QStringLiteral("Entrée : constante"), "Ed_InputConstant",
-                             NumberText(specification.input, &StandardFunction::constant));
-    inputUnit_ =
-        addText(input, QStringLiteral("Entrée : unité"), "Ed_InputUnit",
-                specification.input ? QString::fromStdU16String(specification.input->unit) : QString());
+                             NumberText(accuracy.input, &StandardFunction::constant));
+    inputUnit_ = addText(input, QStringLiteral("Entrée : unité"), "Ed_InputUnit",
+                         accuracy.input ? QString::fromStdU16String(accuracy.input->unit) : QString());
     QFormLayout* output = addGroup(kOutputGroup);
     outputPercent_ = addText(output, QStringLiteral("Sortie : % de la valeur"), "Ed_OutputPercent",
-                             NumberText(specification.output, &StandardFunction::percentOfValue));
+                             NumberText(accuracy.output, &StandardFunction::percentOfValue));
     outputConstant_ = addText(output, QStringLiteral("Sortie : constante"), "Ed_OutputConstant",
-                              NumberText(specification.output, &StandardFunction::constant));
-    outputUnit_ =
-        addText(output, QStringLiteral("Sortie : unité"), "Ed_OutputUnit",
-                specification.output ? QString::fromStdU16String(specification.output->unit) : QString());
+                              NumberText(accuracy.output, &StandardFunction::constant));
+    outputUnit_ = addText(output, QStringLiteral("Sortie : unité"), "Ed_OutputUnit",
+                          accuracy.output ? QString::fromStdU16String(accuracy.output->unit) : QString());
     auto* tail = new QFormLayout;
     layout->addLayout(tail);
     coverage_ = addText(tail, QStringLiteral("Facteur d'élargissement k"), "Ed_CoverageFactor",
-                        QString::fromStdString(RoundTripText(specification.coverageFactor)));
+                        QString::fromStdString(RoundTripText(accuracy.coverageFactor)));
     traceability_ = addText(tail, QStringLiteral("Raccordement"), "Ed_Traceability", shown.traceability);
 
     refusal_ = NewReasonBand(this);
@@ -127,7 +125,7 @@ void StandardDialog::accept() {
     const QDate due = typedDue.problem == DateProblem::None ? ToQDate(typedDue.date) : QDate();
     ReferenceStandard typed{id_, identifier_->text(), designation_->text(), certificate_->text(), due, {},
                             {}};
-    if (!ReadSpecification(typed)) {
+    if (!ReadAccuracy(typed)) {
         return;
     }
     try {
@@ -141,31 +139,30 @@ void StandardDialog::accept() {
     QDialog::accept();
 }
 
-bool StandardDialog::ReadSpecification(ReferenceStandard& typed) {
+bool StandardDialog::ReadAccuracy(ReferenceStandard& typed) {
     const auto readFunction = [this](QLineEdit* percent, QLineEdit* constant, QLineEdit* unit,
                                      const QString& group, std::optional<StandardFunction>& function) {
         const StandardFunctionReading reading =
             ReadStandardFunction(percent->text().toStdU16String(), constant->text().toStdU16String(),
                                  unit->text().trimmed().toStdU16String());
-        if (reading.problem != SpecificationProblem::None) {
+        if (reading.problem != AccuracyProblem::None) {
             ShowRefusal(FunctionProblemText(group, reading.problem),
-                        reading.problem == SpecificationProblem::NoUnit ? unit : percent);
+                        reading.problem == AccuracyProblem::NoUnit ? unit : percent);
             return false;
         }
         function = reading.function;
         return true;
     };
-    if (!readFunction(inputPercent_, inputConstant_, inputUnit_, kInputGroup, typed.specification.input) ||
-        !readFunction(outputPercent_, outputConstant_, outputUnit_, kOutputGroup,
-                      typed.specification.output)) {
+    if (!readFunction(inputPercent_, inputConstant_, inputUnit_, kInputGroup, typed.accuracy.input) ||
+        !readFunction(outputPercent_, outputConstant_, outputUnit_, kOutputGroup, typed.accuracy.output)) {
         return false;
     }
     const CoverageFactorReading factor = ReadCoverageFactor(coverage_->text().toStdU16String());
-    if (factor.problem != SpecificationProblem::None) {
+    if (factor.problem != AccuracyProblem::None) {
         ShowRefusal(QStringLiteral("Le facteur d'élargissement k doit être un nombre positif."), coverage_);
         return false;
     }
-    typed.specification.coverageFactor = factor.factor;
+    typed.accuracy.coverageFactor = factor.factor;
     typed.traceability = traceability_->text();
     return true;
 }

@@ -27,8 +27,8 @@ private:
     static inline const QString kInputGroup = QStringLiteral("Incertitude sur l'entrée");
     static inline const QString kOutputGroup = QStringLiteral("Incertitude sur la sortie");
 
-    // False, with the refusal shown, for a specification that does not read.
-    bool ReadSpecification(ReferenceStandard& typed);
+    // False, with the refusal shown, for a accuracy that does not read.
+    bool ReadAccuracy(ReferenceStandard& typed);
     void ShowRefusal(const QString& text, QLineEdit* field);
 
     StandardRegister& standards_;

@@ -370,9 +370,8 @@ CalibrationSheet SpecifiedSheet(DecisionRule rule, std::u16string_view outputUni
     CalibrationSheet sheet({0, 10, 4, 20}, kDot);
     sheet.SetUnits(u"bar", u"mA");
     sheet.SetToleranceText(u"0.25");
-    sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
-                                               StandardFunction{0.01, 0.0015, std::u16string(outputUnit)},
-                                               2.0},
+    sheet.SetUncertainty(StandardAccuracy{StandardFunction{0.02, 0.001, u"bar"},
+                                          StandardFunction{0.01, 0.0015, std::u16string(outputUnit)}, 2.0},
                          rule);
     TypeColumn(sheet, SheetColumn::ReadingBefore, {u"4.000", u"8.000", u"12.004", u"16.000", u"20.000"});
     return sheet;

@@ -319,9 +319,9 @@ TEST(SheetTextTest, CopiesCarryTheUncertaintyTheRatioAndTheRule) {
     CalibrationSheet sheet({0, 10, 4, 20}, {u'.', u','});
     sheet.SetUnits(u"bar", u"mA");
     sheet.SetToleranceText(u"0.25");
-    sheet.SetUncertainty(StandardSpecification{StandardFunction{0.02, 0.001, u"bar"},
-                                               StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
-                         DecisionRule::GuardBand);
+    sheet.SetUncertainty(
+        StandardAccuracy{StandardFunction{0.02, 0.001, u"bar"}, StandardFunction{0.01, 0.0015, u"mA"}, 2.0},
+        DecisionRule::GuardBand);
     const std::u16string readings[] = {u"4.000", u"8.000", u"12.004", u"16.000", u"20.000"};
     for (std::size_t row = 0; row < 5; ++row) {
         sheet.SetCellText(row, SheetColumn::ReadingBefore, readings[row]);

@@ -86,7 +86,7 @@ struct PointCase {
     Scales scales;
     TransferFunction transfer;
     InstrumentUnits units;
-    StandardSpecification standard;
+    StandardAccuracy standard;
     double applied;
     const char16_t* reading;
     double inputAtOutput;
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BasisCase {
     const char* name;
     TransferFunction transfer;
-    std::optional<StandardSpecification> standard;
+    std::optional<StandardAccuracy> standard;
     UncertaintyBasis basis;
     const char16_t* note;
 };
@@ -241,25 +241,24 @@ TEST_P(UncertaintyBasisTest, WorksOutPointsOnlyOnMatchingUnits) {
 INSTANTIATE_TEST_SUITE_P(
     Units, UncertaintyBasisTest,
     ::testing::Values(
-        BasisCase{"matching", kLine,
-                  StandardSpecification{Function(0, 0.1, u"°C"), Function(0, 0.01, u"V"), 2.0},
+        BasisCase{"matching", kLine, StandardAccuracy{Function(0, 0.1, u"°C"), Function(0, 0.01, u"V"), 2.0},
                   UncertaintyBasis::Worked, u""},
         BasisCase{
             "outputInAnotherUnit", kLine,
-            StandardSpecification{Function(0, 0.1, u"°C"), Function(0, 0.01, u"mA"), 2.0},
+            StandardAccuracy{Function(0, 0.1, u"°C"), Function(0, 0.01, u"mA"), 2.0},
             UncertaintyBasis::UnitMismatch,
             u"incertitude non calculée : unité de l'étalon (mA) différente de celle de l'instrument (V)"},
         // A sensor input's standard sets ohms, not degrees.
         BasisCase{
-            "sensorInputInDegrees", kPt100, StandardSpecification{Function(0, 0.1, u"°C"), std::nullopt, 2.0},
+            "sensorInputInDegrees", kPt100, StandardAccuracy{Function(0, 0.1, u"°C"), std::nullopt, 2.0},
             UncertaintyBasis::UnitMismatch,
             u"incertitude non calculée : unité de l'étalon (°C) différente de celle de l'instrument (Ω)"},
         BasisCase{"noStandard", kLine, std::nullopt, UncertaintyBasis::NoStandard, u""},
-        BasisCase{"neitherFunction", kLine, StandardSpecification{}, UncertaintyBasis::NotSpecified, u""}),
+        BasisCase{"neitherFunction", kLine, StandardAccuracy{}, UncertaintyBasis::NotSpecified, u""}),
     CaseName());
 
 TEST(PointUncertaintyTest, NoneWhereThePointCannotBeWorkedOut) {
-    const StandardSpecification standard{Function(0.01, 0.02, u"Ω"), Function(0, 0.002, u"mA"), 2.0};
+    const StandardAccuracy standard{Function(0.01, 0.02, u"Ω"), Function(0, 0.002, u"mA"), 2.0};
     const UncertaintyBudget sensor(kPt100Scale, kPt100, {u"°C", u"mA"}, standard);
     EXPECT_FALSE(sensor.InputAtOutput(900)) << "beyond the Pt100's range";
     EXPECT_FALSE(sensor.Point(0.001, u"12 mA"));
@@ -269,7 +268,7 @@ TEST(PointUncertaintyTest, NoneWhereThePointCannotBeWorkedOut) {
     const UncertaintyBudget huge({0, 1, -1e308, 1e308}, kLine, {u"Ω", u"mA"}, standard);
     EXPECT_FALSE(huge.Point(0.001, u"4")) << "a span beyond the doubles";
     const UncertaintyBudget wholeValue({0, 1, 0, 1}, kLine, {u"Ω", u"mA"},
-                                       StandardSpecification{std::nullopt, Function(100, 0, u"mA"), 2.0});
+                                       StandardAccuracy{std::nullopt, Function(100, 0, u"mA"), 2.0});
     EXPECT_FALSE(wholeValue.Point(0, u"1.5e308")) << "U% beyond the doubles";
 }
 

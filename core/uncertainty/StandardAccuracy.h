@@ -17,20 +17,20 @@ struct StandardFunction {
     bool operator==(const StandardFunction&) const = default;
 };
 
-struct StandardSpecification {
+struct StandardAccuracy {
     std::optional<StandardFunction> input;  // none: not specified
     std::optional<StandardFunction> output; // none: not specified
     double coverageFactor = 2.0;
-    bool operator==(const StandardSpecification&) const = default;
+    bool operator==(const StandardAccuracy&) const = default;
 };
 
 // (percentOfValue / 100 * |value| + constant) / coverageFactor, in the function's unit.
 double StandardUncertainty(const StandardFunction& function, double value, double coverageFactor);
 
-enum class SpecificationProblem { None, NotANumber, Negative, NoUnit, NotPositive };
+enum class AccuracyProblem { None, NotANumber, Negative, NoUnit, NotPositive };
 
 struct StandardFunctionReading {
-    SpecificationProblem problem = SpecificationProblem::None;
+    AccuracyProblem problem = AccuracyProblem::None;
     std::optional<StandardFunction> function; // none when both numbers are blank, or on a problem
 };
 
@@ -41,7 +41,7 @@ StandardFunctionReading ReadStandardFunction(std::u16string_view percentText,
                                              std::u16string_view constantText, std::u16string_view unit);
 
 struct CoverageFactorReading {
-    SpecificationProblem problem = SpecificationProblem::None;
+    AccuracyProblem problem = AccuracyProblem::None;
     double factor = 2.0;
 };
 

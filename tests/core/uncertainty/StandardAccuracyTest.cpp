@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A standard's specification read from the texts of its register fields.
-#include "uncertainty/StandardSpecification.h"
+// A standard's accuracy read from the texts of its register fields.
+#include "uncertainty/StandardAccuracy.h"
 
 #include "CaseName.h"
 
@@ -15,7 +15,7 @@ struct FunctionCase {
     const char16_t* percent;
     const char16_t* constant;
     const char16_t* unit;
-    SpecificationProblem problem;
+    AccuracyProblem problem;
     std::optional<StandardFunction> function;
 };
 
@@ -31,24 +31,24 @@ TEST_P(ReadStandardFunctionTest, ReadsStrictNumbersBlankAsNotSpecified) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadStandardFunctionTest,
     ::testing::Values(
-        FunctionCase{"both", u"0.02", u"0.001", u"bar", SpecificationProblem::None,
+        FunctionCase{"both", u"0.02", u"0.001", u"bar", AccuracyProblem::None,
                      StandardFunction{0.02, 0.001, u"bar"}},
-        FunctionCase{"constantBlank", u"0,01", u"", u"mA", SpecificationProblem::None,
+        FunctionCase{"constantBlank", u"0,01", u"", u"mA", AccuracyProblem::None,
                      StandardFunction{0.01, 0.0, u"mA"}},
-        FunctionCase{"percentBlank", u" ", u"1e-3", u"V", SpecificationProblem::None,
+        FunctionCase{"percentBlank", u" ", u"1e-3", u"V", AccuracyProblem::None,
                      StandardFunction{0.0, 0.001, u"V"}},
-        FunctionCase{"blank", u"", u"", u"bar", SpecificationProblem::None, std::nullopt},
-        FunctionCase{"negative", u"0.02", u"-0.001", u"bar", SpecificationProblem::Negative, std::nullopt},
-        FunctionCase{"notANumber", u"0.02 %", u"", u"bar", SpecificationProblem::NotANumber, std::nullopt},
-        FunctionCase{"noUnit", u"0.02", u"0.001", u"", SpecificationProblem::NoUnit, std::nullopt}),
+        FunctionCase{"blank", u"", u"", u"bar", AccuracyProblem::None, std::nullopt},
+        FunctionCase{"negative", u"0.02", u"-0.001", u"bar", AccuracyProblem::Negative, std::nullopt},
+        FunctionCase{"notANumber", u"0.02 %", u"", u"bar", AccuracyProblem::NotANumber, std::nullopt},
+        FunctionCase{"noUnit", u"0.02", u"0.001", u"", AccuracyProblem::NoUnit, std::nullopt}),
     CaseName());
 
 TEST(ReadCoverageFactorTest, BlankIsTwoAndOnlyPositiveOthers) {
     EXPECT_EQ(ReadCoverageFactor(u"").factor, 2.0);
     EXPECT_EQ(ReadCoverageFactor(u"2,58").factor, 2.58);
-    EXPECT_EQ(ReadCoverageFactor(u"0").problem, SpecificationProblem::NotPositive);
-    EXPECT_EQ(ReadCoverageFactor(u"-2").problem, SpecificationProblem::NotPositive);
-    EXPECT_EQ(ReadCoverageFactor(u"k=2").problem, SpecificationProblem::NotANumber);
+    EXPECT_EQ(ReadCoverageFactor(u"0").problem, AccuracyProblem::NotPositive);
+    EXPECT_EQ(ReadCoverageFactor(u"-2").problem, AccuracyProblem::NotPositive);
+    EXPECT_EQ(ReadCoverageFactor(u"k=2").problem, AccuracyProblem::NotANumber);
 }
 
 TEST(StandardUncertaintyTest, IsPercentOfTheMagnitudePlusConstantOverK) {

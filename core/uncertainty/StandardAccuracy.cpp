@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "uncertainty/StandardSpecification.h"
+#include "uncertainty/StandardAccuracy.h"
 
 #include "number/MeasurementText.h"
 
@@ -14,7 +14,7 @@ bool IsBlank(std::u16string_view text) {
 }
 
 struct NumberReading {
-    SpecificationProblem problem = SpecificationProblem::None;
+    AccuracyProblem problem = AccuracyProblem::None;
     double value = 0.0;
 };
 
@@ -25,12 +25,12 @@ NumberReading ReadNonNegative(std::u16string_view text) {
     }
     const std::optional<double> value = MeasurementValue(text);
     if (!value) {
-        return {SpecificationProblem::NotANumber, 0.0};
+        return {AccuracyProblem::NotANumber, 0.0};
     }
     if (*value < 0) {
-        return {SpecificationProblem::Negative, 0.0};
+        return {AccuracyProblem::Negative, 0.0};
     }
-    return {SpecificationProblem::None, *value};
+    return {AccuracyProblem::None, *value};
 }
 
 } // namespace
@@ -47,15 +47,14 @@ StandardFunctionReading ReadStandardFunction(std::u16string_view percentText,
     const NumberReading percent = ReadNonNegative(percentText);
     const NumberReading constant = ReadNonNegative(constantText);
     for (const NumberReading& reading : {percent, constant}) {
-        if (reading.problem != SpecificationProblem::None) {
+        if (reading.problem != AccuracyProblem::None) {
             return {reading.problem, std::nullopt};
         }
     }
     if (IsBlank(unit)) {
-        return {SpecificationProblem::NoUnit, std::nullopt};
+        return {AccuracyProblem::NoUnit, std::nullopt};
     }
-    return {SpecificationProblem::None,
-            StandardFunction{percent.value, constant.value, std::u16string(unit)}};
+    return {AccuracyProblem::None, StandardFunction{percent.value, constant.value, std::u16string(unit)}};
 }
 
 CoverageFactorReading ReadCoverageFactor(std::u16string_view text) {
@@ -64,12 +63,12 @@ CoverageFactorReading ReadCoverageFactor(std::u16string_view text) {
     }
     const std::optional<double> factor = MeasurementValue(text);
     if (!factor) {
-        return {SpecificationProblem::NotANumber, 0.0};
+        return {AccuracyProblem::NotANumber, 0.0};
     }
     if (!(*factor > 0)) {
-        return {SpecificationProblem::NotPositive, 2.0};
+        return {AccuracyProblem::NotPositive, 2.0};
     }
-    return {SpecificationProblem::None, *factor};
+    return {AccuracyProblem::None, *factor};
 }
 
 } // namespace mirelon
