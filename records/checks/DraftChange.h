@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "checks/ReadingProvenance.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ struct ReadingChange {
     SetPoint point;
     Phase phase = Phase::Before;
     QString text; // empty clears the reading
+    // Where a captured reading came from; none for a typed one.
+    std::optional<ReadingProvenance> provenance = std::nullopt;
 };
 
 struct AppliedInputChange {

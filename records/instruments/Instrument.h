@@ -5,6 +5,7 @@
 
 #include "calibration/LoopCheck.h"
 #include "duedates/InstrumentState.h"
+#include "instruments/InstrumentReading.h"
 #include "uncertainty/DecisionRule.h"
 
 #include <QDate>
@@ -45,6 +46,8 @@ struct InstrumentFields {
     InstrumentIdentity identity;
     double tolerancePercentSpan = 0.5;
     int intervalMonths = 12;
+    // « Lecture »: typed, or read from the control system.
+    InstrumentReading reading = {};
 };
 
 struct Instrument {

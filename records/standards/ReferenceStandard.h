@@ -3,6 +3,7 @@
 // calibration certificate, valid until its due date, and what that certificate states.
 #pragma once
 
+#include "standards/StandardLink.h"
 #include "uncertainty/StandardAccuracy.h"
 
 #include <QDate>
@@ -20,6 +21,8 @@ struct ReferenceStandard {
     StandardAccuracy accuracy;
     // « Raccordement »: how its certificate traces it to the SI.
     QString traceability;
+    // « Liaison »: how readings are captured from it; none by default.
+    StandardLink link = {};
 };
 
 // Valid through its due date.
