@@ -92,8 +92,24 @@ void CheckSession::FollowStandard() {
 
 void CheckSession::CommitCell(std::size_t row, SheetColumn column) {
     if (const std::optional<DraftChange> change = CellChange(sheet_, row, column)) {
+        if (const auto* reading = std::get_if<ReadingChange>(&*change)) {
+            captured_.Forget(reading->point, reading->phase);
+        }
         Commit(*change);
     }
+}
+
+void CheckSession::CommitCaptured(std::size_t row, Phase phase, const QString& text,
+                                  const ReadingProvenance& provenance) {
+    const SheetColumn column =
+        phase == Phase::Before ? SheetColumn::ReadingBefore : SheetColumn::ReadingAfter;
+    sheet_.SetCellText(row, column, text.toStdU16String());
+    captured_.Set(sheet_.Point(row), phase, provenance);
+    Commit(ReadingChange{sheet_.Point(row), phase, text, provenance});
+}
+
+std::optional<ReadingProvenance> CheckSession::Provenance(std::size_t row, Phase phase) const {
+    return captured_.Find(sheet_.Point(row), sheet_.WithoutAdjustment() ? Phase::Before : phase);
 }
 
 void CheckSession::Commit(const DraftChange& change) {
@@ -101,7 +117,7 @@ void CheckSession::Commit(const DraftChange& change) {
         draft_.Add(change);
         WithRecords([this] { draft_.Save(); });
     } else if (!committedTag_.isEmpty() && unavailable_.isEmpty() && HasTypedReadings()) {
-        RegisterTag();
+        RegisterTag(change);
     }
     emit stateChanged();
 }
@@ -235,11 +251,16 @@ bool CheckSession::HasTypedReadings() const {
 
 // A new tag's instrument is registered with the first reading typed, from the sheet as it stands
 // then, and its draft takes every text typed so far.
-void CheckSession::RegisterTag() {
-    WithRecords([this] {
+void CheckSession::RegisterTag(const std::optional<DraftChange>& last) {
+    WithRecords([&] {
         draft_.Create(NewInstrumentFields(sheet_, committedTag_));
         draft_.Add(SheetChanges(sheet_, entries_.technician));
         draft_.Add(ConditionChanges(entries_));
+        // The sheet's texts say nothing of where a captured reading came from.
+        const auto* reading = last ? std::get_if<ReadingChange>(&*last) : nullptr;
+        if (reading && reading->provenance) {
+            draft_.Add(*last);
+        }
         draft_.Save();
     });
 }
@@ -296,6 +317,7 @@ bool CheckSession::MayLeaveRecord() {
 void CheckSession::Present(const Record& record) {
     ShowLoop(record.loop);
     PutRecordTexts(sheet_, record);
+    captured_.Clear();
     sheet_.SetDriftReference(draft_.DriftReference());
     committedTag_ = record.loop.tag;
     entries_ = EntriesOf(record);
@@ -322,6 +344,7 @@ void CheckSession::StartBlank(const QString& tag) {
     blank.roundTrip = sheet_.RoundTrip();
     ShowLoop(blank);
     sheet_.ClearTexts();
+    captured_.Clear();
     sheet_.SetDriftReference(std::nullopt);
     sheet_.SetWithoutAdjustment(false);
     entries_ = {};

@@ -11,6 +11,7 @@
 #include "calibration/CalibrationSheet.h"
 #include "calibration/SheetOutput.h"
 #include "checks/DraftChange.h"
+#include "session/CapturedReadings.h"
 #include "session/CheckEntries.h"
 #include "session/SheetDraft.h"
 
@@ -58,8 +59,17 @@ public:
     bool CommitTag(const QString& tag);
     // Saves the change, or keeps it in the sheet while no instrument can take it.
     void Commit(const DraftChange& change);
-    // The change a committed cell makes, committed.
+    // The change a committed cell makes, committed; a reading typed over a captured one is typed.
     void CommitCell(std::size_t row, SheetColumn column);
+    // A reading captured from an instrument into the cell, saved like a typed one with where it came
+    // from.
+    void CommitCaptured(std::size_t row, Phase phase, const QString& text,
+                        const ReadingProvenance& provenance);
+    // Where the reading shown came from; none for a typed one. As left follows as found while the
+    // instrument is left as found.
+    std::optional<ReadingProvenance> Provenance(std::size_t row, Phase phase) const;
+    // How the instrument shown is read: typed unless the register reads it from the control system.
+    InstrumentReading InstrumentReadingSettings() const { return draft_.Reading(); }
     // Saves what waits after an outage, or opens the records again after a first opening that failed.
     void Retry();
     // The instrument and its open draft (one is started when it has none).
@@ -106,7 +116,9 @@ signals:
 
 private:
     bool HasTypedReadings() const;
-    void RegisterTag();
+    // Registers the committed tag with every text typed so far, then `last` where it carries more
+    // than its text.
+    void RegisterTag(const std::optional<DraftChange>& last = std::nullopt);
     // Runs work on the records; a fault is shown, and one at the first opening leaves the session
     // without records. False when the work did not end.
     bool WithRecords(const std::function<void()>& work);
@@ -124,6 +136,7 @@ private:
     SheetDraft draft_;
     CalibrationSheet sheet_;
     CheckEntries entries_;
+    CapturedReadings captured_;
     // The sheet's U and decisions follow the standard chosen and the instrument's rule.
     void FollowStandard();
     QString committedTag_;

@@ -24,6 +24,9 @@ public:
     virtual bool ConfirmClosing(const QString& tag) = 0;
     // « Motif de la correction » of a closed record, never blank; none when the person gives it up.
     virtual std::optional<QString> CorrectionReason(const QString& reportNumber) = 0;
+    // Readings of the points an automatic check runs are there already: capture them again too (or
+    // only the empty points)?
+    virtual bool ReplaceFilledReadings() = 0;
     virtual void ShowFailure(const Exception& failure) = 0;
 };
 

@@ -75,6 +75,7 @@ const std::optional<QString>& SheetDraft::AlteredForExport() {
 
 void SheetDraft::Leave() {
     record_.reset();
+    reading_ = {};
     altered_.reset();
     pending_.clear();
     refused_.clear();
@@ -146,6 +147,7 @@ Record SheetDraft::Bind(Record record) {
     altered_ = record.status == RecordStatus::Closed && !ContentMatchesDigest(db_.Connection(), record.key.id)
                    ? std::optional<QString>(QStringLiteral("contenu modifié"))
                    : std::nullopt;
+    reading_ = InstrumentRegister(db_).Get(record.instrumentId).fields.reading;
     record_ = record;
     return record;
 }

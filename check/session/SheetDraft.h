@@ -13,6 +13,7 @@
 #include "checks/DraftChange.h"
 #include "checks/Record.h"
 #include "checks/RecordClosing.h"
+#include "instruments/InstrumentReading.h"
 
 #include <deque>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     const Record& Shown() const { return *record_; }
     bool Closed() const { return HasRecord() && record_->status == RecordStatus::Closed; }
     qint64 InstrumentId() const { return HasRecord() ? record_->instrumentId : 0; }
+    // How the instrument shown is read, as the register had it when its record was loaded; typed
+    // without a record.
+    const InstrumentReading& Reading() const { return reading_; }
     const QString& Tag() const;
     const QString& ReportNumber() const;
     QDateTime ClosedAt() const;
@@ -95,6 +99,7 @@ private:
     std::deque<DraftChange> pending_;
     std::vector<DraftChange> refused_;
     std::optional<QString> altered_;
+    InstrumentReading reading_;
 };
 
 } // namespace mirelon

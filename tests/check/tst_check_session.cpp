@@ -6,80 +6,20 @@
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
+#include "ScriptedSession.h"
+
 #include "checks/RecordHistory.h"
-#include "session/CheckSession.h"
-#include "session/SessionQuestions.h"
 
 #include <QDir>
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <deque>
 
 using namespace mirelon;
 using namespace records_test;
+using namespace session_test;
 
 namespace {
-
-const Scales kLoop{4, 20, 0, 250};
-
-// Answers from a script, in the order asked; what was asked and shown is kept.
-struct ScriptedQuestions : SessionQuestions {
-    bool ReplaceTypedByDraft(const QString& tag) override {
-        return Answer(QStringLiteral("remplacer ") + tag);
-    }
-    bool LeaveRefusedValues() override { return Answer(QStringLiteral("quitter")); }
-    bool ConfirmClosing(const QString& tag) override { return Answer(QStringLiteral("clore ") + tag); }
-    std::optional<QString> CorrectionReason(const QString& reportNumber) override {
-        asked << QStringLiteral("corriger ") + reportNumber;
-        return reason;
-    }
-    void ShowFailure(const Exception& failure) override {
-        failures << QString::fromStdString(failure.Message());
-    }
-
-    bool Answer(const QString& question) {
-        asked << question;
-        if (answers.empty()) {
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<bool> answers;
-    std::optional<QString> reason;
-    QStringList asked;
-    QStringList failures;
-};
-
-struct Session {
-    explicit Session(RecordsDatabase& records)
-        : session(
-              records, [] { return kLoop; }, {u'.', u','}, questions) {
-        session.SetClock([] { return QStringLiteral("2026-03-14T09:30:00+01:00"); });
-    }
-
-    // The tag as the sheet's field commits it.
-    bool CommitTag(const QString& tag) {
-        session.Sheet().SetTag(tag.toStdU16String());
-        return session.CommitTag(tag);
-    }
-    // Types a reading into the row, as the table commits a cell.
-    void Type(std::size_t row, Phase phase, const QString& text) {
-        const SheetColumn column =
-            phase == Phase::Before ? SheetColumn::ReadingBefore : SheetColumn::ReadingAfter;
-        session.Sheet().SetCellText(row, column, text.toStdU16String());
-        session.CommitCell(row, column);
-    }
-    QString Reading(std::size_t row, Phase phase = Phase::Before) const {
-        return QString::fromStdU16String(session.Sheet().Reading(row, phase));
-    }
-
-    ScriptedQuestions questions;
-    CheckSession session;
-};
 
 bool RowHolds(const SheetOutput& output, std::size_t row, std::u16string_view text) {
     const SheetRow& cells = output.points.at(row);

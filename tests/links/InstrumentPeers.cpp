@@ -90,6 +90,13 @@ void PtyInstrument::hangUp() {
     }
 }
 
+QModbusResponse ShortAnsweringServer::processRequest(const QModbusPdu& request) {
+    if (request.functionCode() != QModbusPdu::ReadHoldingRegisters) {
+        return QModbusTcpServer::processRequest(request);
+    }
+    return QModbusResponse(QModbusPdu::ReadHoldingRegisters, quint8(2), quint16(0x4148));
+}
+
 quint16 ClosedLoopbackPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);

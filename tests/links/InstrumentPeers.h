@@ -44,6 +44,12 @@ private:
     QByteArray received_;
 };
 
+// A control system that answers every read of holding registers with the first register only.
+class ShortAnsweringServer : public QModbusTcpServer {
+protected:
+    QModbusResponse processRequest(const QModbusPdu& request) override;
+};
+
 // A port on 127.0.0.1 that nothing listens on at the time of the call.
 quint16 ClosedLoopbackPort();
 

@@ -19,17 +19,6 @@ constexpr int kWaitMs = 20000;
 constexpr int kUnit = 1;
 constexpr int kRegister = 10;
 
-// A control system that answers every read of holding registers with the first register only.
-class ShortAnsweringServer : public QModbusTcpServer {
-protected:
-    QModbusResponse processRequest(const QModbusPdu& request) override {
-        if (request.functionCode() != QModbusPdu::ReadHoldingRegisters) {
-            return QModbusTcpServer::processRequest(request);
-        }
-        return QModbusResponse(QModbusPdu::ReadHoldingRegisters, quint8(2), quint16(0x4148));
-    }
-};
-
 ModbusSettings Settings(quint16 port, RegisterEncoding encoding = RegisterEncoding::SignedInt16,
                         int registerAddress = kRegister) {
     ModbusSettings settings;

@@ -41,6 +41,12 @@ std::optional<QString> SheetQuestions::CorrectionReason(const QString& reportNum
     return AskCorrectionReason(&sheet_, reportNumber);
 }
 
+bool SheetQuestions::ReplaceFilledReadings() {
+    return QMessageBox::question(&sheet_, QStringLiteral("Étalonnage automatique"),
+                                 QStringLiteral("Remplacer les relevés déjà saisis ?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void SheetQuestions::ShowFailure(const Exception& failure) {
     ShowError(failure);
 }

@@ -16,6 +16,7 @@ public:
     bool LeaveRefusedValues() override;
     bool ConfirmClosing(const QString& tag) override;
     std::optional<QString> CorrectionReason(const QString& reportNumber) override;
+    bool ReplaceFilledReadings() override;
     void ShowFailure(const Exception& failure) override;
 
 private:

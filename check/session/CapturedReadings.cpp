@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "session/CapturedReadings.h"
+
+#include <algorithm>
+
+namespace mirelon {
+
+namespace {
+
+bool SamePlace(const SetPoint& a, Phase aPhase, const SetPoint& b, Phase bPhase) {
+    return a.percent == b.percent && a.descending == b.descending && aPhase == bPhase;
+}
+
+} // namespace
+
+void CapturedReadings::Set(const SetPoint& point, Phase phase, const ReadingProvenance& provenance) {
+    Forget(point, phase);
+    captured_.push_back({point, phase, provenance});
+}
+
+void CapturedReadings::Forget(const SetPoint& point, Phase phase) {
+    std::erase_if(captured_, [&](const Captured& captured) {
+        return SamePlace(captured.point, captured.phase, point, phase);
+    });
+}
+
+std::optional<ReadingProvenance> CapturedReadings::Find(const SetPoint& point, Phase phase) const {
+    const auto found = std::find_if(captured_.begin(), captured_.end(), [&](const Captured& captured) {
+        return SamePlace(captured.point, captured.phase, point, phase);
+    });
+    return found == captured_.end() ? std::nullopt : std::optional(found->provenance);
+}
+
+} // namespace mirelon

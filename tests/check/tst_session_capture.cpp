@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+// Readings captured into a check's session from the simulated instrument on the loopback interface
+// and on a pseudo-terminal: one cell with its provenance, a typed reading over it, a run over the
+// five points of a phase with the standard sourcing each, stopped or ended at once, the question
+// about points already filled, and every fault told once with the cell and the points done kept.
+#include "InstrumentPeers.h"
+#include "RecordsTestMain.h"
+#include "RecordsTestSupport.h"
+#include "ScriptedSession.h"
+
+#include "capture/SessionCapture.h"
+
+#include <QSignalSpy>
+
+using namespace mirelon;
+using namespace records_test;
+using namespace session_test;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+const QString kTag = QStringLiteral("PT-101");
+
+ReferenceStandard Calibrator(StandardLink link) {
+    ReferenceStandard standard;
+    standard.identifier = QStringLiteral("CAL-01");
+    standard.designation = QStringLiteral("Calibrateur de boucle");
+    standard.link = std::move(link);
+    return standard;
+}
+
+StandardLink TcpLink(quint16 port) {
+    StandardLink link;
+    link.kind = StandardLink::Kind::ScpiTcp;
+    link.host = QStringLiteral("127.0.0.1");
+    link.port = port;
+    link.measureCommand = QStringLiteral("MEAS:CURR:DC?");
+    link.settleSeconds = 0.01;
+    link.timeoutMs = 5000;
+    return link;
+}
+
+// The draft's as-found readings of the five points, as the sqlite3 client prints them.
+QString StoredAsFound(const TempRecords& records) {
+    return Query(
+        records,
+        QStringLiteral("SELECT group_concat(coalesce(reading_text, ''), ';') FROM (SELECT reading_text FROM "
+                       "calibration_points WHERE phase = 'as_found' ORDER BY "
+                       "set_point_percent)"));
+}
+
+QStringList SourceCommands(const SimulatedTransmitter& transmitter) {
+    QStringList commands;
+    for (const QByteArray& line : transmitter.lines()) {
+        if (line.startsWith("SOUR:")) {
+            commands << QString::fromLatin1(line);
+        }
+    }
+    return commands;
+}
+
+// The session on a registered transmitter checked with the calibrator, and its capture.
+struct CaptureSheet {
+    CaptureSheet(TempRecords& records, const StandardLink& link) : sheet(*records.db) {
+        records.AddTransmitter(kTag);
+        sheet.CommitTag(kTag);
+        sheet.session.SetEntries({QStringLiteral("A. Roux"), Calibrator(link), {}, {}, {}});
+    }
+    QStringList Readings() const {
+        QStringList readings;
+        for (std::size_t row = 0; row < sheet.session.Sheet().RowCount(); ++row) {
+            readings << sheet.Reading(row);
+        }
+        return readings;
+    }
+    bool WaitIdle() {
+        return QTest::qWaitFor([this] { return !capture.Busy(); }, kWaitMs);
+    }
+
+    Session sheet;
+    SessionCapture capture{sheet.session, sheet.questions};
+};
+
+} // namespace
+
+class SessionCaptureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCaptureFillsTheCellWithWhereItCameFrom_data() {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("SCPI on TCP") << false;
+        QTest::newRow("SCPI on a serial line") << true;
+    }
+    void aCaptureFillsTheCellWithWhereItCameFrom() {
+        QFETCH(bool, serial);
+        TcpInstrument tcp;
+        PtyInstrument pty;
+        StandardLink link = TcpLink(tcp.port());
+        if (serial) {
+            if (pty.device().isEmpty()) {
+                QSKIP("no pseudo-terminal");
+            }
+            link.kind = StandardLink::Kind::ScpiSerial;
+            link.device = pty.device();
+        }
+        link.readingsPerPoint = 2;
+        SimulatedTransmitter& transmitter = serial ? pty.transmitter : tcp.transmitter;
+        transmitter.halfSpread = 0.01;
+        TempRecords records;
+        CaptureSheet f(records, link);
+        QVERIFY(f.capture.Available());
+
+        f.capture.Capture(1, Phase::Before);
+        QVERIFY(f.capture.Busy());
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.sheet.questions.failures, QStringList());
+        // The transmitter reads 0.05 with nothing applied, 0.01 below then above.
+        QCOMPARE(f.sheet.Reading(1), QStringLiteral("0.05"));
+        QCOMPARE(StoredAsFound(records), QStringLiteral(";0.05;;;"));
+        const std::optional<ReadingProvenance> provenance = f.sheet.session.Provenance(1, Phase::Before);
+        QVERIFY(provenance);
+        QCOMPARE(provenance->source, ReadingProvenance::Source::Scpi);
+        QCOMPARE(provenance->capturedFrom, QString::fromLatin1(SimulatedTransmitter::kIdentity));
+        QCOMPARE(provenance->samples, 2);
+        // (0.04, 0.06): s = sqrt(2 · 0.01² / 1).
+        QVERIFY(qAbs(provenance->sampleStdDev - 0.0141421356237) < 1e-9);
+        QVERIFY(qAbs(provenance->capturedAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QVERIFY(!f.sheet.session.Provenance(1, Phase::After));
+
+        // Typed over, the reading is a typed one again.
+        f.sheet.Type(1, Phase::Before, QStringLiteral("0.07"));
+        QVERIFY(!f.sheet.session.Provenance(1, Phase::Before));
+        QCOMPARE(StoredAsFound(records), QStringLiteral(";0.07;;;"));
+    }
+
+    void aRunSetsEachPointAndCommitsItAsItComes() {
+        TcpInstrument instrument;
+        StandardLink link = TcpLink(instrument.port());
+        link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
+        TempRecords records;
+        CaptureSheet f(records, link);
+        QStringList storedWhenCommitted;
+        connect(&f.capture, &SessionCapture::readingCommitted, this,
+                [&] { storedWhenCommitted << StoredAsFound(records); });
+
+        f.capture.RunPhase(Phase::Before);
+        QVERIFY(f.capture.Running());
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.sheet.questions.failures, QStringList());
+        QCOMPARE(SourceCommands(instrument.transmitter),
+                 (QStringList{"SOUR:CURR 4", "SOUR:CURR 8", "SOUR:CURR 12", "SOUR:CURR 16", "SOUR:CURR 20"}));
+        QCOMPARE(f.Readings(), (QStringList{"4.05", "8.05", "12.05", "16.05", "20.05"}));
+        QCOMPARE(storedWhenCommitted, (QStringList{"4.05;;;;", "4.05;8.05;;;", "4.05;8.05;12.05;;",
+                                                   "4.05;8.05;12.05;16.05;", "4.05;8.05;12.05;16.05;20.05"}));
+        for (std::size_t row = 0; row < 5; ++row) {
+            QVERIFY(f.sheet.session.Provenance(row, Phase::Before));
+        }
+        QVERIFY(f.sheet.questions.asked.isEmpty());
+    }
+
+    void aRunStoppedKeepsWhatWasCommitted_data() {
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<QStringList>("readings");
+        QTest::newRow("« Arrêter »: after the point under way")
+            << false << QStringList{"4.05", "", "", "", ""};
+        QTest::newRow("the sheet closed: at once") << true << QStringList{"", "", "", "", ""};
+    }
+    void aRunStoppedKeepsWhatWasCommitted() {
+        QFETCH(bool, atOnce);
+        QFETCH(QStringList, readings);
+        TcpInstrument instrument;
+        StandardLink link = TcpLink(instrument.port());
+        link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
+        link.settleSeconds = 0.2;
+        TempRecords records;
+        CaptureSheet f(records, link);
+        QSignalSpy busy(&f.capture, &SessionCapture::busyChanged);
+
+        f.capture.RunPhase(Phase::Before);
+        atOnce ? f.capture.Abort() : f.capture.Stop();
+        QVERIFY(f.WaitIdle());
+        // Nothing comes later from the link.
+        QTest::qWait(400);
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(f.Readings(), readings);
+        QCOMPARE(StoredAsFound(records), readings.join(u';'));
+        QCOMPARE(f.sheet.questions.failures, QStringList());
+    }
+
+    void filledPointsAreAskedAboutOnce_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QStringList>("readings");
+        QTest::newRow("replaced") << true << QStringList{"4.05", "8.05", "12.05", "16.05", "20.05"};
+        QTest::newRow("only the empty points")
+            << false << QStringList{"3.9", "8.05", "12.1", "16.05", "20.05"};
+    }
+    void filledPointsAreAskedAboutOnce() {
+        QFETCH(bool, replace);
+        QFETCH(QStringList, readings);
+        TcpInstrument instrument;
+        StandardLink link = TcpLink(instrument.port());
+        link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
+        TempRecords records;
+        CaptureSheet f(records, link);
+        f.sheet.Type(0, Phase::Before, QStringLiteral("3.9"));
+        f.sheet.Type(2, Phase::Before, QStringLiteral("12.1"));
+        f.sheet.questions.answers = {replace};
+
+        f.capture.RunPhase(Phase::Before);
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.sheet.questions.asked, QStringList{QStringLiteral("remplacer les relevés")});
+        QCOMPARE(f.Readings(), readings);
+        QCOMPARE(StoredAsFound(records), readings.join(u';'));
+        QCOMPARE(SourceCommands(instrument.transmitter).size(), replace ? 5 : 3);
+        QCOMPARE(f.sheet.session.Provenance(0, Phase::Before).has_value(), replace);
+    }
+
+    void eachFaultIsToldOnceAndLosesNothing_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("pointsDone");
+        QTest::addColumn<QString>("message");
+        using Fault = SimulatedTransmitter::Fault;
+        QTest::newRow("connection refused") << int(Fault::None) << true << 0 << " : connexion refusée.";
+        QTest::newRow("no answer") << int(Fault::Silence) << false << 0
+                                   << " : pas de réponse dans le délai de 0,3 s.";
+        QTest::newRow("answer too slow")
+            << int(Fault::SlowAnswer) << false << 0 << " : pas de réponse dans le délai de 0,3 s.";
+        QTest::newRow("not a number")
+            << int(Fault::Garbage) << false << 0
+            << " : la réponse « OVLD\\x01\\x02 range xxxxxxxxxxxxxxxxxxxx… » n'est pas un nombre.";
+        QTest::newRow("instrument error")
+            << int(Fault::ErrorQueue) << false << 0
+            << " : l'instrument signale l'erreur « -222,\"Data out of range\" ».";
+        QTest::newRow("link lost mid-run") << int(Fault::Disconnect) << false << 2 << " : liaison perdue.";
+    }
+    void eachFaultIsToldOnceAndLosesNothing() {
+        QFETCH(int, fault);
+        QFETCH(bool, refused);
+        QFETCH(int, pointsDone);
+        QFETCH(QString, message);
+        TcpInstrument instrument;
+        instrument.transmitter.fault = SimulatedTransmitter::Fault(fault);
+        instrument.transmitter.answerDelayMs = 1000;
+        instrument.transmitter.measuresBeforeDisconnect = 2;
+        StandardLink link = TcpLink(refused ? ClosedLoopbackPort() : instrument.port());
+        link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
+        link.timeoutMs = 300;
+        TempRecords records;
+        CaptureSheet f(records, link);
+        f.sheet.Type(pointsDone, Phase::Before, QStringLiteral("9.5"));
+        f.sheet.questions.answers = {true};
+
+        f.capture.RunPhase(Phase::Before);
+        QVERIFY(f.WaitIdle());
+        // One box, and no other one later.
+        QTest::qWait(300);
+        QCOMPARE(f.sheet.questions.failures.size(), 1);
+        const QString label = QStringLiteral("CAL-01 (127.0.0.1:%1)").arg(link.port);
+        QCOMPARE(f.sheet.questions.failures.first(), label + message);
+        QStringList expected{"4.05", "8.05", "", "", ""};
+        for (int row = pointsDone; row < 5; ++row) {
+            expected[row] = row == pointsDone ? QStringLiteral("9.5") : QString();
+        }
+        QCOMPARE(f.Readings(), expected);
+        QCOMPARE(StoredAsFound(records), expected.join(u';'));
+
+        // The cell's own capture fails alike, and the link is good again once the fault is gone.
+        f.capture.Capture(4, Phase::Before);
+        QVERIFY(f.WaitIdle());
+        QCOMPARE(f.sheet.questions.failures.size(), 2);
+        QCOMPARE(f.sheet.Reading(4), QString());
+        if (!refused) {
+            instrument.transmitter.fault = SimulatedTransmitter::Fault::None;
+            f.capture.Capture(4, Phase::Before);
+            QVERIFY(f.WaitIdle());
+            QCOMPARE(f.sheet.questions.failures.size(), 2);
+            QVERIFY(!f.sheet.Reading(4).isEmpty());
+        }
+    }
+};
+
+MIRELON_RECORDS_TEST_MAIN(SessionCaptureTest)
+#include "tst_session_capture.moc"
