@@ -7,6 +7,7 @@
 #include "database/RecordsFault.h"
 #include "files/WholeFile.h"
 #include "marks/CommittedText.h"
+#include "outputs/ProvenanceText.h"
 #include "outputs/RecordOutputTexts.h"
 #include "outputs/SheetMarks.h"
 #include "outputs/SheetPdf.h"
@@ -25,10 +26,12 @@
 #include "skins/TsSkinManager.h"
 #include "transfer/TransferChoice.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
@@ -94,6 +97,19 @@ QString RecordLine(const SheetDraft& draft) {
     return parts.join(QStringLiteral(" — "));
 }
 
+// A push button that stands for the action: it triggers it, and is enabled with it.
+QPushButton* ActionButton(QAction* action, const char* objectName, QWidget* panel) {
+    auto* button = Named(new QPushButton(action->text(), panel), objectName, action->text());
+    button->setEnabled(action->isEnabled());
+    if (!action->shortcut().isEmpty()) {
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+    }
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return button;
+}
+
 // How often an open sheet compares its scales with the main window's.
 constexpr int kScalesWatchMilliseconds = 300;
 
@@ -102,7 +118,7 @@ constexpr int kScalesWatchMilliseconds = 300;
 CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDatabase& records,
                                                QWidget* parent)
     : QWidget(parent, Qt::Window), readScales_(std::move(readScales)), questions_(*this),
-      session_(records, readScales_, LocaleSeparators(), questions_),
+      session_(records, readScales_, LocaleSeparators(), questions_), capture_(session_, questions_),
       model_(new SheetTableModel(session_.Sheet(), this)) {
     setObjectName(QStringLiteral("CalibrationSheet"));
     setWindowTitle(QStringLiteral("Feuille d'étalonnage - Mirelon"));
@@ -129,6 +145,11 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     connect(&session_, &CheckSession::loopChanged, model_, &SheetTableModel::EndLoopChange);
     connect(&session_, &CheckSession::loopShown, this, &CalibrationSheetWindow::ShowLoop);
     connect(&session_, &CheckSession::stateChanged, this, &CalibrationSheetWindow::ShowRecordState);
+    connect(&capture_, &SessionCapture::busyChanged, this, &CalibrationSheetWindow::ShowCaptureState);
+    connect(&capture_, &SessionCapture::readingCommitted, this, [this] {
+        model_->CellsChanged();
+        ShowVerdicts();
+    });
     scalesWatch_ = new QTimer(this);
     scalesWatch_->setInterval(kScalesWatchMilliseconds);
     connect(scalesWatch_, &QTimer::timeout, this, &CalibrationSheetWindow::CompareScales);
@@ -140,6 +161,7 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
 
 // The fields lose their focus while the window is taken down, after the session has gone.
 CalibrationSheetWindow::~CalibrationSheetWindow() {
+    disconnect(&capture_, nullptr, this, nullptr);
     for (QObject* field :
          std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_, conditions_}) {
         disconnect(field, nullptr, this, nullptr);
@@ -307,6 +329,7 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         recordButtons->addWidget(button);
     }
     recordButtons->addStretch(1);
+    column->addLayout(BuildCaptureButtons(panel));
     column->addLayout(recordButtons);
     auto* buttons = new QHBoxLayout;
     auto* copy =
@@ -330,6 +353,72 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     }
     column->addLayout(buttons);
     return panel;
+}
+
+// Always there, enabled or not, so that nothing comes or goes around the table during a check.
+QLayout* CalibrationSheetWindow::BuildCaptureButtons(QWidget* panel) {
+    acquire_ = new QAction(QStringLiteral("Acquérir"), this);
+    acquire_->setShortcut(Qt::Key_F9);
+    automatic_ = new QAction(QStringLiteral("Étalonnage automatique"), this);
+    stop_ = new QAction(QStringLiteral("Arrêter"), this);
+    stop_->setShortcut(Qt::Key_Escape);
+    for (QAction* action : {acquire_, automatic_, stop_}) {
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(acquire_, &QAction::triggered, this, &CalibrationSheetWindow::CaptureCurrent);
+    connect(automatic_, &QAction::triggered, this, &CalibrationSheetWindow::RunCurrentPhase);
+    connect(stop_, &QAction::triggered, &capture_, &SessionCapture::Stop);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ActionButton(acquire_, "Btn_Acquire", panel));
+    row->addWidget(ActionButton(automatic_, "Btn_AutomaticCheck", panel));
+    row->addWidget(ActionButton(stop_, "Btn_Stop", panel));
+    row->addStretch(1);
+    return row;
+}
+
+std::pair<std::size_t, Phase> CalibrationSheetWindow::CurrentReading() const {
+    const QModelIndex current = table_->currentIndex();
+    const bool asLeft = current.isValid() && model_->ColumnAt(current.column()) == SheetColumn::ReadingAfter;
+    return {current.isValid() ? static_cast<std::size_t>(current.row()) : 0,
+            asLeft ? Phase::After : Phase::Before};
+}
+
+void CalibrationSheetWindow::CaptureCurrent() {
+    table_->DropEditor();
+    const auto [row, phase] = CurrentReading();
+    capture_.Capture(row, phase);
+}
+
+void CalibrationSheetWindow::RunCurrentPhase() {
+    table_->DropEditor();
+    capture_.RunPhase(CurrentReading().second);
+}
+
+void CalibrationSheetWindow::ShowCaptureState() {
+    const bool idle = capture_.Available() && !capture_.Busy();
+    acquire_->setEnabled(idle);
+    automatic_->setEnabled(idle);
+    stop_->setEnabled(capture_.Running());
+}
+
+void CalibrationSheetWindow::ShowCapturedCells() {
+    std::map<SheetTableModel::CellPlace, QString> captured;
+    for (std::size_t row = 0; row < Sheet().RowCount(); ++row) {
+        for (const auto& [phase, column] : {std::pair(Phase::Before, SheetColumn::ReadingBefore),
+                                            std::pair(Phase::After, SheetColumn::ReadingAfter)}) {
+            if (const std::optional<ReadingProvenance> provenance = session_.Provenance(row, phase)) {
+                captured.emplace(SheetTableModel::CellPlace{row, column},
+                                 ProvenanceText(*provenance, Sheet().Separators()));
+            }
+        }
+    }
+    model_->SetCapturedCells(std::move(captured));
+}
+
+void CalibrationSheetWindow::closeEvent(QCloseEvent* event) {
+    capture_.Abort();
+    QWidget::closeEvent(event);
 }
 
 // The sheet comes to the front, so that the question names what the user sees.
@@ -522,8 +611,9 @@ void CalibrationSheetWindow::TakeEntries() {
     entries.technician = technician_->text();
     conditions_->PutInto(entries);
     session_.SetEntries(entries);
-    // The standard chosen sets each point's U, and with it the decisions.
+    // The standard chosen sets each point's U, and with it the decisions, and may be linked.
     ShowVerdicts();
+    ShowCaptureState();
 }
 
 // Loading a record never writes the main window's fields: the sheet takes the record's loop, whose
@@ -584,6 +674,8 @@ void CalibrationSheetWindow::ShowRecordState() {
     conditions_->SetEnabled(!closed);
     model_->SetReadOnly(closed);
     model_->SetUnsavedCells(session_.UnsavedCells());
+    ShowCapturedCells();
+    ShowCaptureState();
     newCheck_->setEnabled(closed);
     correct_->setEnabled(closed);
     history_->setEnabled(registered);

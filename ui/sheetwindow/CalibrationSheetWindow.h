@@ -4,11 +4,15 @@
 // errors in percent of the output span and a verdict for each, copied, saved as CSV or exported as
 // a one-page PDF record. It takes the main window's scales when it opens and on request, and while
 // shown says when the main window's scales are no longer its own. A tag names an instrument of the
-// records: its draft is loaded, and every committed change is saved into it as it is typed. The
-// check's rules live in its CheckSession; the window lays it out, shows it and asks its questions.
+// records: its draft is loaded, and every committed change is saved into it as it is typed. Where
+// the standard or the control system is linked, readings are captured instead of typed: one cell
+// (« Acquérir », F9) or every point of a phase (« Étalonnage automatique », « Arrêter » or Escape).
+// The check's rules live in its CheckSession and SessionCapture; the window lays them out, shows
+// them and asks their questions.
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "capture/SessionCapture.h"
 #include "session/CheckSession.h"
 #include "sheetwindow/SheetQuestions.h"
 
@@ -16,6 +20,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -71,11 +76,21 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A run under way ends with the sheet; what it committed stays.
+    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* BuildLoopPanel();
     QWidget* BuildOutputPanel();
+    QLayout* BuildCaptureButtons(QWidget* panel);
+    // The reading cell the table's current cell stands in: its row, and the phase of its column (as
+    // found off the reading columns).
+    std::pair<std::size_t, Phase> CurrentReading() const;
+    void CaptureCurrent();
+    void RunCurrentPhase();
+    void ShowCaptureState();
+    void ShowCapturedCells();
     void PointsChosen();
     void TransferChosen();
     // Widens the window, within its screen, until every column's header shows in full.
@@ -101,6 +116,7 @@ private:
     ScaleReader readScales_;
     SheetQuestions questions_;
     CheckSession session_;
+    SessionCapture capture_;
     SheetTableModel* model_;
     QLabel* scalesLabel_ = nullptr;
     QLabel* scalesDiffer_ = nullptr;
@@ -121,6 +137,9 @@ private:
     QPushButton* correct_ = nullptr;
     QPushButton* history_ = nullptr;
     QPushButton* retry_ = nullptr;
+    QAction* acquire_ = nullptr;
+    QAction* automatic_ = nullptr;
+    QAction* stop_ = nullptr;
     QRadioButton* fivePoints_ = nullptr;
     QRadioButton* elevenPoints_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;

@@ -15,6 +15,13 @@ QVariant Optional(const std::optional<QColor>& colour) {
     return colour ? QVariant(*colour) : QVariant();
 }
 
+// Before the number, so that the column's numbers stay aligned on their last digit.
+const QString kCapturedMark = QStringLiteral("• ");
+
+QString Joined(const QString& first, const QString& second) {
+    return first.isEmpty() || second.isEmpty() ? first + second : first + QStringLiteral(", ") + second;
+}
+
 } // namespace
 
 SheetTableModel::SheetTableModel(CalibrationSheet& sheet, QObject* parent)
@@ -36,13 +43,17 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     const SheetColumn column = ColumnAt(index.column());
     const SheetCell cell = sheet_.Cell(row, column);
     const bool unsaved = unsaved_.contains({row, column});
+    const auto captured = captured_.find({row, column});
     QString meaning = CellMeaning(cell);
     if (unsaved) {
-        meaning += (meaning.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("non enregistré");
+        meaning = Joined(meaning, QStringLiteral("non enregistré"));
+    }
+    if (captured != captured_.end()) {
+        meaning = Joined(meaning, captured->second);
     }
     switch (role) {
     case Qt::DisplayRole:
-        return ToQString(MarkedText(cell));
+        return (captured != captured_.end() ? kCapturedMark : QString()) + ToQString(MarkedText(cell));
     case Qt::EditRole:
         return ToQString(cell.text);
     case Qt::BackgroundRole:
@@ -116,6 +127,13 @@ void SheetTableModel::SetReadOnly(bool readOnly) {
 void SheetTableModel::SetUnsavedCells(std::set<CellPlace> cells) {
     unsaved_ = std::move(cells);
     CellsChanged();
+}
+
+void SheetTableModel::SetCapturedCells(std::map<CellPlace, QString> cells) {
+    if (cells != captured_) {
+        captured_ = std::move(cells);
+        CellsChanged();
+    }
 }
 
 void SheetTableModel::HeadersChanged() {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The calibration sheet's rows as a table the view edits: the applied input and the two readings
 // take the typed text, every other cell follows from the sheet. Out-of-tolerance errors carry a
-// text mark besides their colour; cells that are not numbers keep their text and are tinted.
+// text mark besides their colour; cells that are not numbers keep their text and are tinted; a
+// captured reading is marked before its text.
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
 
 #include <QAbstractTableModel>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -41,6 +43,9 @@ public:
     // Cells, by row and column, whose text the records refused: shown in italics, said not saved.
     using CellPlace = std::pair<std::size_t, SheetColumn>;
     void SetUnsavedCells(std::set<CellPlace> cells);
+    // Cells whose reading was captured from an instrument, each with where it came from: marked,
+    // and said in the tooltip.
+    void SetCapturedCells(std::map<CellPlace, QString> cells);
 
 signals:
     void sheetEdited();
@@ -53,6 +58,7 @@ private:
     std::vector<SheetColumn> columns_;
     bool readOnly_ = false;
     std::set<CellPlace> unsaved_;
+    std::map<CellPlace, QString> captured_;
 };
 
 } // namespace mirelon

@@ -30,6 +30,15 @@ int SheetTableView::MissingWidth() const {
     return std::max(0, widest * header->count() - viewport()->width());
 }
 
+void SheetTableView::DropEditor() {
+    if (state() != EditingState) {
+        return;
+    }
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 QModelIndex SheetTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     if (cursorAction != MoveNext && cursorAction != MovePrevious) {
         return QTableView::moveCursor(cursorAction, modifiers);

@@ -18,6 +18,9 @@ public:
     // How much wider than its viewport the view must be for every column to show its header and
     // cells in full; zero when they fit.
     int MissingWidth() const;
+    // Closes the current cell's editor without committing its text, which would otherwise land
+    // over a reading captured into the cell meanwhile.
+    void DropEditor();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
