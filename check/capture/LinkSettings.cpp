@@ -47,7 +47,9 @@ ModbusSettings ModbusSettingsOf(const QString& tag, const InstrumentReading& rea
 }
 
 ReadingProvenance ProvenanceOf(const CapturedReading& reading, ReadingProvenance::Source source) {
-    return {source, reading.capturedFrom, reading.capturedAt, static_cast<int>(reading.samples.size()),
+    // To the second, as the record keeps it, so that the sheet shows what a reload would.
+    const QDateTime at = reading.capturedAt.addMSecs(-reading.capturedAt.time().msec());
+    return {source, reading.capturedFrom, at, static_cast<int>(reading.samples.size()),
             reading.standardDeviation};
 }
 

@@ -20,6 +20,7 @@ ScpiSettings ScpiSettingsOf(const ReferenceStandard& standard);
 // The control system's register of the instrument `tag`; only for an instrument read over Modbus.
 ModbusSettings ModbusSettingsOf(const QString& tag, const InstrumentReading& reading);
 
+// Its time to the second, as the record keeps it.
 ReadingProvenance ProvenanceOf(const CapturedReading& reading, ReadingProvenance::Source source);
 // The reading's text in the sheet: every digit needed to read the same double back, with the
 // sheet's decimal separator.

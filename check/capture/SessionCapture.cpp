@@ -211,6 +211,9 @@ bool SessionCapture::Commit(const Target& target, const CapturedReading& reading
     }
     const ReadingProvenance::Source source =
         controlSystem_ ? ReadingProvenance::Source::Modbus : ReadingProvenance::Source::Scpi;
+    if (source == ReadingProvenance::Source::Scpi) {
+        session_.KeepStandardIdentity(reading.capturedFrom);
+    }
     session_.CommitCaptured(*row, target.phase, CapturedText(reading, session_.Sheet().Separators()),
                             ProvenanceOf(reading, source));
     emit readingCommitted(*row, target.phase);

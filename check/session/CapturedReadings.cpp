@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/CapturedReadings.h"
 
+#include "checks/Record.h"
+
 #include <algorithm>
 
 namespace mirelon {
@@ -12,6 +14,18 @@ bool SamePlace(const SetPoint& a, Phase aPhase, const SetPoint& b, Phase bPhase)
 }
 
 } // namespace
+
+void CapturedReadings::TakeFrom(const Record& record) {
+    captured_.clear();
+    for (const RecordPoint& point : record.points) {
+        if (point.asFoundProvenance) {
+            captured_.push_back({point.point, Phase::Before, *point.asFoundProvenance});
+        }
+        if (point.asLeftProvenance) {
+            captured_.push_back({point.point, Phase::After, *point.asLeftProvenance});
+        }
+    }
+}
 
 void CapturedReadings::Set(const SetPoint& point, Phase phase, const ReadingProvenance& provenance) {
     Forget(point, phase);

@@ -12,8 +12,12 @@
 
 namespace mirelon {
 
+struct Record;
+
 class CapturedReadings {
 public:
+    // The record's own, in place of any kept.
+    void TakeFrom(const Record& record);
     void Set(const SetPoint& point, Phase phase, const ReadingProvenance& provenance);
     void Forget(const SetPoint& point, Phase phase);
     void Clear() { captured_.clear(); }

@@ -108,6 +108,19 @@ void CheckSession::CommitCaptured(std::size_t row, Phase phase, const QString& t
     Commit(ReadingChange{sheet_.Point(row), phase, text, provenance});
 }
 
+void CheckSession::KeepStandardIdentity(const QString& identity) {
+    std::optional<ReferenceStandard>& standard = entries_.standard;
+    if (!standard || standard->id == 0 || identity.isEmpty() || identity == standard->link.identity) {
+        return;
+    }
+    try {
+        draft_.KeepStandardIdentity(standard->id, identity);
+        standard->link.identity = identity;
+    } catch (const RecordsFault&) {
+        // Each captured reading keeps the answer itself; the register takes it at the next capture.
+    }
+}
+
 std::optional<ReadingProvenance> CheckSession::Provenance(std::size_t row, Phase phase) const {
     return captured_.Find(sheet_.Point(row), sheet_.WithoutAdjustment() ? Phase::Before : phase);
 }
@@ -317,7 +330,7 @@ bool CheckSession::MayLeaveRecord() {
 void CheckSession::Present(const Record& record) {
     ShowLoop(record.loop);
     PutRecordTexts(sheet_, record);
-    captured_.Clear();
+    captured_.TakeFrom(record);
     sheet_.SetDriftReference(draft_.DriftReference());
     committedTag_ = record.loop.tag;
     entries_ = EntriesOf(record);

@@ -65,6 +65,8 @@ public:
     // from.
     void CommitCaptured(std::size_t row, Phase phase, const QString& text,
                         const ReadingProvenance& provenance);
+    // The chosen standard's answer to *IDN?, kept in the register where it changed.
+    void KeepStandardIdentity(const QString& identity);
     // Where the reading shown came from; none for a typed one. As left follows as found while the
     // instrument is left as found.
     std::optional<ReadingProvenance> Provenance(std::size_t row, Phase phase) const;

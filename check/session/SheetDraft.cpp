@@ -22,6 +22,11 @@ std::vector<ReferenceStandard> SheetDraft::Standards() {
     return StandardRegister(db_).List();
 }
 
+void SheetDraft::KeepStandardIdentity(qint64 standardId, const QString& identity) {
+    Open();
+    StandardRegister(db_).KeepIdentity(standardId, identity);
+}
+
 Laboratory SheetDraft::IssuingLaboratory() const {
     if (!opened_) {
         return {};

@@ -45,6 +45,8 @@ public:
     Record StartCorrection(const QString& reason);
     // The register's reference standards, for the sheet's choice.
     std::vector<ReferenceStandard> Standards();
+    // The standard's answer to *IDN? once connected.
+    void KeepStandardIdentity(qint64 standardId, const QString& identity);
     // The laboratory the records name, for a copy's issuer; blank while the records are not open or
     // cannot be read, and the copy then says it is not given.
     Laboratory IssuingLaboratory() const;

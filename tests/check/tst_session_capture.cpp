@@ -21,12 +21,30 @@ namespace {
 constexpr int kWaitMs = 30000;
 const QString kTag = QStringLiteral("PT-101");
 
+constexpr int kUnit = 1;
+constexpr int kRegister = 10;
+
 ReferenceStandard Calibrator(StandardLink link) {
     ReferenceStandard standard;
     standard.identifier = QStringLiteral("CAL-01");
     standard.designation = QStringLiteral("Calibrateur de boucle");
+    standard.dueDate = QDate(2027, 12, 31);
     standard.link = std::move(link);
     return standard;
+}
+
+// The control system's holding register kRegister, read as raw · 0.5 − 2.
+InstrumentReading ControlSystem(quint16 port) {
+    InstrumentReading reading;
+    reading.kind = InstrumentReading::Kind::ModbusTcp;
+    reading.host = QStringLiteral("127.0.0.1");
+    reading.port = port;
+    reading.unitId = kUnit;
+    reading.registerAddress = kRegister;
+    reading.factor = 0.5;
+    reading.offset = -2;
+    reading.timeoutMs = 500;
+    return reading;
 }
 
 StandardLink TcpLink(quint16 port) {
@@ -59,12 +77,17 @@ QStringList SourceCommands(const SimulatedTransmitter& transmitter) {
     return commands;
 }
 
-// The session on a registered transmitter checked with the calibrator, and its capture.
+// The session on a registered transmitter, read as `reading` says, checked with the registered
+// calibrator, and its capture.
 struct CaptureSheet {
-    CaptureSheet(TempRecords& records, const StandardLink& link) : sheet(*records.db) {
-        records.AddTransmitter(kTag);
+    CaptureSheet(TempRecords& records, const StandardLink& link, const InstrumentReading& reading = {})
+        : sheet(*records.db) {
+        InstrumentFields transmitter = Transmitter(kTag);
+        transmitter.reading = reading;
+        InstrumentRegister(*records.db).Create(transmitter);
         sheet.CommitTag(kTag);
-        sheet.session.SetEntries({QStringLiteral("A. Roux"), Calibrator(link), {}, {}, {}});
+        const ReferenceStandard standard = StandardRegister(*records.db).Create(Calibrator(link));
+        sheet.session.SetEntries({QStringLiteral("A. Roux"), standard, {}, {}, {}});
     }
     QStringList Readings() const {
         QStringList readings;
@@ -88,50 +111,81 @@ class SessionCaptureTest : public QObject {
 
 private slots:
     void aCaptureFillsTheCellWithWhereItCameFrom_data() {
-        QTest::addColumn<bool>("serial");
-        QTest::newRow("SCPI on TCP") << false;
-        QTest::newRow("SCPI on a serial line") << true;
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("stored");
+        // The transmitter reads 0.05 with nothing applied, 0.01 below then above: s = sqrt(2 · 0.01² / 1).
+        QTest::newRow("SCPI on TCP") << "tcp"
+                                     << "0.05"
+                                     << "scpi|Bancal,CX-2,SN4471,2.13|2|0.014142";
+        QTest::newRow("SCPI on a serial line") << "serial"
+                                               << "0.05"
+                                               << "scpi|Bancal,CX-2,SN4471,2.13|2|0.014142";
+        // The control system's raw 1234 · 0.5 − 2.
+        QTest::newRow("Modbus TCP") << "modbus"
+                                    << "615"
+                                    << "modbus|modbus://127.0.0.1:%1/1/10|1|0.0";
     }
     void aCaptureFillsTheCellWithWhereItCameFrom() {
-        QFETCH(bool, serial);
+        QFETCH(QString, source);
+        QFETCH(QString, reading);
+        QFETCH(QString, stored);
         TcpInstrument tcp;
         PtyInstrument pty;
+        QModbusTcpServer controlSystem;
         StandardLink link = TcpLink(tcp.port());
-        if (serial) {
+        link.readingsPerPoint = 2;
+        InstrumentReading instrumentReading;
+        if (source == "serial") {
             if (pty.device().isEmpty()) {
                 QSKIP("no pseudo-terminal");
             }
             link.kind = StandardLink::Kind::ScpiSerial;
             link.device = pty.device();
+        } else if (source == "modbus") {
+            const quint16 port = ClosedLoopbackPort();
+            QVERIFY(ServeHoldingRegisters(controlSystem, port, kUnit));
+            QVERIFY(controlSystem.setData(QModbusDataUnit::HoldingRegisters, kRegister, 1234));
+            instrumentReading = ControlSystem(port);
+            stored = stored.arg(port);
         }
-        link.readingsPerPoint = 2;
-        SimulatedTransmitter& transmitter = serial ? pty.transmitter : tcp.transmitter;
-        transmitter.halfSpread = 0.01;
+        tcp.transmitter.halfSpread = pty.transmitter.halfSpread = 0.01;
         TempRecords records;
-        CaptureSheet f(records, link);
+        CaptureSheet f(records, link, instrumentReading);
         QVERIFY(f.capture.Available());
 
         f.capture.Capture(1, Phase::Before);
         QVERIFY(f.capture.Busy());
         QVERIFY(f.WaitIdle());
         QCOMPARE(f.sheet.questions.failures, QStringList());
-        // The transmitter reads 0.05 with nothing applied, 0.01 below then above.
-        QCOMPARE(f.sheet.Reading(1), QStringLiteral("0.05"));
-        QCOMPARE(StoredAsFound(records), QStringLiteral(";0.05;;;"));
+        QCOMPARE(f.sheet.Reading(1), reading);
+        QCOMPARE(StoredAsFound(records), ";" + reading + ";;;");
+        QCOMPARE(Query(records, QStringLiteral("SELECT reading_source, captured_from, samples, "
+                                               "round(sample_std_dev, 6) FROM calibration_points WHERE "
+                                               "phase = 'as_found' AND set_point_percent = 25")),
+                 stored);
         const std::optional<ReadingProvenance> provenance = f.sheet.session.Provenance(1, Phase::Before);
         QVERIFY(provenance);
-        QCOMPARE(provenance->source, ReadingProvenance::Source::Scpi);
-        QCOMPARE(provenance->capturedFrom, QString::fromLatin1(SimulatedTransmitter::kIdentity));
-        QCOMPARE(provenance->samples, 2);
-        // (0.04, 0.06): s = sqrt(2 · 0.01² / 1).
-        QVERIFY(qAbs(provenance->sampleStdDev - 0.0141421356237) < 1e-9);
+        QCOMPARE(provenance->capturedFrom, stored.section(u'|', 1, 1));
         QVERIFY(qAbs(provenance->capturedAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
         QVERIFY(!f.sheet.session.Provenance(1, Phase::After));
+        // The standard's answer is kept in the register once it was asked.
+        QCOMPARE(Query(records, QStringLiteral("SELECT link_identity FROM reference_standards")),
+                 source == "modbus" ? QString() : QString::fromLatin1(SimulatedTransmitter::kIdentity));
+
+        // Another sheet on the same draft shows where the reading came from.
+        const auto program = records.Open();
+        Session other(*program);
+        QVERIFY(other.CommitTag(kTag));
+        QCOMPARE(other.session.Provenance(1, Phase::Before), provenance);
 
         // Typed over, the reading is a typed one again.
         f.sheet.Type(1, Phase::Before, QStringLiteral("0.07"));
         QVERIFY(!f.sheet.session.Provenance(1, Phase::Before));
-        QCOMPARE(StoredAsFound(records), QStringLiteral(";0.07;;;"));
+        QCOMPARE(Query(records, QStringLiteral("SELECT reading_text, reading_source, captured_from FROM "
+                                               "calibration_points WHERE phase = 'as_found' AND "
+                                               "set_point_percent = 25")),
+                 QStringLiteral("0.07|typed|"));
     }
 
     void aRunSetsEachPointAndCommitsItAsItComes() {
@@ -278,6 +332,43 @@ private slots:
             QCOMPARE(f.sheet.questions.failures.size(), 2);
             QVERIFY(!f.sheet.Reading(4).isEmpty());
         }
+    }
+
+    void controlSystemFaultsAreToldOnceAndLoseNothing_data() {
+        QTest::addColumn<bool>("answersShort");
+        QTest::addColumn<int>("registerAddress");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Modbus exception")
+            << false << 200 << " : l'automate répond par l'exception Modbus 2 (adresse de registre refusée).";
+        QTest::newRow("short answer")
+            << true << kRegister << " : réponse Modbus incomplète, 1 registre(s) reçu(s) sur 2.";
+    }
+    void controlSystemFaultsAreToldOnceAndLoseNothing() {
+        QFETCH(bool, answersShort);
+        QFETCH(int, registerAddress);
+        QFETCH(QString, message);
+        QModbusTcpServer plain;
+        ShortAnsweringServer shortAnswers;
+        const quint16 port = ClosedLoopbackPort();
+        QVERIFY(ServeHoldingRegisters(answersShort ? shortAnswers : plain, port, kUnit));
+        InstrumentReading reading = ControlSystem(port);
+        reading.registerAddress = registerAddress;
+        reading.encoding = RegisterEncoding::Float32HighWordFirst;
+        TempRecords records;
+        CaptureSheet f(records, {}, reading);
+        f.sheet.Type(0, Phase::Before, QStringLiteral("9.5"));
+        f.sheet.questions.answers = {true};
+        const QString expected =
+            QStringLiteral("PT-101 (modbus://127.0.0.1:%1/1/%2)").arg(port).arg(registerAddress) + message;
+
+        f.capture.Capture(0, Phase::Before);
+        QVERIFY(f.WaitIdle());
+        f.capture.RunPhase(Phase::Before);
+        QVERIFY(f.WaitIdle());
+        QTest::qWait(300);
+        QCOMPARE(f.sheet.questions.failures, (QStringList{expected, expected}));
+        QCOMPARE(f.Readings(), (QStringList{"9.5", "", "", "", ""}));
+        QCOMPARE(StoredAsFound(records), QStringLiteral("9.5;;;;"));
     }
 };
 
