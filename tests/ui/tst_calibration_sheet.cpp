@@ -328,6 +328,7 @@ class TestCalibrationSheet : public QObject {
 private slots:
     void opensOnceOnTheMainWindowsScalesWithoutTheOffset();
     void closingHidesTheSheetWithItsContents();
+    void aCellBeingTypedIsCommittedBeforeQuittingAndNeverAfter();
     void retakesTheScalesOnRequest();
     void aCheckRunsFromTheKeyboardAlone();
     void escapeUndoesAnEditAndHostileTextsStayAsTyped_data();
@@ -387,6 +388,28 @@ void TestCalibrationSheet::closingHidesTheSheetWithItsContents() {
     QCOMPARE(sheet->Sheet().Tag(), u"PT-101");
     QCOMPARE(Cell(sheet, 2, Before), QStringLiteral("126"));
     QCOMPARE(Cell(sheet, 2, Expected), QStringLiteral("125")); // the scales of the first opening
+}
+
+// The program asks before it ends: the cell typed into is committed first, as leaving it would. Taken
+// down with a cell still being typed into, the window never writes into its sheet already gone.
+void TestCalibrationSheet::aCellBeingTypedIsCommittedBeforeQuittingAndNeverAfter() {
+    LoopForm loop;
+    mirelon::CalibrationSheetWindow* sheet = loop.OpenSheet();
+    QTableView* table = Table(sheet);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, Before));
+    Type(QStringLiteral("62"));
+    {
+        const QuestionAnswerer answerer(QMessageBox::No);
+        QVERIFY(!sheet->MayQuit());
+        QCOMPARE(answerer.Asked(), QStringLiteral("Quitter sans enregistrer la feuille ?"));
+    }
+    QCOMPARE(Cell(sheet, 1, Before), QStringLiteral("62"));
+    QApplication::setActiveWindow(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, Before));
+    Type(QStringLiteral("126"));
 }
 
 void TestCalibrationSheet::retakesTheScalesOnRequest() {

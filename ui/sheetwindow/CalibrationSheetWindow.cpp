@@ -162,6 +162,8 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
 // The fields lose their focus while the window is taken down, after the session has gone.
 CalibrationSheetWindow::~CalibrationSheetWindow() {
     disconnect(&capture_, nullptr, this, nullptr);
+    // A cell's editor would commit into the sheet as it loses its focus.
+    table_->DropEditor();
     for (QObject* field :
          std::initializer_list<QObject*>{tag_, tolerance_, technician_, transfer_, conditions_}) {
         disconnect(field, nullptr, this, nullptr);
@@ -433,6 +435,7 @@ bool CalibrationSheetWindow::MayQuit() {
             emit field->editingFinished();
         }
     }
+    table_->CommitEditor();
     if (!HoldsUnsavedTypedText()) {
         return true;
     }

@@ -30,11 +30,19 @@ int SheetTableView::MissingWidth() const {
     return std::max(0, widest * header->count() - viewport()->width());
 }
 
+QWidget* SheetTableView::OpenEditor() const {
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
 void SheetTableView::DropEditor() {
-    if (state() != EditingState) {
-        return;
+    if (QWidget* editor = OpenEditor()) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    if (QWidget* editor = indexWidget(currentIndex())) {
+}
+
+void SheetTableView::CommitEditor() {
+    if (QWidget* editor = OpenEditor()) {
+        commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }

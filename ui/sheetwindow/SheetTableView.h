@@ -19,8 +19,10 @@ public:
     // cells in full; zero when they fit.
     int MissingWidth() const;
     // Closes the current cell's editor without committing its text, which would otherwise land
-    // over a reading captured into the cell meanwhile.
+    // over a reading captured into the cell meanwhile, or reach a sheet already taken down.
     void DropEditor();
+    // Commits the text of the current cell's editor and closes it, as leaving the cell would.
+    void CommitEditor();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -28,6 +30,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QWidget* OpenEditor() const;
+
     QPersistentModelIndex pressedSelected_;
 };
 
