@@ -38,8 +38,13 @@ template <typename Link> void Drop(QPointer<Link>& link) {
 
 SessionCapture::SessionCapture(CheckSession& session, SessionQuestions& questions, QObject* parent)
     : QObject(parent), session_(session), questions_(questions) {
-    // A reading under way belongs to the loop it was asked for.
+    // A reading under way belongs to the loop it was asked for, and to a record that takes it.
     connect(&session_, &CheckSession::loopAboutToChange, this, &SessionCapture::Abort);
+    connect(&session_, &CheckSession::stateChanged, this, [this] {
+        if (Busy() && !Available()) {
+            Abort();
+        }
+    });
 }
 
 SessionCapture::~SessionCapture() {

@@ -146,6 +146,8 @@ CalibrationSheetWindow::CalibrationSheetWindow(ScaleReader readScales, RecordsDa
     connect(&session_, &CheckSession::loopShown, this, &CalibrationSheetWindow::ShowLoop);
     connect(&session_, &CheckSession::stateChanged, this, &CalibrationSheetWindow::ShowRecordState);
     connect(&capture_, &SessionCapture::busyChanged, this, &CalibrationSheetWindow::ShowCaptureState);
+    // Nothing the sheet started goes on under an error box.
+    connect(&ErrorNotice::Instance(), &ErrorNotice::aboutToShow, &capture_, &SessionCapture::Abort);
     connect(&capture_, &SessionCapture::readingCommitted, this, [this] {
         model_->CellsChanged();
         ShowVerdicts();
@@ -425,6 +427,8 @@ void CalibrationSheetWindow::closeEvent(QCloseEvent* event) {
 
 // The sheet comes to the front, so that the question names what the user sees.
 bool CalibrationSheetWindow::MayQuit() {
+    // The program ends with the run: what it committed stays.
+    capture_.Abort();
     // A field still being typed into is committed first, as leaving it would.
     std::vector<QLineEdit*> fields{tag_, tolerance_, technician_, &transfer_->ColdJunctionField()};
     for (QLineEdit* condition : conditions_->Fields()) {
