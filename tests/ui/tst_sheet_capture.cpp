@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The calibration sheet capturing its readings from the simulated calibrator on the loopback
 // interface, driven from the keyboard: a five-point automatic check read back from the file with
-// where each reading came from, F9 on one cell, a captured reading typed over, Escape during a run,
-// and a link lost in the middle of a run told in one box with the points done kept.
+// where each reading came from, F9 on one cell, a captured reading typed over, a run ended by Escape
+// or by closing the sheet, and a link lost in the middle of a run told in one box with the points
+// done kept.
 #include "InstrumentPeers.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
@@ -58,7 +59,8 @@ class TestSheetCapture : public QObject {
 
 private slots:
     void aFivePointAutomaticCheckFromTheKeyboard();
-    void escapeStopsTheRunAfterThePointUnderWay();
+    void aRunEndsWithEscapeOrTheSheet_data();
+    void aRunEndsWithEscapeOrTheSheet();
     void aLinkLostMidRunIsOneBoxAndKeepsThePointsDone();
 };
 
@@ -114,7 +116,16 @@ void TestSheetCapture::aFivePointAutomaticCheckFromTheKeyboard() {
     QVERIFY(f.errors.Shown().empty());
 }
 
-void TestSheetCapture::escapeStopsTheRunAfterThePointUnderWay() {
+void TestSheetCapture::aRunEndsWithEscapeOrTheSheet_data() {
+    QTest::addColumn<bool>("closeTheSheet");
+    QTest::addColumn<QStringList>("readings");
+    QTest::newRow("Escape: after the point under way") << false << QStringList{"4.05", "", "", "", ""};
+    QTest::newRow("the sheet closed: at once") << true << QStringList{"", "", "", "", ""};
+}
+
+void TestSheetCapture::aRunEndsWithEscapeOrTheSheet() {
+    QFETCH(bool, closeTheSheet);
+    QFETCH(QStringList, readings);
     TcpInstrument instrument;
     TempRecords records;
     Register(records, instrument.port());
@@ -122,12 +133,18 @@ void TestSheetCapture::escapeStopsTheRunAfterThePointUnderWay() {
     Open(f, kAfter);
 
     Press(f, "Btn_AutomaticCheck");
-    QTest::keyClick(f.InSheet<QTableView>("Table"), Qt::Key_Escape);
+    if (closeTheSheet) {
+        QVERIFY(f.sheet->close());
+    } else {
+        QTest::keyClick(f.InSheet<QTableView>("Table"), Qt::Key_Escape);
+    }
     QVERIFY(Idle(f));
-    QCOMPARE(f.Column(kAfter), (QStringList{"4.05", "", "", "", ""}));
+    // Nothing comes later from the calibrator.
+    QTest::qWait(300);
+    QCOMPARE(f.Column(kAfter), readings);
     QCOMPARE(Query(records, QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_left' "
                                            "AND reading_source = 'scpi'")),
-             QStringLiteral("1"));
+             QString::number(readings.count(QStringLiteral("4.05"))));
     QVERIFY(f.errors.Shown().empty());
 }
 
