@@ -130,7 +130,7 @@ void CheckSession::Commit(const DraftChange& change) {
         draft_.Add(change);
         WithRecords([this] { draft_.Save(); });
     } else if (!committedTag_.isEmpty() && unavailable_.isEmpty() && HasTypedReadings()) {
-        RegisterTag(change);
+        RegisterTag();
     }
     emit stateChanged();
 }
@@ -262,17 +262,24 @@ bool CheckSession::HasTypedReadings() const {
     return false;
 }
 
-// A new tag's instrument is registered with the first reading typed, from the sheet as it stands
-// then, and its draft takes every text typed so far.
-void CheckSession::RegisterTag(const std::optional<DraftChange>& last) {
-    WithRecords([&] {
+// A new tag's instrument is registered with the first reading typed or captured, from the sheet as
+// it stands then, and its draft takes every text typed so far, and where the captured ones came from.
+void CheckSession::RegisterTag() {
+    WithRecords([this] {
         draft_.Create(NewInstrumentFields(sheet_, committedTag_));
         draft_.Add(SheetChanges(sheet_, entries_.technician));
         draft_.Add(ConditionChanges(entries_));
         // The sheet's texts say nothing of where a captured reading came from.
-        const auto* reading = last ? std::get_if<ReadingChange>(&*last) : nullptr;
-        if (reading && reading->provenance) {
-            draft_.Add(*last);
+        for (std::size_t row = 0; row < sheet_.RowCount(); ++row) {
+            for (Phase phase : {Phase::Before, Phase::After}) {
+                const bool asLeftTyped = phase == Phase::Before || !sheet_.WithoutAdjustment();
+                const std::optional<ReadingProvenance> provenance = captured_.Find(sheet_.Point(row), phase);
+                if (asLeftTyped && provenance) {
+                    draft_.Add(ReadingChange{sheet_.Point(row), phase,
+                                             QString::fromStdU16String(sheet_.Reading(row, phase)),
+                                             provenance});
+                }
+            }
         }
         draft_.Save();
     });

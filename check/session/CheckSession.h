@@ -118,9 +118,8 @@ signals:
 
 private:
     bool HasTypedReadings() const;
-    // Registers the committed tag with every text typed so far, then `last` where it carries more
-    // than its text.
-    void RegisterTag(const std::optional<DraftChange>& last = std::nullopt);
+    // Registers the committed tag with every text typed or captured so far.
+    void RegisterTag();
     // Runs work on the records; a fault is shown, and one at the first opening leaves the session
     // without records. False when the work did not end.
     bool WithRecords(const std::function<void()>& work);

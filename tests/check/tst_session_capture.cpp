@@ -188,6 +188,39 @@ private slots:
                  QStringLiteral("0.07|typed|"));
     }
 
+    // A reading captured before the tag names an instrument goes with the others when it is registered.
+    void aNewTagIsRegisteredWithWhereItsReadingsCameFrom_data() {
+        QTest::addColumn<bool>("tagFirst");
+        QTest::newRow("the tag first, registered by the capture") << true;
+        QTest::newRow("captured first, registered by a typed reading") << false;
+    }
+    void aNewTagIsRegisteredWithWhereItsReadingsCameFrom() {
+        QFETCH(bool, tagFirst);
+        TcpInstrument instrument;
+        TempRecords records;
+        Session sheet(*records.db);
+        const ReferenceStandard standard =
+            StandardRegister(*records.db).Create(Calibrator(TcpLink(instrument.port())));
+        sheet.session.SetEntries({QStringLiteral("A. Roux"), standard, {}, {}, {}});
+        SessionCapture capture(sheet.session, sheet.questions);
+        if (tagFirst) {
+            QVERIFY(sheet.CommitTag(QStringLiteral("PT-300")));
+        }
+        capture.Capture(2, Phase::Before);
+        QVERIFY(QTest::qWaitFor([&] { return !capture.Busy(); }, kWaitMs));
+        if (!tagFirst) {
+            QVERIFY(sheet.CommitTag(QStringLiteral("PT-300")));
+            sheet.Type(3, Phase::Before, QStringLiteral("190"));
+        }
+        QCOMPARE(sheet.questions.failures, QStringList());
+        QCOMPARE(
+            Query(records, QStringLiteral("SELECT tag, set_point_percent, reading_text, reading_source FROM "
+                                          "calibration_points WHERE phase = 'as_found' AND reading_text "
+                                          "IS NOT NULL")),
+            tagFirst ? QStringLiteral("PT-300|50.0|0.05|scpi")
+                     : QStringLiteral("PT-300|50.0|0.05|scpi\nPT-300|75.0|190|typed"));
+    }
+
     void aRunSetsEachPointAndCommitsItAsItComes() {
         TcpInstrument instrument;
         StandardLink link = TcpLink(instrument.port());
