@@ -134,8 +134,13 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     }
     WriteDecisionBasis(page, output);
     page.Gap(18);
-    page.Signatures(
-        {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});
+    if (output.signatures.empty()) {
+        page.Signatures({{ToQString(kTechnicianCaption), ToQString(output.technician)},
+                         {QStringLiteral("Approbateur"), {}}});
+    }
+    for (const std::u16string& signature : output.signatures) {
+        page.Text(ToQString(signature));
+    }
     if (!output.digest.empty()) {
         page.Gap(6);
         page.Text(Captioned(kDigestCaption, output.digest));

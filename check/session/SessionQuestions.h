@@ -3,6 +3,7 @@
 // the window asks with its boxes, the tests answer from a script.
 #pragma once
 
+#include "checks/SignatureMeaning.h"
 #include "number/Exception.h"
 
 #include <QString>
@@ -24,6 +25,12 @@ public:
     virtual bool ConfirmClosing(const QString& tag) = 0;
     // « Motif de la correction » of a closed record, never blank; none when the person gives it up.
     virtual std::optional<QString> CorrectionReason(const QString& reportNumber) = 0;
+    // On a server, the password that signs `record` (the tag closed, or the report approved) with
+    // this meaning, typed again for this signature alone and never kept; none when the person gives
+    // it up.
+    virtual std::optional<QString> SigningPassword(SignatureMeaning meaning, const QString& record) = 0;
+    // On a file, where a signature is the system's user with no password: approve the report?
+    virtual bool ConfirmApproval(const QString& reportNumber) = 0;
     virtual void ShowFailure(const Exception& failure) = 0;
 };
 

@@ -3,12 +3,15 @@
 
 #include "checks/ChainVerification.h"
 #include "checks/DraftRecords.h"
+#include "checks/RecordApproval.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "session/SheetRecordTexts.h"
 #include "standards/StandardRegister.h"
+
+#include <algorithm>
 
 namespace mirelon {
 
@@ -125,14 +128,26 @@ void SheetDraft::Save() {
     }
 }
 
-ClosedRecord SheetDraft::Close() {
+ClosedRecord SheetDraft::Close(const QString& password) {
     Save();
-    const ClosedRecord closed = CloseRecord(db_, record_->key);
+    const ClosedRecord closed = CloseRecord(db_, record_->key, password);
     record_->status = RecordStatus::Closed;
     record_->reportNumber = closed.reportNumber;
     record_->digest = closed.digest;
     record_->closedAt = closed.closedAt;
+    record_->signatures = RecordSignatures(db_.ReadingConnection(), record_->key.id);
     return closed;
+}
+
+bool SheetDraft::AwaitsApproval() const {
+    return Closed() && std::none_of(record_->signatures.begin(), record_->signatures.end(),
+                                    [](const Signature& signature) {
+                                        return signature.meaning == SignatureMeaning::Approved;
+                                    });
+}
+
+void SheetDraft::Approve(const QString& password) {
+    record_->signatures = ApproveRecord(db_, record_->key.id, password);
 }
 
 std::optional<CheckErrors> SheetDraft::DriftReference() {

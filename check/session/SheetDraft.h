@@ -80,7 +80,12 @@ public:
     std::optional<Record> TakeNewerDraft();
     // Saves the pending changes in order, each in its own transaction.
     void Save();
-    ClosedRecord Close();
+    // A closed record shown that nobody has approved yet.
+    bool AwaitsApproval() const;
+    // Closes the record shown, signed with the password on a server (a file asks for none).
+    ClosedRecord Close(const QString& password);
+    // Approves the closed record shown, signed the same way.
+    void Approve(const QString& password);
 
     // The as-left errors of the instrument's latest closed check before the shown record.
     std::optional<CheckErrors> DriftReference();

@@ -134,6 +134,9 @@ struct SheetOutput {
     std::u16string serialNumber;
     std::u16string traceability;
     std::u16string issueDate; // this copy's, in French; empty outside the records
+    // A closed record's signature lines, in place of boxes to sign on paper; empty for a sheet not
+    // closed.
+    std::vector<std::u16string> signatures;
 };
 
 // Whether the table has the U columns: the standard specifies a function.

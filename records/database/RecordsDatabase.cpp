@@ -153,6 +153,11 @@ void RecordsDatabase::OpenServer() {
     }
 }
 
+std::optional<QSqlDatabase> RecordsDatabase::OpenSigningConnection(const QString& name,
+                                                                   const QString& password) {
+    return OpenServerConnectionWithPassword(path_, name, password);
+}
+
 QSqlDatabase RecordsDatabase::OpenConnection(const QString& name, const QString& options) {
     QSqlDatabase db = QSqlDatabase::contains(name)
                           ? QSqlDatabase::database(name, false)

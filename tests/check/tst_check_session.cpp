@@ -34,6 +34,18 @@ struct ScriptedQuestions : SessionQuestions {
         asked << QStringLiteral("corriger ") + reportNumber;
         return reason;
     }
+    std::optional<QString> SigningPassword(SignatureMeaning meaning, const QString& record) override {
+        asked << QStringLiteral("mot de passe %1 %2").arg(SignatureMeaningKey(meaning), record);
+        if (passwords.empty()) {
+            return kSigningPassword;
+        }
+        const std::optional<QString> password = passwords.front();
+        passwords.pop_front();
+        return password;
+    }
+    bool ConfirmApproval(const QString& reportNumber) override {
+        return Answer(QStringLiteral("approuver ") + reportNumber);
+    }
     void ShowFailure(const Exception& failure) override {
         failures << QString::fromStdString(failure.Message());
     }
@@ -49,10 +61,22 @@ struct ScriptedQuestions : SessionQuestions {
     }
 
     std::deque<bool> answers;
+    // What the server's signatures are given with, in the order asked, none giving the signing up;
+    // the tests' password once the script is done.
+    std::deque<std::optional<QString>> passwords;
     std::optional<QString> reason;
     QStringList asked;
     QStringList failures;
 };
+
+// What closing asks: to confirm, then on a server the password that signs it.
+QStringList ClosingQuestions(const QString& tag) {
+    QStringList asked{QStringLiteral("clore ") + tag};
+    if (OnServer()) {
+        asked << QStringLiteral("mot de passe performed ") + tag;
+    }
+    return asked;
+}
 
 struct Session {
     explicit Session(RecordsDatabase& records)
@@ -223,7 +247,7 @@ private slots:
         sheet.session.CloseCheck();
         if (missing.isEmpty()) {
             QVERIFY2(sheet.questions.failures.isEmpty(), qPrintable(sheet.questions.failures.join(u'\n')));
-            QCOMPARE(sheet.questions.asked, QStringList{QStringLiteral("clore PT-101")});
+            QCOMPARE(sheet.questions.asked, ClosingQuestions(QStringLiteral("PT-101")));
             QVERIFY(sheet.session.Draft().Closed());
             QCOMPARE(sheet.session.Draft().ReportNumber(), QStringLiteral("2026-0001"));
             QCOMPARE(sheet.session.ExportTime(), QStringLiteral("2026-03-14T09:30:00+01:00"));

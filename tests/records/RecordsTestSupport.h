@@ -60,6 +60,10 @@ inline const QStringList kAsFound{QStringLiteral("0.3"), QStringLiteral("62"), Q
                                   QStringLiteral("187.5"), QStringLiteral("251.5")};
 inline const QStringList kAsLeft{QStringLiteral("0.1"), QStringLiteral("62.6"), QStringLiteral("124.9"),
                                  QStringLiteral("187.25"), QStringLiteral("250.2")};
+// The password every login the tests make signs with; the test server's owner signs with it too,
+// its own logins being trusted.
+inline const QString kSigningPassword = QStringLiteral("Mot de passe 1");
+
 // Why the tests correct a record.
 inline const QString kCorrectionReason = QStringLiteral("Relevé à 50 % mal saisi");
 
@@ -182,7 +186,7 @@ struct TempRecords {
                       const QStringList& asLeft = kAsLeft) {
         mirelon::RecordKey key = mirelon::DraftRecords(*db).OpenDraft(instrumentId).key;
         Fill(key, asFound, asLeft);
-        mirelon::CloseRecord(*db, key);
+        mirelon::CloseRecord(*db, key, kSigningPassword);
         return key.id;
     }
 

@@ -90,7 +90,7 @@ private slots:
             drafts.Save(key, spoilers[typed - 1]);
         }
         const RecordKey before = key;
-        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key); }), missing);
+        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key, kSigningPassword); }), missing);
         const Record after = RecordHistory(*records.db).Load(key.id);
         QCOMPARE(after.status, missing.isEmpty() ? RecordStatus::Closed : RecordStatus::Draft);
         if (!missing.isEmpty()) {
@@ -104,7 +104,7 @@ private slots:
         const Instrument instrument = records.AddTransmitter();
         RecordKey key = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         records.Fill(key);
-        const ClosedRecord closed = CloseRecord(*records.db, key);
+        const ClosedRecord closed = CloseRecord(*records.db, key, kSigningPassword);
         QCOMPARE(closed.reportNumber, QStringLiteral("2026-0001"));
         QCOMPARE(closed.closedAt, FixedNow());
         const Record record = RecordHistory(*records.db).Load(key.id);
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!record.asFoundVerdict->conforming);
         QCOMPARE(record.asLeftVerdict->largestError, -0.1);
         QVERIFY(record.asLeftVerdict->conforming);
-        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key); }),
+        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key, kSigningPassword); }),
                  QStringLiteral("Le relevé de « PT-101 » est clos ; il ne peut plus être modifié."));
         QCOMPARE(FaultText([&] {
                      DraftRecords(*records.db).Save(key, TechnicianChange{QStringLiteral("B. Martin")});
@@ -157,7 +157,7 @@ private slots:
         RecordKey key = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         records.Fill(key, kExact, QStringList(5, QStringLiteral("999")));
         DraftRecords(*records.db).Save(key, AdjustmentChange{true});
-        CloseRecord(*records.db, key);
+        CloseRecord(*records.db, key, kSigningPassword);
         QCOMPARE(
             Client(records.path,
                    QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS DISTINCT FROM "
@@ -239,7 +239,7 @@ private slots:
         // Besides a correction, the instrument's next check opens as usual.
         QVERIFY(drafts.OpenDraft(instrument.id).key.id != correction.key.id);
         drafts.Save(correction.key, ReadingChange{{100, false}, Phase::After, QStringLiteral("251.5")});
-        CloseRecord(*records.db, correction.key);
+        CloseRecord(*records.db, correction.key, kSigningPassword);
 
         const std::vector<HistoryEntry> history = RecordHistory(*records.db).Of(instrument.id);
         QCOMPARE(history.size(), std::size_t{2});
@@ -301,7 +301,7 @@ private slots:
             drafts.Save(correction.key,
                         ReadingChange{correction.points[std::size_t(i)].point, Phase::After, kExact[i]});
         }
-        CloseRecord(*records.db, correction.key);
+        CloseRecord(*records.db, correction.key, kSigningPassword);
         QCOMPARE(Errors(*RecordHistory(*records.db).DriftReference(second)), (Errs{0, 0, 0, 0, 0}));
         QCOMPARE(RecordHistory(*records.db).Of(instrument.id).front().largestDrift,
                  std::optional<double>(0.6));

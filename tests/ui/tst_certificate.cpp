@@ -62,6 +62,16 @@ mirelon::Record ClosedRecord(mirelon::CheckPoints points, bool roundTrip, Kept k
         record.points.push_back(point);
     }
     record.digest = kDigest;
+    // Signed on a file by the account that closed it.
+    record.signatures = {{1,
+                          1,
+                          mirelon::SignatureMeaning::Performed,
+                          QStringLiteral("aroux"),
+                          QStringLiteral("2026-03-14T09:30:00+01:00"),
+                          kDigest,
+                          false,
+                          kDigest,
+                          {}}};
     return record;
 }
 
@@ -266,6 +276,31 @@ void TestCertificate::holdsEveryItem_data() {
                                 << QStringList{"Corrige le relevé n° 2025-0042",
                                                "Motif de la correction : Relevé à 50 % mal saisi"}
                                 << QStringList{"Hystérésis"};
+    // Closed and approved on a server, each with the signer's password.
+    mirelon::Record approved = FivePoints(Kept::StandardAndConditions);
+    approved.signatures = {{1,
+                            1,
+                            mirelon::SignatureMeaning::Performed,
+                            QStringLiteral("dupont"),
+                            QStringLiteral("2026-03-14T09:30:00+01:00"),
+                            kDigest,
+                            true,
+                            kDigest,
+                            {}},
+                           {2,
+                            1,
+                            mirelon::SignatureMeaning::Approved,
+                            QStringLiteral("martin"),
+                            QStringLiteral("2026-03-16T14:05:00+01:00"),
+                            kDigest,
+                            true,
+                            {},
+                            {}}};
+    QTest::newRow("approved on a server")
+        << approved
+        << QStringList{"Réalisé par : dupont, le 14/03/2026 09:30 (UTC+01:00)",
+                       "Approuvé par : martin, le 16/03/2026 14:05 (UTC+01:00)"}
+        << QStringList{"signature locale", "pas encore approuvé", "aroux"};
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
@@ -299,17 +334,19 @@ void TestCertificate::holdsEveryItem() {
           << QStringLiteral("Tolérance (% de l'étendue) : 0.5") << QStringLiteral("Technicien : A. Roux")
           << QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)")
           << QStringLiteral("Empreinte : 6b9443f479b86b27");
+    if (record.signatures.size() == 1) {
+        lines << QStringLiteral("Réalisé par : aroux, le 14/03/2026 09:30 (UTC+01:00) — signature locale "
+                                "(sans authentification)")
+              << QStringLiteral("Approuvé par : pas encore approuvé");
+    }
     for (const QString& line : lines) {
         QVERIFY2(HasLine(text, line), qPrintable(line + QStringLiteral("\n\n") + text));
     }
     for (const QString& words : absent) {
         QVERIFY2(!text.contains(words), qPrintable(words + QStringLiteral("\n\n") + text));
     }
-    // Both signatures, each with its line to sign on and its date.
-    const QString signatures = text.simplified();
-    QVERIFY2(signatures.contains(QRegularExpression(QStringLiteral(
-                 "Technicien : A\\. Roux Approbateur : Signature : Signature : Date : Date :"))),
-             qPrintable(text));
+    // The signatures as given, in place of boxes to sign on paper.
+    QVERIFY2(!text.contains(QStringLiteral("Signature :")), qPrintable(text));
     // pdftotext ends each page with a form feed.
     const QStringList nonBlank =
         text.split(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), Qt::SkipEmptyParts);

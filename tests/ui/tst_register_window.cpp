@@ -498,7 +498,7 @@ private slots:
         mirelon::RecordKey correction = drafts.StartCorrection(first, records_test::kCorrectionReason).key;
         drafts.Save(correction,
                     mirelon::ReadingChange{{100, false}, mirelon::Phase::Before, QStringLiteral("250.5")});
-        mirelon::CloseRecord(*records.db, correction);
+        mirelon::CloseRecord(*records.db, correction, records_test::kSigningPassword);
         mirelon::HistoryWindow window(*records.db);
         window.ShowInstrument(instrument.id);
         auto* chart = window.findChild<mirelon::TrendChart*>(QStringLiteral("Chart_Trend"));

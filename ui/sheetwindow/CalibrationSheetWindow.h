@@ -119,6 +119,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* newCheck_ = nullptr;
     QPushButton* correct_ = nullptr;
+    QPushButton* approve_ = nullptr;
     QPushButton* history_ = nullptr;
     QPushButton* retry_ = nullptr;
     QRadioButton* fivePoints_ = nullptr;
