@@ -228,8 +228,11 @@ std::optional<QString> CheckSession::ExportRefusal() {
         // Said already: the records could not be read to vouch for it.
         return QString();
     }
-    if (altered) {
+    // Shown as exported: marked altered, or with the signatures as they now stand.
+    if (draft_.Closed()) {
         emit stateChanged();
+    }
+    if (altered) {
         return QStringLiteral("Le relevé n° « %1 » n'est pas imprimé : %2")
             .arg(draft_.ReportNumber(), *altered);
     }

@@ -70,6 +70,10 @@ Record SheetDraft::StartCorrection(const QString& reason) {
 }
 
 const std::optional<QString>& SheetDraft::AlteredForExport() {
+    if (Closed()) {
+        // Approved elsewhere since it was loaded: printed as the records now have it.
+        record_->signatures = RecordSignatures(db_.Connection(), record_->key.id);
+    }
     if (Closed() && !altered_) {
         altered_ = NotGenuine(db_.Connection(), record_->key.id);
     }

@@ -62,7 +62,8 @@ public:
     // found so far: its content when it was loaded, its chain too once it was to be exported; nothing
     // for a draft or a record that holds.
     const std::optional<QString>& Altered() const { return altered_; }
-    // The same once the chain up to the record is checked too. May throw RecordsFault.
+    // The same once the chain up to the record is checked too, its signatures read again as they
+    // now stand (an approval given elsewhere since it was loaded). May throw RecordsFault.
     const std::optional<QString>& AlteredForExport();
 
     // A change committed again replaces the refused one typed into the same place.

@@ -271,6 +271,9 @@ private slots:
         options.localSigner = [] { return QStringLiteral("martin"); };
         const QString approver = roles ? roles->Approver() : QStringLiteral("martin");
         RecordsDatabase program(roles ? ServerRoles::UriAs(records.path, approver) : records.path, options);
+        // Shown at the technician's sheet before it is approved.
+        Session shown(*records.db);
+        shown.session.ShowClosedRecord(closed);
         Session sheet(program);
         sheet.session.ShowClosedRecord(closed);
         QVERIFY(sheet.session.MayApprove());
@@ -285,6 +288,9 @@ private slots:
         QCOMPARE(lines.size(), std::size_t(2));
         QVERIFY2(QString::fromStdU16String(lines[1]).startsWith(QStringLiteral("Approuvé par : ") + approver),
                  qPrintable(QString::fromStdU16String(lines[1])));
+        // Exported from the sheet that showed it before: with the approval.
+        QCOMPARE(shown.session.ExportRefusal(), std::nullopt);
+        QCOMPARE(shown.session.ExportedOutput().signatures, lines);
     }
 
     // Three wrong passwords in a row: each refusal said, then no password is asked any more.
