@@ -18,17 +18,18 @@ std::vector<SignatureFault> CheckSignatures(const QSqlDatabase& db, std::optiona
                             "s.record_id AND p.id < s.id ORDER BY p.id DESC LIMIT 1), r.digest) "
                             "FROM record_signatures s JOIN calibration_records r ON r.id = s.record_id "
                             "AND r.status = 'closed' "
-                            "WHERE s.id > :after AND (:every = 1 OR s.record_id = :record) "
-                            "ORDER BY s.id LIMIT %1")
+                            "WHERE s.id > :after %1 ORDER BY s.id LIMIT %2")
+                 .arg(recordId ? QStringLiteral("AND s.record_id = :record") : QString())
                  .arg(kPage));
     std::vector<SignatureFault> faults;
     qint64 after = -1;
     int read = 0;
     do {
-        page.Bind(QStringLiteral(":after"), after)
-            .Bind(QStringLiteral(":every"), recordId ? 0 : 1)
-            .Bind(QStringLiteral(":record"), recordId.value_or(0))
-            .Run();
+        page.Bind(QStringLiteral(":after"), after);
+        if (recordId) {
+            page.Bind(QStringLiteral(":record"), *recordId);
+        }
+        page.Run();
         read = 0;
         while (page.Next()) {
             ++read;
