@@ -288,8 +288,8 @@ const SchemaStep kVersion9{
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
 // only the server's guards: a file keeps its tables as they are.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3,    kVersion4, ChangeAuthorStep(),
-                             kVersion6, kVersion7, SchemaStep{}, kVersion9, SchemaStep{}};
+const SchemaStep kSteps[] = {kVersion1, kVersion2,    kVersion3, kVersion4,    ChangeAuthorStep(), kVersion6,
+                             kVersion7, SchemaStep{}, kVersion9, SchemaStep{}, SchemaStep{}};
 
 } // namespace
 
