@@ -57,7 +57,7 @@ std::vector<Signature> ApproveRecord(RecordsDatabase& db, qint64 recordId, const
         WriteTransaction transaction(connection);
         const QString signer = Signer(db, connection);
         RequireApprovable(connection, recordId, signer);
-        AddSignature(connection, recordId, SignatureMeaning::Approved, signer, db.Now());
+        AddSignature(connection, recordId, SignatureMeaning::Approved, signer, db.WriteTime(connection));
         signatures = RecordSignatures(connection, recordId);
         transaction.Commit();
     });

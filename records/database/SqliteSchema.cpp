@@ -288,11 +288,11 @@ const SchemaStep kVersion9{
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
-// only the server's guards: a file keeps its tables as they are. Version 11 (SignatureStep.h): the
-// signatures of closed records.
-const SchemaStep kSteps[] = {
-    kVersion1, kVersion2,    kVersion3, kVersion4,    ChangeAuthorStep(),   kVersion6,
-    kVersion7, SchemaStep{}, kVersion9, SchemaStep{}, SqliteSignatureStep()};
+// only the server's guards: a file keeps its tables as they are, and so does version 11. Version 12
+// (SignatureStep.h): the signatures of closed records.
+const SchemaStep kSteps[] = {kVersion1,          kVersion2,    kVersion3,    kVersion4,
+                             ChangeAuthorStep(), kVersion6,    kVersion7,    SchemaStep{},
+                             kVersion9,          SchemaStep{}, SchemaStep{}, SqliteSignatureStep()};
 
 } // namespace
 

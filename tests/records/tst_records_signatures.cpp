@@ -120,11 +120,8 @@ private slots:
         QVERIFY2(at.isValid() &&
                      closing.signedAt.contains(QRegularExpression(QStringLiteral("[+-]\\d\\d:\\d\\d$"))),
                  qPrintable(closing.signedAt));
-        if (OnServer()) {
-            QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTime())) < 60);
-        } else {
-            QCOMPARE(at, FixedNow());
-        }
+        // The server's clock on a server, stopped at the test's time as the program's is.
+        QCOMPARE(at, FixedNow());
         QVERIFY(CheckChain(records.db->Connection()).signatureFaults.empty());
     }
 
@@ -134,7 +131,7 @@ private slots:
         TempRecords records;
         const Team team(records);
         const qint64 id = team.TechnicianCloses(records.AddTransmitter().id);
-        records.now = FixedNow().addDays(2);
+        records.SetNow(FixedNow().addDays(2));
         const std::vector<Signature> signatures =
             ApproveRecord(*team.ProgramOf(team.Approver()), id, kSigningPassword);
         QCOMPARE(signatures.size(), std::size_t(2));
@@ -144,9 +141,7 @@ private slots:
         QCOMPARE(approval.authenticated, OnServer());
         QCOMPARE(approval.previousDigest, signatures.front().digest);
         QCOMPARE(approval.digest, TextDigest(CanonicalSignatureText(approval)));
-        if (!OnServer()) {
-            QCOMPARE(FromIsoText(approval.signedAt), FixedNow().addDays(2));
-        }
+        QCOMPARE(FromIsoText(approval.signedAt), FixedNow().addDays(2));
         QCOMPARE(RecordHistory(*records.db).Load(id).signatures.size(), std::size_t(2));
         QVERIFY(CheckChain(records.db->Connection()).signatureFaults.empty());
         QCOMPARE(NotGenuine(records.db->Connection(), id), std::nullopt);
