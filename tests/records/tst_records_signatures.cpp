@@ -142,6 +142,11 @@ private slots:
         QCOMPARE(approval.previousDigest, signatures.front().digest);
         QCOMPARE(approval.digest, TextDigest(CanonicalSignatureText(approval)));
         QCOMPARE(FromIsoText(approval.signedAt), FixedNow().addDays(2));
+        // The signing connection is gone, and no connection holds a password.
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            QVERIFY2(!name.startsWith(QStringLiteral("mirelon-signing-")), qPrintable(name));
+            QVERIFY(QSqlDatabase::database(name, false).password().isEmpty());
+        }
         QCOMPARE(RecordHistory(*records.db).Load(id).signatures.size(), std::size_t(2));
         QVERIFY(CheckChain(records.db->Connection()).signatureFaults.empty());
         QCOMPARE(NotGenuine(records.db->Connection(), id), std::nullopt);
