@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "database/SigningConnection.h"
 
+#include "database/ConnectionLoss.h"
 #include "database/RecordsDatabase.h"
 
 #include <QUuid>
@@ -10,11 +11,13 @@
 namespace mirelon {
 
 namespace {
-// The signing connection goes with its handle once the statements are done, whatever they did.
+// The signing connection goes with its handle once the statements are done, whatever they did,
+// and with any note that it was lost: it is never made anew.
 class SigningName {
 public:
     SigningName() : name_(QStringLiteral("mirelon-signing-") + QUuid::createUuid().toString()) {}
     ~SigningName() {
+        TakeConnectionLost(name_);
         if (QSqlDatabase::contains(name_)) {
             QSqlDatabase::database(name_, false).close();
             QSqlDatabase::removeDatabase(name_);
