@@ -18,9 +18,7 @@ QString StartLowered(const QString& reason) {
 }
 } // namespace
 
-LinkFieldGroup::LinkFieldGroup(QWidget* parent) : QWidget(parent), form_(new QFormLayout(this)) {
-    form_->setContentsMargins(0, 0, 0, 0);
-}
+LinkFieldGroup::LinkFieldGroup(QWidget* parent) : QGroupBox(parent), form_(new QFormLayout(this)) {}
 
 QComboBox* LinkFieldGroup::AddChoice(const QString& caption, const char* name) {
     auto* choice = new QComboBox(this);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The fields of a dialog that say how an instrument is reached: a choice of link, then rows shown
 // only for the links that use them. At OK each shown field is read; one that does not read is
-// marked with its reason, and the first takes the focus.
+// marked with its reason, and the first takes the focus. Framed: its captions align among themselves,
+// apart from the dialog's other fields.
 #pragma once
 
 #include "marks/FieldNumbers.h"
 
-#include <QWidget>
+#include <QGroupBox>
 
 #include <optional>
 
@@ -16,7 +17,7 @@ class QLineEdit;
 
 namespace mirelon {
 
-class LinkFieldGroup : public QWidget {
+class LinkFieldGroup : public QGroupBox {
     Q_OBJECT
 
 public:
