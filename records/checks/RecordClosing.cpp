@@ -84,10 +84,9 @@ void KeepJudgements(const QSqlDatabase& db, const Record& record, const RecordJu
 ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const QSqlDatabase connection = db.Connection();
     WriteTransaction transaction(connection);
-    const qint64 version = ClaimDraftVersion(connection, key, db.Now());
+    const QDateTime now = db.WriteTime(connection);
+    const qint64 version = ClaimDraftVersion(connection, key, now);
     const Record record = LoadRecord(connection, key.id);
-    // To the second, as the file keeps it.
-    const QDateTime now = FromIsoText(IsoText(db.Now()));
     const RecordJudgement judgement = JudgeRecord(record);
     RequireComplete(record, judgement, now.date());
     const Verdict asFound = *PhaseVerdict(record, &RecordPoint::asFoundError, judgement.asFound);
