@@ -179,34 +179,38 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
-        const auto row = [](const char* name, const char* field, const QString& text,
-                            const QString& refusal) {
-            QTest::newRow(name) << QString::fromLatin1(field) << text << refusal;
+        QTest::addColumn<QString>("mended");
+        const auto row = [](const char* name, const char* field, const QString& text, const QString& refusal,
+                            const QString& mended = QStringLiteral("12")) {
+            QTest::newRow(name) << QString::fromLatin1(field) << text << refusal << mended;
         };
         row("standardHost", "Ed_LinkHost", QStringLiteral("banc 3"),
-            QStringLiteral("Hôte : nom d'hôte ou adresse IPv4 attendu."));
+            QStringLiteral("Hôte : nom d'hôte ou adresse IPv4 attendu."), QStringLiteral("banc-3"));
         row("standardPort", "Ed_LinkPort", QStringLiteral("0"),
             QStringLiteral("Port : nombre entier de 1 à 65535 attendu."));
         row("portWithSign", "Ed_LinkPort", QStringLiteral("+5025"),
             QStringLiteral("Port : nombre entier de 1 à 65535 attendu."));
         row("device", "Ed_LinkDevice", QString(),
-            QStringLiteral("Périphérique : chemin d'une liaison série attendu, tel /dev/ttyUSB0."));
+            QStringLiteral("Périphérique : chemin d'une liaison série attendu, tel /dev/ttyUSB0."),
+            QStringLiteral("/dev/ttyUSB1"));
         row("baudRate", "Ed_LinkBaudRate", QStringLiteral("9600.5"),
             QStringLiteral("Débit (bauds) : nombre entier de 1 à 4000000 attendu."));
         row("noMeasure", "Ed_MeasureCommand", QString(),
-            QStringLiteral("Commande de mesure : commande requise."));
+            QStringLiteral("Commande de mesure : commande requise."), QStringLiteral("MEAS?"));
         row("accentedMeasure", "Ed_MeasureCommand", QStringLiteral("MESURE:ÉTAT?"),
             QStringLiteral(
                 "Commande de mesure : caractères imprimables seulement (lettres sans accent, chiffres, "
-                "signes)."));
+                "signes)."),
+            QStringLiteral("MEAS?"));
         row("sourceWithoutValue", "Ed_SourceCommand", QStringLiteral("SOUR:CURR 5"),
-            QStringLiteral("Commande de source : {valeur} attendu là où va la valeur à régler."));
+            QStringLiteral("Commande de source : {valeur} attendu là où va la valeur à régler."),
+            QStringLiteral("SOUR:CURR {valeur}"));
         row("settle", "Ed_SettleSeconds", QStringLiteral("-1"),
             QStringLiteral("Stabilisation (s) : nombre de secondes de 0 à 3600 attendu."));
         row("readings", "Ed_ReadingsPerPoint", QStringLiteral("0"),
             QStringLiteral("Lectures par point : nombre entier de 1 à 100 attendu."));
         row("readingHost", "Ed_ModbusHost", QStringLiteral("plc_1"),
-            QStringLiteral("Hôte : nom d'hôte ou adresse IPv4 attendu."));
+            QStringLiteral("Hôte : nom d'hôte ou adresse IPv4 attendu."), QStringLiteral("plc-1"));
         row("readingPort", "Ed_ModbusPort", QStringLiteral("65536"),
             QStringLiteral("Port : nombre entier de 1 à 65535 attendu."));
         row("unit", "Ed_ModbusUnit", QStringLiteral("256"),
@@ -219,11 +223,12 @@ private slots:
     }
 
     // Each dialog starts from a link that reads whole, the device on a serial one: the one field typed
-    // over is the one refused, and nothing is saved.
+    // over is the one refused, and nothing is saved; typed right, it loses its mark.
     void aFieldThatDoesNotReadIsRefused() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, refusal);
+        QFETCH(QString, mended);
         TempRecords records;
         StandardRegister standards(*records.db);
         ReferenceStandard standard = standards.Get(CalibratorId(*records.db));
@@ -253,6 +258,9 @@ private slots:
         QCOMPARE(edit->text(), text);
         QCOMPARE(QApplication::focusWidget(), edit);
         QVERIFY(!edit->accessibleDescription().isEmpty());
+        // Marked, the field is read again as it is edited.
+        TypeOver(edit, mended);
+        QCOMPARE(edit->accessibleDescription(), QString());
         QCOMPARE(standards.Get(standard.id).link, standard.link);
         QCOMPARE(instruments.Get(instrument.id).fields.reading, Modbus());
     }

@@ -23,11 +23,13 @@ InstrumentReadingFields::InstrumentReadingFields(const InstrumentReading& shown,
     kind_->addItem(QStringLiteral("Automate Modbus TCP"),
                    static_cast<int>(InstrumentReading::Kind::ModbusTcp));
     kind_->setCurrentIndex(kind_->findData(static_cast<int>(shown.kind)));
-    host_ = AddLine(QStringLiteral("Hôte"), "Ed_ModbusHost", shown.host);
-    port_ = AddLine(QStringLiteral("Port"), "Ed_ModbusPort", QString::number(shown.port));
-    unit_ = AddLine(QStringLiteral("Esclave"), "Ed_ModbusUnit", QString::number(shown.unitId));
-    register_ =
-        AddLine(QStringLiteral("Registre"), "Ed_ModbusRegister", QString::number(shown.registerAddress));
+    host_ = AddTextLine(QStringLiteral("Hôte"), "Ed_ModbusHost", shown.host, HostFieldReason);
+    port_ =
+        AddNumberLine(QStringLiteral("Port"), "Ed_ModbusPort", QString::number(shown.port), ReadPortField);
+    unit_ = AddNumberLine(QStringLiteral("Esclave"), "Ed_ModbusUnit", QString::number(shown.unitId),
+                          [](const QString& text) { return ReadWholeField(text, 0, kHighestUnitId); });
+    register_ = AddNumberLine(QStringLiteral("Registre"), "Ed_ModbusRegister",
+                              QString::number(shown.registerAddress), ReadRegisterField);
     encoding_ = AddChoice(QStringLiteral("Type"), "CB_ModbusEncoding");
     const std::pair<RegisterEncoding, const char16_t*> encodings[] = {
         {RegisterEncoding::SignedInt16, u"entier 16 bits signé"},
@@ -38,8 +40,10 @@ InstrumentReadingFields::InstrumentReadingFields(const InstrumentReading& shown,
         encoding_->addItem(QString::fromUtf16(name), static_cast<int>(encoding));
     }
     encoding_->setCurrentIndex(encoding_->findData(static_cast<int>(shown.encoding)));
-    factor_ = AddLine(QStringLiteral("Facteur"), "Ed_ModbusFactor", NumberFieldText(shown.factor));
-    offset_ = AddLine(QStringLiteral("Décalage"), "Ed_ModbusOffset", NumberFieldText(shown.offset));
+    factor_ = AddNumberLine(QStringLiteral("Facteur"), "Ed_ModbusFactor", NumberFieldText(shown.factor),
+                            ReadFactorField);
+    offset_ = AddNumberLine(QStringLiteral("Décalage"), "Ed_ModbusOffset", NumberFieldText(shown.offset),
+                            ReadNumberField);
     connect(kind_, &QComboBox::currentIndexChanged, this, &InstrumentReadingFields::ShowFieldsOfKind);
     ShowFieldsOfKind();
 }
@@ -60,15 +64,13 @@ std::optional<InstrumentReading> InstrumentReadingFields::Read() {
         return reading;
     }
     reading.kind = InstrumentReading::Kind::ModbusTcp;
-    reading.host = TakeText(host_, HostFieldReason(host_->text())).value_or(reading.host);
-    reading.port = static_cast<int>(Take(port_, ReadPortField(port_->text())).value_or(reading.port));
-    reading.unitId = static_cast<int>(
-        Take(unit_, ReadWholeField(unit_->text(), 0, kHighestUnitId)).value_or(reading.unitId));
-    reading.registerAddress = static_cast<int>(
-        Take(register_, ReadRegisterField(register_->text())).value_or(reading.registerAddress));
+    reading.host = TakeText(host_).value_or(reading.host);
+    reading.port = static_cast<int>(TakeNumber(port_).value_or(reading.port));
+    reading.unitId = static_cast<int>(TakeNumber(unit_).value_or(reading.unitId));
+    reading.registerAddress = static_cast<int>(TakeNumber(register_).value_or(reading.registerAddress));
     reading.encoding = static_cast<RegisterEncoding>(encoding_->currentData().toInt());
-    reading.factor = Take(factor_, ReadFactorField(factor_->text())).value_or(reading.factor);
-    reading.offset = Take(offset_, ReadNumberField(offset_->text())).value_or(reading.offset);
+    reading.factor = TakeNumber(factor_).value_or(reading.factor);
+    reading.offset = TakeNumber(offset_).value_or(reading.offset);
     return FinishReading() ? std::optional(reading) : std::nullopt;
 }
 

@@ -16,6 +16,10 @@ constexpr int kFieldChars = 30;
 QString StartLowered(const QString& reason) {
     return reason.isEmpty() ? reason : reason.front().toLower() + reason.mid(1);
 }
+
+bool IsMarked(const QLineEdit& field) {
+    return !field.accessibleDescription().isEmpty();
+}
 } // namespace
 
 LinkFieldGroup::LinkFieldGroup(QWidget* parent) : QGroupBox(parent), form_(new QFormLayout(this)) {}
@@ -30,7 +34,8 @@ QComboBox* LinkFieldGroup::AddChoice(const QString& caption, const char* name) {
     return choice;
 }
 
-QLineEdit* LinkFieldGroup::AddLine(const QString& caption, const char* name, const QString& text) {
+QLineEdit* LinkFieldGroup::AddLine(const QString& caption, const char* name, const QString& text,
+                                   ReasonOf reasonOf) {
     auto* field = new QLineEdit(text, this);
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(caption);
@@ -38,6 +43,25 @@ QLineEdit* LinkFieldGroup::AddLine(const QString& caption, const char* name, con
     auto* label = new TsLabel(caption, this);
     label->setBuddy(field);
     form_->addRow(label, field);
+    reasons_.insert(field, reasonOf);
+    connect(field, &QLineEdit::textChanged, this, [field, reasonOf](const QString& edited) {
+        if (IsMarked(*field)) {
+            MarkField(*field, reasonOf(edited));
+        }
+    });
+    return field;
+}
+
+QLineEdit* LinkFieldGroup::AddTextLine(const QString& caption, const char* name, const QString& text,
+                                       ReasonOf reasonOf) {
+    return AddLine(caption, name, text, std::move(reasonOf));
+}
+
+QLineEdit* LinkFieldGroup::AddNumberLine(const QString& caption, const char* name, const QString& text,
+                                         NumberOf numberOf) {
+    QLineEdit* field =
+        AddLine(caption, name, text, [numberOf](const QString& typed) { return numberOf(typed).reason; });
+    numbers_.insert(field, std::move(numberOf));
     return field;
 }
 
@@ -48,7 +72,7 @@ void LinkFieldGroup::SetRowShown(QWidget* field, bool shown) {
 void LinkFieldGroup::StartReading() {
     refusal_.clear();
     firstMarked_ = nullptr;
-    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    for (QLineEdit* field : reasons_.keys()) {
         MarkField(*field, QString());
     }
 }
@@ -61,19 +85,21 @@ void LinkFieldGroup::Mark(QLineEdit* field, const QString& reason) {
     }
 }
 
-std::optional<double> LinkFieldGroup::Take(QLineEdit* field, const FieldNumber& read) {
-    if (!read.value) {
-        Mark(field, read.reason);
-    }
-    return read.value;
-}
-
-std::optional<QString> LinkFieldGroup::TakeText(QLineEdit* field, const QString& reason) {
+std::optional<QString> LinkFieldGroup::TakeText(QLineEdit* field) {
+    const QString reason = reasons_.value(field)(field->text());
     if (!reason.isEmpty()) {
         Mark(field, reason);
         return std::nullopt;
     }
     return field->text().trimmed();
+}
+
+std::optional<double> LinkFieldGroup::TakeNumber(QLineEdit* field) {
+    const FieldNumber read = numbers_.value(field)(field->text());
+    if (!read.value) {
+        Mark(field, read.reason);
+    }
+    return read.value;
 }
 
 bool LinkFieldGroup::FinishReading() {

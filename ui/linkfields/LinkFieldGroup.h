@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The fields of a dialog that say how an instrument is reached: a choice of link, then rows shown
 // only for the links that use them. At OK each shown field is read; one that does not read is
-// marked with its reason, and the first takes the focus. Framed: its captions align among themselves,
-// apart from the dialog's other fields.
+// marked with its reason, the first takes the focus, and a marked field is read again as it is
+// edited. Framed: its captions align among themselves, apart from the dialog's other fields.
 #pragma once
 
 #include "marks/FieldNumbers.h"
 
 #include <QGroupBox>
+#include <QHash>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -27,24 +29,33 @@ public:
     const QString& Refusal() const { return refusal_; }
 
 protected:
+    // Why a text does not read; empty when it does.
+    using ReasonOf = std::function<QString(const QString&)>;
+    using NumberOf = std::function<FieldNumber(const QString&)>;
+
     // Each row is created in the order Tab visits them.
     QComboBox* AddChoice(const QString& caption, const char* name);
-    QLineEdit* AddLine(const QString& caption, const char* name, const QString& text);
+    QLineEdit* AddTextLine(const QString& caption, const char* name, const QString& text, ReasonOf reasonOf);
+    QLineEdit* AddNumberLine(const QString& caption, const char* name, const QString& text,
+                             NumberOf numberOf);
     void SetRowShown(QWidget* field, bool shown);
 
     // Clears every mark before the fields are read again.
     void StartReading();
+    // The field's trimmed text, or none with the field marked.
+    std::optional<QString> TakeText(QLineEdit* field);
     // The field's number, or none with the field marked.
-    std::optional<double> Take(QLineEdit* field, const FieldNumber& read);
-    // The field's trimmed text, or none with the field marked when `reason` is not empty.
-    std::optional<QString> TakeText(QLineEdit* field, const QString& reason);
+    std::optional<double> TakeNumber(QLineEdit* field);
     // Whether every field read, the first marked one given the focus when not.
     bool FinishReading();
 
 private:
+    QLineEdit* AddLine(const QString& caption, const char* name, const QString& text, ReasonOf reasonOf);
     void Mark(QLineEdit* field, const QString& reason);
 
     QFormLayout* form_ = nullptr;
+    QHash<QLineEdit*, ReasonOf> reasons_;
+    QHash<QLineEdit*, NumberOf> numbers_;
     QString refusal_;
     QLineEdit* firstMarked_ = nullptr;
 };

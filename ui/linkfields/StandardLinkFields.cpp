@@ -23,19 +23,25 @@ StandardLinkFields::StandardLinkFields(const StandardLink& shown, QWidget* paren
     kind_->addItem(QStringLiteral("SCPI sur liaison série"),
                    static_cast<int>(StandardLink::Kind::ScpiSerial));
     kind_->setCurrentIndex(kind_->findData(static_cast<int>(shown.kind)));
-    host_ = AddLine(QStringLiteral("Hôte"), "Ed_LinkHost", shown.host);
-    port_ = AddLine(QStringLiteral("Port"), "Ed_LinkPort", QString::number(shown.port));
-    device_ = AddLine(QStringLiteral("Périphérique"), "Ed_LinkDevice", shown.device);
+    host_ = AddTextLine(QStringLiteral("Hôte"), "Ed_LinkHost", shown.host, HostFieldReason);
+    port_ = AddNumberLine(QStringLiteral("Port"), "Ed_LinkPort", QString::number(shown.port), ReadPortField);
+    device_ = AddTextLine(QStringLiteral("Périphérique"), "Ed_LinkDevice", shown.device, DeviceFieldReason);
     device_->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
-    baudRate_ = AddLine(QStringLiteral("Débit (bauds)"), "Ed_LinkBaudRate", QString::number(shown.baudRate));
-    measure_ = AddLine(QStringLiteral("Commande de mesure"), "Ed_MeasureCommand", shown.measureCommand);
+    baudRate_ =
+        AddNumberLine(QStringLiteral("Débit (bauds)"), "Ed_LinkBaudRate", QString::number(shown.baudRate),
+                      [](const QString& text) { return ReadWholeField(text, 1, kFastestBaudRate); });
+    measure_ = AddTextLine(QStringLiteral("Commande de mesure"), "Ed_MeasureCommand", shown.measureCommand,
+                           [](const QString& text) { return CommandFieldReason(text, true); });
     measure_->setPlaceholderText(QStringLiteral("MEAS:CURR:DC?"));
-    source_ = AddLine(QStringLiteral("Commande de source"), "Ed_SourceCommand", shown.sourceCommand);
+    source_ = AddTextLine(QStringLiteral("Commande de source"), "Ed_SourceCommand", shown.sourceCommand,
+                          SourceCommandFieldReason);
     source_->setPlaceholderText(QStringLiteral("SOUR:CURR {valeur}"));
-    settle_ = AddLine(QStringLiteral("Stabilisation (s)"), "Ed_SettleSeconds",
-                      NumberFieldText(shown.settleSeconds));
-    readings_ = AddLine(QStringLiteral("Lectures par point"), "Ed_ReadingsPerPoint",
-                        QString::number(shown.readingsPerPoint));
+    settle_ = AddNumberLine(
+        QStringLiteral("Stabilisation (s)"), "Ed_SettleSeconds", NumberFieldText(shown.settleSeconds),
+        [](const QString& text) { return ReadSecondsField(text, kLongestSettleSeconds); });
+    readings_ = AddNumberLine(
+        QStringLiteral("Lectures par point"), "Ed_ReadingsPerPoint", QString::number(shown.readingsPerPoint),
+        [](const QString& text) { return ReadWholeField(text, 1, kMostReadingsPerPoint); });
     connect(kind_, &QComboBox::currentIndexChanged, this, &StandardLinkFields::ShowFieldsOfKind);
     ShowFieldsOfKind();
 }
@@ -66,22 +72,16 @@ std::optional<StandardLink> StandardLinkFields::Read() {
         return link;
     }
     if (link.kind == StandardLink::Kind::ScpiTcp) {
-        link.host = TakeText(host_, HostFieldReason(host_->text())).value_or(link.host);
-        link.port = static_cast<int>(Take(port_, ReadPortField(port_->text())).value_or(link.port));
+        link.host = TakeText(host_).value_or(link.host);
+        link.port = static_cast<int>(TakeNumber(port_).value_or(link.port));
     } else {
-        link.device = TakeText(device_, DeviceFieldReason(device_->text())).value_or(link.device);
-        link.baudRate = static_cast<int>(
-            Take(baudRate_, ReadWholeField(baudRate_->text(), 1, kFastestBaudRate)).value_or(link.baudRate));
+        link.device = TakeText(device_).value_or(link.device);
+        link.baudRate = static_cast<int>(TakeNumber(baudRate_).value_or(link.baudRate));
     }
-    link.measureCommand =
-        TakeText(measure_, CommandFieldReason(measure_->text(), true)).value_or(link.measureCommand);
-    link.sourceCommand =
-        TakeText(source_, SourceCommandFieldReason(source_->text())).value_or(link.sourceCommand);
-    link.settleSeconds =
-        Take(settle_, ReadSecondsField(settle_->text(), kLongestSettleSeconds)).value_or(link.settleSeconds);
-    link.readingsPerPoint =
-        static_cast<int>(Take(readings_, ReadWholeField(readings_->text(), 1, kMostReadingsPerPoint))
-                             .value_or(link.readingsPerPoint));
+    link.measureCommand = TakeText(measure_).value_or(link.measureCommand);
+    link.sourceCommand = TakeText(source_).value_or(link.sourceCommand);
+    link.settleSeconds = TakeNumber(settle_).value_or(link.settleSeconds);
+    link.readingsPerPoint = static_cast<int>(TakeNumber(readings_).value_or(link.readingsPerPoint));
     return FinishReading() ? std::optional(link) : std::nullopt;
 }
 
