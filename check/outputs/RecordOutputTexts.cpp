@@ -2,6 +2,7 @@
 #include "outputs/RecordOutputTexts.h"
 
 #include "database/FrenchTime.h"
+#include "outputs/CapturedReadings.h"
 #include "outputs/SignatureTexts.h"
 
 #include <QStringList>
@@ -60,6 +61,7 @@ void AddRecordTexts(SheetOutput& output, const Record& record) {
             output.signatures.push_back(line.toStdU16String());
         }
     }
+    output.capturedReadings = CapturedReadingLines(record);
 }
 
 void AddIssueTexts(SheetOutput& output, const Laboratory& laboratory, const QDateTime& issuedAt) {

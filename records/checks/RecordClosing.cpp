@@ -4,6 +4,7 @@
 #include "checkrules/ClosingCheck.h"
 #include "checks/ClosingJournal.h"
 #include "checks/DraftVersion.h"
+#include "checks/ProvenanceColumns.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordJudging.h"
 #include "checks/RecordLoader.h"
@@ -95,7 +96,8 @@ ClosedRecord CloseOn(RecordsDatabase& db, const QSqlDatabase& connection, Record
         // Stored as such: the as-left readings of a record left as found are its as-found ones.
         Sql(connection,
             QStringLiteral("UPDATE record_points SET as_left_text = as_found_text, as_left = as_found, "
-                           "as_left_error = as_found_error WHERE record_id = :id"))
+                           "as_left_error = as_found_error, %1 WHERE record_id = :id")
+                .arg(ProvenanceCopy(QStringLiteral("as_left_"), QStringLiteral("as_found_"))))
             .Bind(QStringLiteral(":id"), key.id)
             .Run();
     }

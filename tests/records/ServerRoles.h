@@ -34,6 +34,8 @@ public:
                  QStringLiteral("GRANT UPDATE (last_calibrated, next_due, last_conforming) ON "
                                 "%1.register_instruments TO %2")
                      .arg(s, technicians_),
+                 QStringLiteral("GRANT UPDATE (link_identity) ON %1.reference_standards TO %2")
+                     .arg(s, technicians_),
                  QStringLiteral("GRANT INSERT (record_id, meaning) ON %1.record_signatures TO %2")
                      .arg(s, technicians_),
                  QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(s, approvers_),
