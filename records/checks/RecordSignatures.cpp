@@ -45,11 +45,17 @@ std::vector<Signature> RecordSignatures(const QSqlDatabase& db, qint64 recordId)
 void AddSignature(const QSqlDatabase& db, qint64 recordId, SignatureMeaning meaning,
                   const QString& localSigner, const QDateTime& now) {
     if (EngineOf(db) == SqlEngine::Postgres) {
-        // The server completes the row: signer, time, the record's digest and the signature's own.
-        Sql(db, QStringLiteral("INSERT INTO record_signatures (record_id, meaning) VALUES (:id, :meaning)"))
-            .Bind(QStringLiteral(":id"), recordId)
-            .Bind(QStringLiteral(":meaning"), SignatureMeaningKey(meaning))
-            .Run();
+        // The server completes the row: signer, time, the record's digest and the signature's own. A
+        // closing names no meaning, its column's default: only an approver may write that column.
+        const bool approval = meaning != SignatureMeaning::Performed;
+        Sql insert(db, approval ? QStringLiteral("INSERT INTO record_signatures (record_id, meaning) "
+                                                 "VALUES (:id, :meaning)")
+                                : QStringLiteral("INSERT INTO record_signatures (record_id) VALUES (:id)"));
+        insert.Bind(QStringLiteral(":id"), recordId);
+        if (approval) {
+            insert.Bind(QStringLiteral(":meaning"), SignatureMeaningKey(meaning));
+        }
+        insert.Run();
         return;
     }
     Signature signature;

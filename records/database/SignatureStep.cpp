@@ -48,7 +48,7 @@ const SchemaStep& PostgresSignatureStep() {
         R"(CREATE TABLE record_signatures (
             id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
             record_id BIGINT NOT NULL REFERENCES calibration_records (id),
-            meaning TEXT NOT NULL CHECK (meaning IN ('performed', 'approved')),
+            meaning TEXT NOT NULL DEFAULT 'performed' CHECK (meaning IN ('performed', 'approved')),
             signer TEXT NOT NULL,
             signed_at TEXT NOT NULL,
             record_digest TEXT NOT NULL,

@@ -36,7 +36,7 @@ public:
                      .arg(s, technicians_),
                  QStringLiteral("GRANT UPDATE (link_identity) ON %1.reference_standards TO %2")
                      .arg(s, technicians_),
-                 QStringLiteral("GRANT INSERT (record_id, meaning) ON %1.record_signatures TO %2")
+                 QStringLiteral("GRANT INSERT (record_id) ON %1.record_signatures TO %2")
                      .arg(s, technicians_),
                  QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(s, approvers_),
                  QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, approvers_),

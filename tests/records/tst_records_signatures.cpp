@@ -186,21 +186,37 @@ private slots:
         QCOMPARE(Signatures(records), before);
     }
 
-    // The server refuses the closer's approval whatever program sends it.
-    void serverRefusesTheClosersApproval() {
+    // Whatever program sends it, the server refuses an approval by the record's closer, and any by a
+    // technician, who may sign a closing alone.
+    void serverKeepsApprovalToAnotherApprover_data() {
+        QTest::addColumn<bool>("technicianCloses");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the closer") << true << "technician"
+                                    << "record_signatures";
+        QTest::newRow("the closer, owning the tables") << false << "owner"
+                                                       << "l'auteur du relevé ne peut pas l'approuver";
+        QTest::newRow("a technician, another's record") << false << "technician"
+                                                        << "record_signatures";
+    }
+    void serverKeepsApprovalToAnotherApprover() {
+        QFETCH(bool, technicianCloses);
+        QFETCH(QString, person);
+        QFETCH(QString, refusal);
         if (!OnServer()) {
             QSKIP("a server's passwords and roles");
         }
         TempRecords records;
         const Team team(records);
-        const qint64 id = team.TechnicianCloses(records.AddTransmitter().id);
+        const qint64 instrumentId = records.AddTransmitter().id;
+        const qint64 id =
+            technicianCloses ? team.TechnicianCloses(instrumentId) : records.CloseCheck(instrumentId);
         const ClientRun run =
-            team.Run(team.Technician(),
+            team.Run(person == u"technician" ? team.Technician() : QString(),
                      QStringLiteral("INSERT INTO %1.record_signatures (record_id, meaning) VALUES (%2, "
                                     "'approved')")
                          .arg(QStringLiteral("%1"), QString::number(id)));
-        QVERIFY2(run.err.contains(QStringLiteral("l'auteur du relevé ne peut pas l'approuver")),
-                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
         QCOMPARE(Query(records, QStringLiteral("SELECT count(*) FROM record_signatures")),
                  QStringLiteral("1"));
     }
