@@ -58,9 +58,15 @@ int RunRecordsVerification(const QString& path, const QString& journal, std::FIL
     for (const QString& mismatch : check.journalMismatches) {
         text += mismatch + u'\n';
     }
+    for (const SignatureFault& fault : check.signatureFaults) {
+        text += QStringLiteral("%1 : %2\n").arg(fault.reportNumber, SignatureFaultText(fault));
+    }
     text += QStringLiteral("Dernière empreinte : %1\n").arg(check.lastDigest);
     std::fputs(text.toUtf8().constData(), output);
-    return check.faults.empty() && check.gaps.empty() && check.journalMismatches.empty() ? 0 : 1;
+    return check.faults.empty() && check.gaps.empty() && check.journalMismatches.empty() &&
+                   check.signatureFaults.empty()
+               ? 0
+               : 1;
 }
 
 QString VerificationHelp() {

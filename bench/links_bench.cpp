@@ -63,6 +63,8 @@ struct BenchQuestions : SessionQuestions {
     bool ConfirmClosing(const QString&) override { return false; }
     std::optional<QString> CorrectionReason(const QString&) override { return std::nullopt; }
     bool ReplaceFilledReadings() override { return false; }
+    std::optional<QString> SigningPassword(SignatureMeaning, const QString&) override { return std::nullopt; }
+    bool ConfirmApproval(const QString&) override { return false; }
     void ShowFailure(const Exception& failure) override { failed = failure.Message(); }
     std::string failed;
 };

@@ -161,7 +161,7 @@ void BM_CloseRecord(benchmark::State& state) {
         }
         drafts.Save(key, changes);
         state.ResumeTiming();
-        CloseRecord(db, key);
+        CloseRecord(db, key, QString()); // a file asks for no password
     }
 }
 BENCHMARK(BM_CloseRecord)->Unit(benchmark::kMillisecond);

@@ -108,6 +108,9 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     if (!output.traceability.empty()) {
         page.Text(Captioned(kTraceabilityCaption, output.traceability));
     }
+    for (const std::u16string& line : output.capturedReadings) {
+        page.Text(Captioned(kCapturedReadingsCaption, line));
+    }
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }
@@ -134,8 +137,13 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     }
     WriteDecisionBasis(page, output);
     page.Gap(18);
-    page.Signatures(
-        {{ToQString(kTechnicianCaption), ToQString(output.technician)}, {QStringLiteral("Approbateur"), {}}});
+    if (output.signatures.empty()) {
+        page.Signatures({{ToQString(kTechnicianCaption), ToQString(output.technician)},
+                         {QStringLiteral("Approbateur"), {}}});
+    }
+    for (const std::u16string& signature : output.signatures) {
+        page.Text(ToQString(signature));
+    }
     if (!output.digest.empty()) {
         page.Gap(6);
         page.Text(Captioned(kDigestCaption, output.digest));

@@ -3,8 +3,9 @@
 // ("Certificat d'étalonnage" and its report number), a draft's sheet ("Feuille d'étalonnage"). It
 // names the instrument, its scales with their units, the transfer function and the tolerance, the
 // standard and the day's conditions, the technician and the date, then the table with its marks, the
-// verdicts, a round trip's hysteresis, boxes for the technician's and the approver's signatures,
-// the digest and "Fin du rapport". One page for any usual sheet; a longer one numbers its pages.
+// verdicts, a round trip's hysteresis, a closed record's signatures (a draft's sheet has boxes to
+// sign on paper), the digest and "Fin du rapport". One page for any usual sheet; a longer one numbers its
+// pages.
 #pragma once
 
 #include "calibration/SheetOutput.h"

@@ -8,6 +8,7 @@
 #include "qttext/QtText.h"
 #include "session/SessionQuestions.h"
 #include "session/SheetRecordTexts.h"
+#include "session/SigningQuestions.h"
 
 #include <QDateTime>
 
@@ -23,8 +24,8 @@ QString NowIso8601() {
 
 CheckSession::CheckSession(RecordsDatabase& records, ScaleReader readScales,
                            const NumberSeparators& separators, SessionQuestions& questions, QObject* parent)
-    : QObject(parent), questions_(questions), readScales_(std::move(readScales)), clock_(NowIso8601),
-      draft_(records), sheet_(readScales_(), separators) {}
+    : QObject(parent), records_(records), questions_(questions), readScales_(std::move(readScales)),
+      clock_(NowIso8601), draft_(records), sheet_(readScales_(), separators) {}
 
 void CheckSession::SetPoints(CheckPoints points, bool roundTrip) {
     emit loopAboutToChange();
@@ -182,8 +183,23 @@ void CheckSession::CloseCheck() {
         questions_.ShowFailure(Exception(why.toStdString()));
         return;
     }
-    if (questions_.ConfirmClosing(draft_.Tag())) {
-        WithRecords([this] { draft_.Close(); });
+    if (!questions_.ConfirmClosing(draft_.Tag())) {
+        return;
+    }
+    if (const std::optional<QString> password =
+            AskToSign(records_, questions_, SignatureMeaning::Performed, draft_.Tag())) {
+        WithRecords([&] { draft_.Close(*password); });
+        emit stateChanged();
+    }
+}
+
+void CheckSession::ApproveRecord() {
+    if (!draft_.AwaitsApproval()) {
+        return;
+    }
+    if (const std::optional<QString> password =
+            AskToSign(records_, questions_, SignatureMeaning::Approved, draft_.ReportNumber())) {
+        WithRecords([&] { draft_.Approve(*password); });
         emit stateChanged();
     }
 }
@@ -241,8 +257,11 @@ std::optional<QString> CheckSession::ExportRefusal() {
         // Said already: the records could not be read to vouch for it.
         return QString();
     }
-    if (altered) {
+    // Shown as exported: marked altered, or with the signatures as they now stand.
+    if (draft_.Closed()) {
         emit stateChanged();
+    }
+    if (altered) {
         return QStringLiteral("Le relevé n° « %1 » n'est pas imprimé : %2")
             .arg(draft_.ReportNumber(), *altered);
     }

@@ -80,6 +80,11 @@ public:
     void ShowClosedRecord(qint64 recordId);
     // Refused with what is missing, asked, then closed and read-only.
     void CloseCheck();
+    // "Approuver…": the closed record shown, signed « Approuvé par » by whoever is at the sheet,
+    // with the password on a server, once confirmed on a file.
+    void ApproveRecord();
+    // A closed record shown that nobody has approved yet.
+    bool MayApprove() const { return draft_.AwaitsApproval(); }
     // A new draft of the closed record's instrument.
     void StartNewCheck();
     // "Corriger…": the correction of the closed record shown, once its reason is given.
@@ -131,6 +136,7 @@ private:
     // blank on the main window's scales.
     void StartBlank(const QString& tag);
 
+    RecordsDatabase& records_;
     SessionQuestions& questions_;
     ScaleReader readScales_;
     Clock clock_;

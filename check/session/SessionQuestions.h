@@ -3,6 +3,7 @@
 // the window asks with its boxes, the tests answer from a script.
 #pragma once
 
+#include "checks/SignatureMeaning.h"
 #include "number/Exception.h"
 
 #include <QString>
@@ -27,6 +28,12 @@ public:
     // Readings of the points an automatic check runs are there already: capture them again too (or
     // only the empty points)?
     virtual bool ReplaceFilledReadings() = 0;
+    // On a server, the password that signs `record` (the tag closed, or the report approved) with
+    // this meaning, typed again for this signature alone and never kept; none when the person gives
+    // it up.
+    virtual std::optional<QString> SigningPassword(SignatureMeaning meaning, const QString& record) = 0;
+    // On a file, where a signature is the system's user with no password: approve the report?
+    virtual bool ConfirmApproval(const QString& reportNumber) = 0;
     virtual void ShowFailure(const Exception& failure) = 0;
 };
 

@@ -3,12 +3,15 @@
 
 #include "checks/ChainVerification.h"
 #include "checks/DraftRecords.h"
+#include "checks/RecordApproval.h"
 #include "checks/RecordHistory.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "session/SheetRecordTexts.h"
 #include "standards/StandardRegister.h"
+
+#include <algorithm>
 
 namespace mirelon {
 
@@ -72,6 +75,10 @@ Record SheetDraft::StartCorrection(const QString& reason) {
 }
 
 const std::optional<QString>& SheetDraft::AlteredForExport() {
+    if (Closed()) {
+        // Approved elsewhere since it was loaded: printed as the records now have it.
+        record_->signatures = RecordSignatures(db_.Connection(), record_->key.id);
+    }
     if (Closed() && !altered_) {
         altered_ = NotGenuine(db_.Connection(), record_->key.id);
     }
@@ -131,14 +138,26 @@ void SheetDraft::Save() {
     }
 }
 
-ClosedRecord SheetDraft::Close() {
+ClosedRecord SheetDraft::Close(const QString& password) {
     Save();
-    const ClosedRecord closed = CloseRecord(db_, record_->key);
+    const ClosedRecord closed = CloseRecord(db_, record_->key, password);
     record_->status = RecordStatus::Closed;
     record_->reportNumber = closed.reportNumber;
     record_->digest = closed.digest;
     record_->closedAt = closed.closedAt;
+    record_->signatures = RecordSignatures(db_.ReadingConnection(), record_->key.id);
     return closed;
+}
+
+bool SheetDraft::AwaitsApproval() const {
+    return Closed() && std::none_of(record_->signatures.begin(), record_->signatures.end(),
+                                    [](const Signature& signature) {
+                                        return signature.meaning == SignatureMeaning::Approved;
+                                    });
+}
+
+void SheetDraft::Approve(const QString& password) {
+    record_->signatures = ApproveRecord(db_, record_->key.id, password);
 }
 
 std::optional<CheckErrors> SheetDraft::DriftReference() {

@@ -68,7 +68,8 @@ public:
     // found so far: its content when it was loaded, its chain too once it was to be exported; nothing
     // for a draft or a record that holds.
     const std::optional<QString>& Altered() const { return altered_; }
-    // The same once the chain up to the record is checked too. May throw RecordsFault.
+    // The same once the chain up to the record is checked too, its signatures read again as they
+    // now stand (an approval given elsewhere since it was loaded). May throw RecordsFault.
     const std::optional<QString>& AlteredForExport();
 
     // A change committed again replaces the refused one typed into the same place.
@@ -86,7 +87,12 @@ public:
     std::optional<Record> TakeNewerDraft();
     // Saves the pending changes in order, each in its own transaction.
     void Save();
-    ClosedRecord Close();
+    // A closed record shown that nobody has approved yet.
+    bool AwaitsApproval() const;
+    // Closes the record shown, signed with the password on a server (a file asks for none).
+    ClosedRecord Close(const QString& password);
+    // Approves the closed record shown, signed the same way.
+    void Approve(const QString& password);
 
     // The as-left errors of the instrument's latest closed check before the shown record.
     std::optional<CheckErrors> DriftReference();

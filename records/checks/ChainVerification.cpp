@@ -15,7 +15,7 @@ constexpr qint64 kProgressEvery = 1000;
 // is recomputed with statements prepared once.
 ChainCheck WalkChain(const QSqlDatabase& db, std::optional<qint64> last, const ChainProgress& progress,
                      NumberGaps* gaps = nullptr) {
-    ChainCheck check{{}, {}, kChainStart, {}};
+    ChainCheck check{{}, {}, kChainStart, {}, {}};
     CanonicalTexts texts(db);
     const qint64 total = progress ? ClosedCount(db) : 0;
     qint64 checked = 0;
@@ -68,6 +68,7 @@ ChainCheck CheckChain(const QSqlDatabase& db, const ChainProgress& progress) {
         check.faults.push_back(std::move(fault));
     }
     check.gaps = gaps.Finish();
+    check.signatureFaults = CheckSignatures(db);
     return check;
 }
 
@@ -102,6 +103,9 @@ std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId) {
     });
     if (!linked || !reached) {
         return QStringLiteral("chaîne interrompue");
+    }
+    if (const std::vector<SignatureFault> signatures = CheckSignatures(db, recordId); !signatures.empty()) {
+        return SignatureFaultText(signatures.front());
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "checks/ClosingJournal.h"
 #include "checks/NumberGaps.h"
+#include "checks/SignatureCheck.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,6 +38,8 @@ struct ChainCheck {
     QString lastDigest;
     // What the records no longer hold of the journal of closings, when one was given.
     std::vector<QString> journalMismatches;
+    // The signatures that do not match, in the order given.
+    std::vector<SignatureFault> signatureFaults;
 };
 
 // Told now and then how many closed records were checked, of how many.
@@ -45,8 +48,8 @@ using ChainProgress = std::function<void(qint64 checked, qint64 total)>;
 ChainCheck CheckChain(const QSqlDatabase& db, const ChainProgress& progress = {});
 
 // Why the closed record cannot be printed as genuine: "contenu modifié" when its content does not
-// match its digest, "chaîne interrompue" when the chain's links do not hold up to it; nothing when
-// both do.
+// match its digest, "chaîne interrompue" when the chain's links do not hold up to it, what is wrong
+// with a signature it carries; nothing when all hold.
 std::optional<QString> NotGenuine(const QSqlDatabase& db, qint64 recordId);
 // Whether the record's content still gives the digest it was sealed with: one record's text only.
 bool ContentMatchesDigest(const QSqlDatabase& db, qint64 recordId);

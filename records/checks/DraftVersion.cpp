@@ -2,11 +2,9 @@
 #include "checks/DraftVersion.h"
 
 #include "database/IsoTime.h"
+#include "database/LocalAccount.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace mirelon {
 
@@ -29,11 +27,7 @@ QString ChangeAuthor(const QSqlDatabase& db) {
     if (!db.userName().isEmpty()) {
         return db.userName();
     }
-    // The account the process runs as, which an environment variable cannot pass for another.
-    if (const passwd* account = getpwuid(geteuid()); account != nullptr && account->pw_name != nullptr) {
-        return QString::fromLocal8Bit(account->pw_name);
-    }
-    return QString::number(geteuid());
+    return LocalAccount();
 }
 
 qint64 ClaimDraftVersion(const QSqlDatabase& db, const RecordKey& key, const QDateTime& now) {

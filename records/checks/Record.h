@@ -5,6 +5,7 @@
 
 #include "calibration/CalibrationSheet.h"
 #include "checks/ReadingProvenance.h"
+#include "checks/RecordSignatures.h"
 #include "instruments/Instrument.h"
 #include "standards/ReferenceStandard.h"
 
@@ -85,6 +86,8 @@ struct Record {
     std::optional<Verdict> asLeftVerdict;
     // Sealed when closed: the chain's digest of its content and of the record closed before it.
     QString digest;
+    // A closed record's signatures, in the order given: its closing's, then an approval.
+    std::vector<Signature> signatures;
 };
 
 } // namespace mirelon

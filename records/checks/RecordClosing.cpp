@@ -8,10 +8,12 @@
 #include "checks/RecordChain.h"
 #include "checks/RecordJudging.h"
 #include "checks/RecordLoader.h"
+#include "checks/RecordSignatures.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
+#include "database/SigningConnection.h"
 #include "database/Sql.h"
 #include "instruments/IdentityColumns.h"
 #include "instruments/InstrumentSummary.h"
@@ -79,15 +81,13 @@ void KeepJudgements(const QSqlDatabase& db, const Record& record, const RecordJu
             .Run();
     }
 }
-} // namespace
 
-ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
-    const QSqlDatabase connection = db.Connection();
+// The closing's one transaction, on the connection that stands for whoever signs it.
+ClosedRecord CloseOn(RecordsDatabase& db, const QSqlDatabase& connection, RecordKey& key) {
     WriteTransaction transaction(connection);
-    const qint64 version = ClaimDraftVersion(connection, key, db.Now());
+    const QDateTime now = db.WriteTime(connection);
+    const qint64 version = ClaimDraftVersion(connection, key, now);
     const Record record = LoadRecord(connection, key.id);
-    // To the second, as the file keeps it.
-    const QDateTime now = FromIsoText(IsoText(db.Now()));
     const RecordJudgement judgement = JudgeRecord(record);
     RequireComplete(record, judgement, now.date());
     const Verdict asFound = *PhaseVerdict(record, &RecordPoint::asFoundError, judgement.asFound);
@@ -140,6 +140,7 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     // The write lock taken above keeps any other closing from reading the same last digest.
     closed.digest = SealRecord(connection, key.id, LastDigest(connection));
     RefreshSummary(connection, record.instrumentId);
+    AddSignature(connection, key.id, SignatureMeaning::Performed, db.LocalSigner(), now);
     // Journaled while the closing can still be undone: a journal that cannot be written leaves the
     // record a draft. A commit failing after it leaves a line the chain's check reports as absent.
     if (!db.Journal().isEmpty()) {
@@ -147,6 +148,14 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     }
     transaction.Commit();
     key.version = version;
+    return closed;
+}
+} // namespace
+
+ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key, const QString& password) {
+    ClosedRecord closed;
+    WithSigningConnection(db, password,
+                          [&](const QSqlDatabase& connection) { closed = CloseOn(db, connection, key); });
     return closed;
 }
 

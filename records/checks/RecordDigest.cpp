@@ -127,8 +127,9 @@ QString Columns(std::span<const Field> fields) {
     return columns.join(QStringLiteral(", "));
 }
 
-// A typed text may hold a line end: escaped, it can never pass for a line of its own.
-QByteArray Escaped(const QString& text) {
+} // namespace
+
+QByteArray DigestEscaped(const QString& text) {
     QByteArray escaped;
     for (const char c : text.toUtf8()) {
         if (c == '\\') {
@@ -144,13 +145,15 @@ QByteArray Escaped(const QString& text) {
     return escaped;
 }
 
+namespace {
+
 QByteArray ValueText(const QVariant& value, Kind kind) {
     if (value.isNull()) {
         return {};
     }
     switch (kind) {
     case Kind::Text:
-        return Escaped(value.toString());
+        return DigestEscaped(value.toString());
     case Kind::Number:
         return QByteArray::fromStdString(RoundTripText(value.toDouble()));
     case Kind::Integer:
@@ -192,7 +195,7 @@ QByteArray HeadText(const Sql& head, int firstColumn, CanonicalTexts::Status sta
         head.Value(firstColumn + static_cast<int>(std::size(kRecordFields) + std::size(kLaterRecordFields)))
             .toString();
     if (status == CanonicalTexts::Status::AsStored && stored != QStringLiteral("closed")) {
-        text += "status=" + Escaped(stored) + '\n';
+        text += "status=" + DigestEscaped(stored) + '\n';
     }
     return text;
 }
@@ -276,7 +279,7 @@ std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<
 }
 
 QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest) {
-    return body + "previous_digest=" + Escaped(previousDigest) + '\n';
+    return body + "previous_digest=" + DigestEscaped(previousDigest) + '\n';
 }
 
 QString TextDigest(const QByteArray& canonicalText) {

@@ -48,4 +48,8 @@ QByteArray ChainedRecordText(QByteArray body, const QString& previousDigest);
 
 QString TextDigest(const QByteArray& canonicalText);
 
+// A text as a canonical text writes it: a typed line end escaped, so that it never passes for a line
+// of its own ("\\" for a backslash, "\n", "\r").
+QByteArray DigestEscaped(const QString& text);
+
 } // namespace mirelon

@@ -18,6 +18,15 @@ qint64 LineageOf(const QSqlDatabase& db, qint64 recordId) {
     return select.Value(0).toLongLong();
 }
 
+QString ApproverOf(const Record& record) {
+    for (const Signature& signature : record.signatures) {
+        if (signature.meaning == SignatureMeaning::Approved) {
+            return signature.signer;
+        }
+    }
+    return {};
+}
+
 std::optional<CheckErrors> Reference(const QSqlDatabase& db, qint64 instrumentId, qint64 lineage,
                                      std::map<qint64, Record>& loaded) {
     const std::vector<LatestCheckRow> before = LatestChecks(db, instrumentId, 1, lineage);
@@ -74,7 +83,8 @@ std::vector<HistoryEntry> RecordHistory::Of(qint64 instrumentId) {
         history.push_back({row.id, record.reportNumber, record.closedAt, record.technician,
                            record.asFoundVerdict.value_or(Verdict{}),
                            record.asLeftVerdict.value_or(Verdict{}), record.tolerance.value_or(0.0),
-                           LargestDrift(drift), record.correctsReportNumber, row.correctedBy});
+                           LargestDrift(drift), record.correctsReportNumber, row.correctedBy,
+                           ApproverOf(record)});
     }
     return history;
 }

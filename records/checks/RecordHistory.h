@@ -27,6 +27,7 @@ struct HistoryEntry {
     std::optional<double> largestDrift;
     QString correctsReportNumber;    // empty unless it corrects a record
     QString correctedByReportNumber; // empty unless a closed correction replaces it
+    QString approvedBy;              // empty while nobody has approved it
 };
 
 class RecordHistory {

@@ -149,6 +149,9 @@ Record LoadRecord(const QSqlDatabase& db, qint64 recordId) {
     record.key.id = recordId;
     ReadHead(head, record);
     ReadPoints(db, record);
+    if (record.status == RecordStatus::Closed) {
+        record.signatures = RecordSignatures(db, recordId);
+    }
     return record;
 }
 

@@ -5,6 +5,7 @@
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
+#include "database/SignatureStep.h"
 
 namespace mirelon {
 
@@ -349,10 +350,30 @@ const SchemaStep kVersion10{
     "UPDATE register_instruments SET id = id",
 };
 
-// Version 11: where readings come from, as on SQLite. The records closed before digests existed are
+// Version 11: when a record started and when it closed are the server's word too, as its last change
+// is: the transaction's time on the server's clock, whatever the client sent.
+const SchemaStep kVersion11{
+    R"(CREATE OR REPLACE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            NEW.changed_at := server_time_text();
+            IF TG_OP = 'INSERT' THEN
+                NEW.started_at := NEW.changed_at;
+            ELSE
+                NEW.started_at := OLD.started_at;
+            END IF;
+            IF NEW.closed_at IS NOT NULL AND (TG_OP = 'INSERT' OR NEW.closed_at IS DISTINCT FROM OLD.closed_at) THEN
+                NEW.closed_at := NEW.changed_at;
+            END IF;
+            RETURN NEW;
+        END $$)",
+    kFixedSearchPaths,
+};
+
+// Version 12: where readings come from, as on SQLite. The records closed before digests existed are
 // chained here, in the latest step, once every column their digest covers exists, with the guard on
 // closed records lifted for the step's transaction alone.
-const SchemaStep kVersion11{
+const SchemaStep kVersion12{
     "ALTER TABLE reference_standards ADD COLUMN link_kind TEXT NOT NULL DEFAULT 'none'"
     " CHECK (link_kind IN ('none', 'scpi_tcp', 'scpi_serial'))",
     "ALTER TABLE reference_standards ADD COLUMN link_host TEXT NOT NULL DEFAULT ''",
@@ -405,9 +426,17 @@ const SchemaStep kVersion11{
     "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
+// Version 13 (SignatureStep.h): the signatures of closed records.
+const SchemaStep kVersion13 = [] {
+    SchemaStep step = PostgresSignatureStep();
+    step.emplace_back(kFixedSearchPaths);
+    return step;
+}();
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4,  ChangeAuthorStep(), kVersion6,
-                             kVersion7, kVersion8, kVersion9, kVersion10, kVersion11};
+const SchemaStep kSteps[] = {kVersion1,  kVersion2,  kVersion3, kVersion4, ChangeAuthorStep(),
+                             kVersion6,  kVersion7,  kVersion8, kVersion9, kVersion10,
+                             kVersion11, kVersion12, kVersion13};
 
 } // namespace
 

@@ -81,7 +81,7 @@ inline constexpr const char* kCalibrationPointsViewV2 =
               WHERE p.position IS NOT NULL) AS points
         ORDER BY record_id, position, phase_order)";
 
-// Version 11 appends where each reading came from: `typed` for a reading typed by hand (every reading
+// Version 12 appends where each reading came from: `typed` for a reading typed by hand (every reading
 // of the records made before), `scpi` or `modbus` for a captured one, NULL with no reading.
 inline constexpr const char* kCalibrationPointsViewV3 =
     R"(CREATE VIEW calibration_points AS

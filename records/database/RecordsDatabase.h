@@ -8,6 +8,8 @@
 #pragma once
 
 #include "database/FileIdentity.h"
+#include "database/LocalAccount.h"
+#include "database/SigningRefusals.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -29,6 +31,9 @@ struct RecordsOptions {
     // The journal every closing appends its report number and digest to (ClosingJournal.h); none
     // when empty.
     QString journal;
+    // Who signs on a file: the operating system's account (LocalAccount.h). On a server the server
+    // names the signer itself.
+    std::function<QString()> localSigner = LocalAccount;
 };
 
 class RecordsDatabase {
@@ -45,7 +50,18 @@ public:
     const QString& Path() const { return shown_; }
     bool OnServer() const { return onServer_; }
     QDateTime Now() const { return options_.clock(); }
+    // When a write made now is dated, to the second: on a server its clock's time for the
+    // connection's transaction, as its triggers stamp the record; on a file the program's clock.
+    QDateTime WriteTime(const QSqlDatabase& connection) const;
     const QString& Journal() const { return options_.journal; }
+    QString LocalSigner() const { return options_.localSigner(); }
+    // The wrong passwords given to sign, counted over the program's run.
+    SigningRefusals& Refusals() { return refusals_; }
+    bool SigningBlocked() const { return refusals_.Blocked(); }
+    // On a server, a connection of its own as the session's role, opened with the password the
+    // signer typed, which is handed to the driver and kept nowhere; none when the server refuses the
+    // password, a RecordsFault for any other failure.
+    std::optional<QSqlDatabase> OpenSigningConnection(const QString& name, const QString& password);
 
     // The connection every write goes through. On a file, refused with a RecordsFault naming it
     // when the path no longer names the file opened (moved away, replaced, removed): nothing is
@@ -81,6 +97,7 @@ private:
     // Once the file opened went from its path, a missing file is not made anew: the records are
     // elsewhere, and an empty register in their place would hide that.
     bool fileLost_ = false;
+    SigningRefusals refusals_;
 };
 
 } // namespace mirelon

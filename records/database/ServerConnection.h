@@ -6,8 +6,15 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace mirelon {
 
 QSqlDatabase OpenServerConnection(const QString& uri, const QString& name);
+
+// The same with the password given rather than the one libpq would find: none when the server
+// refuses it. The password is handed to the driver and kept nowhere.
+std::optional<QSqlDatabase> OpenServerConnectionWithPassword(const QString& uri, const QString& name,
+                                                             const QString& password);
 
 } // namespace mirelon

@@ -5,6 +5,7 @@
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
+#include "database/SignatureStep.h"
 
 namespace mirelon {
 
@@ -281,13 +282,13 @@ const SchemaStep kVersion9{
     kCalibrationPointsViewV2,
 };
 
-// Version 11: where readings come from. Each standard's link (LinkColumns.h) with its answer to *IDN?
+// Version 12: where readings come from. Each standard's link (LinkColumns.h) with its answer to *IDN?
 // when last connected, each instrument's reading from the control system (ReadingColumns.h), and each
 // point's provenance in each phase (ProvenanceColumns.h), none for a typed reading; the view
 // `calibration_points` gains the provenance as its last columns. The records closed before digests
 // existed are chained here, in the latest step, once every column their digest covers exists, with
 // the guard on closed records lifted for the step's transaction alone.
-const SchemaStep kVersion11{
+const SchemaStep kVersion12{
     "ALTER TABLE reference_standards ADD COLUMN link_kind TEXT NOT NULL DEFAULT 'none'"
     " CHECK (link_kind IN ('none', 'scpi_tcp', 'scpi_serial'))",
     "ALTER TABLE reference_standards ADD COLUMN link_host TEXT NOT NULL DEFAULT ''",
@@ -338,10 +339,22 @@ const SchemaStep kVersion11{
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Versions 8 and 10
-// change only the server's guards: a file keeps its tables as they are.
-const SchemaStep kSteps[] = {kVersion1, kVersion2,    kVersion3, kVersion4,    ChangeAuthorStep(), kVersion6,
-                             kVersion7, SchemaStep{}, kVersion9, SchemaStep{}, kVersion11};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Versions 8, 10 and 11
+// change only the server's guards and clock: a file keeps its tables as they are. Version 13
+// (SignatureStep.h): the signatures of closed records.
+const SchemaStep kSteps[] = {kVersion1,
+                             kVersion2,
+                             kVersion3,
+                             kVersion4,
+                             ChangeAuthorStep(),
+                             kVersion6,
+                             kVersion7,
+                             SchemaStep{},
+                             kVersion9,
+                             SchemaStep{},
+                             SchemaStep{},
+                             kVersion12,
+                             SqliteSignatureStep()};
 
 } // namespace
 

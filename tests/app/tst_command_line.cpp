@@ -6,6 +6,7 @@
 #include "PinnedLocale.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
+#include "checks/RecordApproval.h"
 #include "conversion/ScaleMath.h"
 #include "number/RoundTripText.h"
 #include "version/MirelonVersion.h"
@@ -479,6 +480,11 @@ void TestCommandLine::verifyRecordsFindsEachAlteration_data() {
                           "DELETE FROM calibration_records WHERE report_number = '2026-0002'")
         << QStringList{QStringLiteral("2026-0003 : ") + kBroken,
                        QStringLiteral("2026-0002 : numéro donné, aucun relevé clos ne le porte")};
+    QTest::newRow("changed signature")
+        << QStringLiteral("DROP TRIGGER record_signatures_kept_update; UPDATE record_signatures SET signer = "
+                          "'quelqu''un' WHERE record_id = (SELECT id FROM calibration_records WHERE "
+                          "report_number = '2026-0003')")
+        << QStringList{QStringLiteral("2026-0003 : signature « Réalisé par » modifiée")};
     QTest::newRow("reordered pair")
         << QStringLiteral(
                "UPDATE calibration_records SET report_number = 'x' WHERE report_number = '2026-0002'; "
@@ -644,8 +650,15 @@ void TestCommandLine::exportRecordWritesTheCertificate() {
     records_test::TempRecords records;
     const mirelon::Instrument instrument = records.AddTransmitter();
     records.CloseCheck(instrument.id);
-    records.CloseCheck(instrument.id);
+    const qint64 second = records.CloseCheck(instrument.id);
     records.db.reset();
+    // Approved two days later by another person, after which the certificate shows it.
+    {
+        mirelon::RecordsOptions approver{5000, [] { return records_test::FixedNow().addDays(2); }, {}};
+        approver.localSigner = [] { return QStringLiteral("martin"); };
+        mirelon::RecordsDatabase program(records.path, approver);
+        mirelon::ApproveRecord(program, second, QString());
+    }
     const QByteArray before = records_test::Checksum(records.path);
     const QString pdf = records.folder.filePath(QStringLiteral("2026-0002.pdf"));
     const Run run = RunProgram({QStringLiteral("--export-record"), QStringLiteral("2026-0002"), pdf,
@@ -669,6 +682,11 @@ void TestCommandLine::exportRecordWritesTheCertificate() {
           QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)"),
           // The drift from 2026-0001: the same readings, so this as-found error less that as-left one.
           QStringLiteral("100 20 250 251.5 +0.60 ✗ +0.52 250.2 +0.08"),
+          QStringLiteral("Réalisé par : %1, le 14/03/2026 09:30 (UTC+01:00) — signature locale (sans "
+                         "authentification)")
+              .arg(mirelon::LocalAccount()),
+          QStringLiteral("Approuvé par : martin, le 16/03/2026 09:30 (UTC+01:00) — signature locale (sans "
+                         "authentification)"),
           QStringLiteral("Empreinte : ") + digest, QStringLiteral("Fin du rapport")}) {
         QVERIFY2(HasLine(*text, line), qPrintable(line + QStringLiteral("\n\n") + *text));
     }
@@ -707,6 +725,13 @@ void TestCommandLine::exportRecordRefuses_data() {
                QStringLiteral("UPDATE calibration_records SET technician = 'B. Martin' WHERE id = %1")
                    .arg(second)
         << QStringList{QStringLiteral("n'est pas imprimé : contenu modifié")};
+    QTest::newRow("changed signature")
+        << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
+        << QStringLiteral("DROP TRIGGER record_signatures_kept_update; UPDATE record_signatures SET "
+                          "signed_at = '2026-03-15T09:30:00+01:00' WHERE record_id = %1")
+               .arg(second)
+        << QStringList{QStringLiteral(
+               "le relevé n° « 2026-0002 » n'est pas imprimé : signature « Réalisé par » modifiée")};
     QTest::newRow("record before it removed")
         << QStringLiteral("2026-0002") << QStringLiteral("a.pdf")
         << kDropGuards + QStringLiteral("DELETE FROM record_points WHERE record_id = 1; "

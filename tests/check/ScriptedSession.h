@@ -3,6 +3,8 @@
 // script, the sheet's cells typed and committed as the table commits them.
 #pragma once
 
+#include "RecordsTestSupport.h"
+
 #include "session/CheckSession.h"
 #include "session/SessionQuestions.h"
 
@@ -26,6 +28,19 @@ struct ScriptedQuestions : mirelon::SessionQuestions {
         return reason;
     }
     bool ReplaceFilledReadings() override { return Answer(QStringLiteral("remplacer les relevés")); }
+    std::optional<QString> SigningPassword(mirelon::SignatureMeaning meaning,
+                                           const QString& record) override {
+        asked << QStringLiteral("mot de passe %1 %2").arg(mirelon::SignatureMeaningKey(meaning), record);
+        if (passwords.empty()) {
+            return records_test::kSigningPassword;
+        }
+        const std::optional<QString> password = passwords.front();
+        passwords.pop_front();
+        return password;
+    }
+    bool ConfirmApproval(const QString& reportNumber) override {
+        return Answer(QStringLiteral("approuver ") + reportNumber);
+    }
     void ShowFailure(const mirelon::Exception& failure) override {
         failures << QString::fromStdString(failure.Message());
     }
@@ -41,6 +56,9 @@ struct ScriptedQuestions : mirelon::SessionQuestions {
     }
 
     std::deque<bool> answers;
+    // What the server's signatures are given with, in the order asked, none giving the signing up;
+    // the tests' password once the script is done.
+    std::deque<std::optional<QString>> passwords;
     std::optional<QString> reason;
     QStringList asked;
     QStringList failures;

@@ -5,6 +5,7 @@
 // what is missing; a first opening that fails, and the records lost and back with changes pending.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
+#include "ServerRoles.h"
 
 #include "ScriptedSession.h"
 
@@ -20,6 +21,15 @@ using namespace records_test;
 using namespace session_test;
 
 namespace {
+
+// What closing asks: to confirm, then on a server the password that signs it.
+QStringList ClosingQuestions(const QString& tag) {
+    QStringList asked{QStringLiteral("clore ") + tag};
+    if (OnServer()) {
+        asked << QStringLiteral("mot de passe performed ") + tag;
+    }
+    return asked;
+}
 
 bool RowHolds(const SheetOutput& output, std::size_t row, std::u16string_view text) {
     const SheetRow& cells = output.points.at(row);
@@ -163,7 +173,7 @@ private slots:
         sheet.session.CloseCheck();
         if (missing.isEmpty()) {
             QVERIFY2(sheet.questions.failures.isEmpty(), qPrintable(sheet.questions.failures.join(u'\n')));
-            QCOMPARE(sheet.questions.asked, QStringList{QStringLiteral("clore PT-101")});
+            QCOMPARE(sheet.questions.asked, ClosingQuestions(QStringLiteral("PT-101")));
             QVERIFY(sheet.session.Draft().Closed());
             QCOMPARE(sheet.session.Draft().ReportNumber(), QStringLiteral("2026-0001"));
             QCOMPARE(sheet.session.ExportTime(), QStringLiteral("2026-03-14T09:30:00+01:00"));
@@ -172,6 +182,61 @@ private slots:
             QVERIFY(sheet.questions.asked.isEmpty());
             QVERIFY(!sheet.session.Draft().Closed());
         }
+    }
+
+    // Another person's program approves the closed record: confirmed on a file, signed with that
+    // person's password on a server; the sheet's output then carries the approval, and the record
+    // may not be approved again.
+    void closedRecordIsApprovedByAnotherPerson() {
+        TempRecords records;
+        const qint64 closed = records.CloseCheck(records.AddTransmitter().id);
+        const std::unique_ptr<ServerRoles> roles =
+            OnServer() ? std::make_unique<ServerRoles>(*records.schema) : nullptr;
+        RecordsOptions options{5000, [&records] { return records.now; }, {}};
+        options.localSigner = [] { return QStringLiteral("martin"); };
+        const QString approver = roles ? roles->Approver() : QStringLiteral("martin");
+        RecordsDatabase program(roles ? ServerRoles::UriAs(records.path, approver) : records.path, options);
+        // Shown at the technician's sheet before it is approved.
+        Session shown(*records.db);
+        shown.session.ShowClosedRecord(closed);
+        Session sheet(program);
+        sheet.session.ShowClosedRecord(closed);
+        QVERIFY(sheet.session.MayApprove());
+        sheet.questions.answers = {true};
+        sheet.session.ApproveRecord();
+        QVERIFY2(sheet.questions.failures.isEmpty(), qPrintable(sheet.questions.failures.join(u'\n')));
+        QCOMPARE(sheet.questions.asked,
+                 QStringList{OnServer() ? QStringLiteral("mot de passe approved 2026-0001")
+                                        : QStringLiteral("approuver 2026-0001")});
+        QVERIFY(!sheet.session.MayApprove());
+        const std::vector<std::u16string> lines = sheet.session.ExportedOutput().signatures;
+        QCOMPARE(lines.size(), std::size_t(2));
+        QVERIFY2(QString::fromStdU16String(lines[1]).startsWith(QStringLiteral("Approuvé par : ") + approver),
+                 qPrintable(QString::fromStdU16String(lines[1])));
+        // Exported from the sheet that showed it before: with the approval.
+        QCOMPARE(shown.session.ExportRefusal(), std::nullopt);
+        QCOMPARE(shown.session.ExportedOutput().signatures, lines);
+    }
+
+    // Three wrong passwords in a row: each refusal said, then no password is asked any more.
+    void signingBlockedAsksNoMorePassword() {
+        if (!OnServer()) {
+            QSKIP("a file asks for no password");
+        }
+        TempRecords records;
+        const qint64 closed = records.CloseCheck(records.AddTransmitter().id);
+        const ServerRoles roles(*records.schema);
+        RecordsDatabase program(ServerRoles::UriAs(records.path, roles.Approver()));
+        Session sheet(program);
+        sheet.session.ShowClosedRecord(closed);
+        sheet.questions.passwords = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        for (int i = 0; i < 4; ++i) {
+            sheet.session.ApproveRecord();
+        }
+        QCOMPARE(sheet.questions.asked.size(), 3);
+        QCOMPARE(sheet.questions.failures.size(), 4);
+        QVERIFY(sheet.questions.failures.last().startsWith(QStringLiteral("Signature bloquée")));
+        QVERIFY(sheet.session.MayApprove());
     }
 
     // A closed record is corrected once a reason is given, and not at all without one.

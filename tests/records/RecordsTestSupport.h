@@ -8,6 +8,7 @@
 #include "checks/RecordClosing.h"
 #include "database/RecordsDatabase.h"
 
+#include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
@@ -60,6 +61,10 @@ inline const QStringList kAsFound{QStringLiteral("0.3"), QStringLiteral("62"), Q
                                   QStringLiteral("187.5"), QStringLiteral("251.5")};
 inline const QStringList kAsLeft{QStringLiteral("0.1"), QStringLiteral("62.6"), QStringLiteral("124.9"),
                                  QStringLiteral("187.25"), QStringLiteral("250.2")};
+// The password every login the tests make signs with; the test server's owner signs with it too,
+// its own logins being trusted.
+inline const QString kSigningPassword = QStringLiteral("Mot de passe 1");
+
 // Why the tests correct a record.
 inline const QString kCorrectionReason = QStringLiteral("Relevé à 50 % mal saisi");
 
@@ -115,6 +120,14 @@ public:
 
     const QString& Name() const { return name_; }
 
+    // Stops the schema's server clock at `at`, as the tests stop the program's: the records' triggers
+    // and the closings read that time from then on. The schema must exist already.
+    void SetClock(const QDateTime& at) const {
+        Run(QStringLiteral("CREATE OR REPLACE FUNCTION %1.server_time_text() RETURNS text LANGUAGE sql "
+                           "STABLE SET search_path = %1, pg_temp AS $$ SELECT '%2'::text $$")
+                .arg(name_, mirelon::IsoText(at)));
+    }
+
     // The server's URI with this schema first on the search path.
     QString Uri() const {
         const QString base = TestServerUri();
@@ -145,6 +158,18 @@ struct TempRecords {
         : schema(OnServer() ? std::make_unique<ServerSchema>() : nullptr),
           path(schema ? schema->Uri() : folder.filePath(QStringLiteral("registre.sqlite"))) {
         db = Open(busyTimeoutMs);
+        if (schema) {
+            db->Connection();
+            schema->SetClock(now);
+        }
+    }
+
+    // The time of the program's clock and, on a server, of the server's.
+    void SetNow(const QDateTime& at) {
+        now = at;
+        if (schema) {
+            schema->SetClock(at);
+        }
     }
 
     // Another program's view of the same file.
@@ -182,7 +207,7 @@ struct TempRecords {
                       const QStringList& asLeft = kAsLeft) {
         mirelon::RecordKey key = mirelon::DraftRecords(*db).OpenDraft(instrumentId).key;
         Fill(key, asFound, asLeft);
-        mirelon::CloseRecord(*db, key);
+        mirelon::CloseRecord(*db, key, kSigningPassword);
         return key.id;
     }
 

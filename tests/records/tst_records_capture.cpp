@@ -268,7 +268,7 @@ private slots:
             AdjustmentChange{true},
             ReadingChange{kHalfway, Phase::Before, QStringLiteral("124.9"), FromCalibrator()}};
         drafts.Save(key, changes);
-        CloseRecord(*records.db, key);
+        CloseRecord(*records.db, key, kSigningPassword);
 
         const Record closed = RecordHistory(*records.db).Load(key.id);
         QCOMPARE(closed.points.at(2).asLeftProvenance, FromCalibrator());

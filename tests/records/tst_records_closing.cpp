@@ -90,7 +90,7 @@ private slots:
             drafts.Save(key, spoilers[typed - 1]);
         }
         const RecordKey before = key;
-        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key); }), missing);
+        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key, kSigningPassword); }), missing);
         const Record after = RecordHistory(*records.db).Load(key.id);
         QCOMPARE(after.status, missing.isEmpty() ? RecordStatus::Closed : RecordStatus::Draft);
         if (!missing.isEmpty()) {
@@ -104,7 +104,7 @@ private slots:
         const Instrument instrument = records.AddTransmitter();
         RecordKey key = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         records.Fill(key);
-        const ClosedRecord closed = CloseRecord(*records.db, key);
+        const ClosedRecord closed = CloseRecord(*records.db, key, kSigningPassword);
         QCOMPARE(closed.reportNumber, QStringLiteral("2026-0001"));
         QCOMPARE(closed.closedAt, FixedNow());
         const Record record = RecordHistory(*records.db).Load(key.id);
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!record.asFoundVerdict->conforming);
         QCOMPARE(record.asLeftVerdict->largestError, -0.1);
         QVERIFY(record.asLeftVerdict->conforming);
-        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key); }),
+        QCOMPARE(FaultText([&] { CloseRecord(*records.db, key, kSigningPassword); }),
                  QStringLiteral("Le relevé de « PT-101 » est clos ; il ne peut plus être modifié."));
         QCOMPARE(FaultText([&] {
                      DraftRecords(*records.db).Save(key, TechnicianChange{QStringLiteral("B. Martin")});
@@ -136,7 +136,7 @@ private slots:
         // The counter lost to a hand edit: the numbers already given are still skipped.
         QCOMPARE(Client(records.path, QStringLiteral("DELETE FROM report_counters")).exitCode, 0);
         QCOMPARE(numberOf(first), QStringLiteral("2026-0003"));
-        records.now = At(2027, 1, 2);
+        records.SetNow(At(2027, 1, 2));
         QCOMPARE(numberOf(second), QStringLiteral("2027-0001"));
     }
 
@@ -157,7 +157,7 @@ private slots:
         RecordKey key = DraftRecords(*records.db).OpenDraft(instrument.id).key;
         records.Fill(key, kExact, QStringList(5, QStringLiteral("999")));
         DraftRecords(*records.db).Save(key, AdjustmentChange{true});
-        CloseRecord(*records.db, key);
+        CloseRecord(*records.db, key, kSigningPassword);
         QCOMPARE(
             Client(records.path,
                    QStringLiteral("SELECT count(*) FROM record_points WHERE as_left_text IS DISTINCT FROM "
@@ -199,7 +199,7 @@ private slots:
         InstrumentRegister instruments(*records.db);
         const Instrument instrument = instruments.Create(fields);
         QCOMPARE(instrument.State(today), InstrumentState::NeverChecked);
-        records.now = closedAt;
+        records.SetNow(closedAt);
         records.CloseCheck(instrument.id, kAsFound, asLeft);
         const Instrument checked = instruments.Get(instrument.id);
         QCOMPARE(checked.lastCalibrated, closedAt);
@@ -211,7 +211,7 @@ private slots:
         TempRecords records;
         InstrumentRegister instruments(*records.db);
         const Instrument instrument = records.AddTransmitter();
-        records.now = At(2025, 8, 31);
+        records.SetNow(At(2025, 8, 31));
         records.CloseCheck(instrument.id);
         InstrumentFields fields = instrument.fields;
         fields.intervalMonths = 6;
@@ -223,9 +223,9 @@ private slots:
     void correctionNamesWhatItCorrects() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
-        records.now = At(2026, 3, 1);
+        records.SetNow(At(2026, 3, 1));
         const qint64 original = records.CloseCheck(instrument.id);
-        records.now = At(2026, 3, 5);
+        records.SetNow(At(2026, 3, 5));
         DraftRecords drafts(*records.db);
         QCOMPARE(FaultText([&] { drafts.StartCorrection(original, QStringLiteral(" \t")); }),
                  QStringLiteral("Le motif de la correction est obligatoire."));
@@ -239,7 +239,7 @@ private slots:
         // Besides a correction, the instrument's next check opens as usual.
         QVERIFY(drafts.OpenDraft(instrument.id).key.id != correction.key.id);
         drafts.Save(correction.key, ReadingChange{{100, false}, Phase::After, QStringLiteral("251.5")});
-        CloseRecord(*records.db, correction.key);
+        CloseRecord(*records.db, correction.key, kSigningPassword);
 
         const std::vector<HistoryEntry> history = RecordHistory(*records.db).Of(instrument.id);
         QCOMPARE(history.size(), std::size_t{2});
@@ -301,7 +301,7 @@ private slots:
             drafts.Save(correction.key,
                         ReadingChange{correction.points[std::size_t(i)].point, Phase::After, kExact[i]});
         }
-        CloseRecord(*records.db, correction.key);
+        CloseRecord(*records.db, correction.key, kSigningPassword);
         QCOMPARE(Errors(*RecordHistory(*records.db).DriftReference(second)), (Errs{0, 0, 0, 0, 0}));
         QCOMPARE(RecordHistory(*records.db).Of(instrument.id).front().largestDrift,
                  std::optional<double>(0.6));

@@ -150,7 +150,7 @@ private slots:
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
         const qint64 original = records.CloseCheck(instrument.id);
-        records.now = FixedNow().addSecs(3600 * 24 + 61);
+        records.SetNow(FixedNow().addSecs(3600 * 24 + 61));
         DraftRecords drafts(*records.db);
         RecordKey correction = drafts.StartCorrection(original, kCorrectionReason).key;
         const std::vector<DraftChange> changes{
@@ -159,7 +159,7 @@ private slots:
             ConditionChange{RecordCondition::AmbientTemperature, QStringLiteral("21,5")},
             ConditionChange{RecordCondition::Procedure, QStringLiteral("PR-07 rév. B")}};
         drafts.Save(correction, changes);
-        CloseRecord(*records.db, correction);
+        CloseRecord(*records.db, correction, kSigningPassword);
 
         const QStringList originalLink = StoredLink(records.path, original);
         QCOMPARE(originalLink.value(1), kChainStart);
@@ -179,7 +179,7 @@ private slots:
         records.Fill(key);
         DraftRecords(*records.db)
             .Save(key, TechnicianChange{QStringLiteral("A. Roux\r\nprevious_digest=0\\")});
-        CloseRecord(*records.db, key);
+        CloseRecord(*records.db, key, kSigningPassword);
         const QString text = QString::fromUtf8(
             CanonicalRecordText(records.db->Connection(), key.id, StoredLink(records.path, key.id).value(1)));
         QVERIFY2(text.contains(QStringLiteral("\ntechnician=A. Roux\\r\\nprevious_digest=0\\\\\n")),
@@ -198,7 +198,7 @@ private slots:
         DraftRecords drafts(*records.db);
         RecordKey correction = drafts.StartCorrection(original, kCorrectionReason).key;
         drafts.Save(correction, {ReadingChange{{100, false}, Phase::After, QStringLiteral("250,1")}});
-        CloseRecord(*records.db, correction);
+        CloseRecord(*records.db, correction, kSigningPassword);
         const qint64 other = records.CloseCheck(second.id);
         const QSqlDatabase db = records.db->Connection();
 
@@ -232,7 +232,7 @@ private slots:
             for (int i = 0; i < kClosings; ++i) {
                 RecordKey key = DraftRecords(*program).OpenDraft(instrumentId).key;
                 TempRecords::FillDraft(*program, key);
-                CloseRecord(*program, key);
+                CloseRecord(*program, key, kSigningPassword);
                 ++closed;
             }
         };

@@ -48,14 +48,14 @@ private slots:
         records.db = records.Open();
         RecordKey key = DraftRecords(*records.db).OpenDraft(records.AddTransmitter().id).key;
         records.Fill(key);
-        const QString message = FaultText([&] { CloseRecord(*records.db, key); });
+        const QString message = FaultText([&] { CloseRecord(*records.db, key, kSigningPassword); });
         QVERIFY2(message.contains(records.folder.path()), qPrintable(message));
         QCOMPARE(
             Query(records, QStringLiteral("SELECT status, report_number IS NULL FROM calibration_records")),
             OnServer() ? QStringLiteral("draft|t") : QStringLiteral("draft|1"));
         records.journal.clear();
         records.db = records.Open();
-        QCOMPARE(CloseRecord(*records.db, key).reportNumber, QStringLiteral("2026-0001"));
+        QCOMPARE(CloseRecord(*records.db, key, kSigningPassword).reportNumber, QStringLiteral("2026-0001"));
     }
 
     void chainIsCheckedAgainstTheJournal_data() {

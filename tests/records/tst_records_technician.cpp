@@ -4,10 +4,9 @@
 // signed by the server, never by the client's word. Runs when MIRELON_TEST_POSTGRES names a server.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
+#include "ServerRoles.h"
 
 #include "checks/ChainVerification.h"
-
-#include <QUrlQuery>
 
 using namespace mirelon;
 using namespace records_test;
@@ -20,68 +19,6 @@ void RequireServer() {
     }
     TestEngine() = SqlEngine::Postgres;
 }
-
-// The group role and one login in it, set up on the test's schema as the administrator's page says
-// for the schema `public`, and dropped with everything granted to them.
-class TechnicianRoles {
-public:
-    explicit TechnicianRoles(const ServerSchema& schema)
-        : schema_(schema.Name()), group_(schema_ + QStringLiteral("_technicien")),
-          login_(schema_ + QStringLiteral("_dupont")) {
-        const QString& s = schema_;
-        for (const QString& statement : {
-                 QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(group_),
-                 QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"),
-                 QStringLiteral("REVOKE TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(CurrentDatabase()),
-                 QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(s, group_),
-                 QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, group_),
-                 QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(s, group_),
-                 QStringLiteral("GRANT INSERT, UPDATE ON %1.calibration_records, %1.report_counters TO %2")
-                     .arg(s, group_),
-                 QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.record_points TO %2").arg(s, group_),
-                 QStringLiteral("GRANT UPDATE (last_calibrated, next_due, last_conforming) ON "
-                                "%1.register_instruments TO %2")
-                     .arg(s, group_),
-                 QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(login_, group_),
-             }) {
-            ServerSchema::Run(statement);
-        }
-    }
-    ~TechnicianRoles() {
-        for (const QString& statement : {
-                 QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2").arg(schema_, group_),
-                 QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM %2").arg(schema_, group_),
-                 QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM %2").arg(schema_, group_),
-                 QStringLiteral("REVOKE ALL ON DATABASE %1 FROM %2").arg(CurrentDatabase(), login_),
-                 QStringLiteral("DROP ROLE %1, %2").arg(login_, group_),
-             }) {
-            ServerSchema::Run(statement);
-        }
-    }
-    TechnicianRoles(const TechnicianRoles&) = delete;
-    TechnicianRoles& operator=(const TechnicianRoles&) = delete;
-
-    const QString& Login() const { return login_; }
-
-    // A psql script run as the technician's login, every statement tried whatever the one before did.
-    ClientRun Run(const QString& uri, const QString& script) const {
-        QUrl url(uri);
-        QUrlQuery query(url);
-        query.removeAllQueryItems(QStringLiteral("user"));
-        query.addQueryItem(QStringLiteral("user"), login_);
-        url.setQuery(query);
-        return RunClient(QStringLiteral("psql"),
-                         {QStringLiteral("-XAtq"), QStringLiteral("-d"), url.toString(QUrl::FullyEncoded),
-                          QStringLiteral("-c"), script});
-    }
-
-private:
-    static QString CurrentDatabase() { return QUrl(TestServerUri()).path().mid(1); }
-
-    QString schema_;
-    QString group_;
-    QString login_;
-};
 
 } // namespace
 
@@ -136,36 +73,41 @@ private slots:
         QFETCH(QString, script);
         TempRecords records;
         records.CloseCheck(records.AddTransmitter().id);
-        const TechnicianRoles technician(*records.schema);
+        const ServerRoles roles(*records.schema);
         if (!grant.isEmpty()) {
-            ServerSchema::Run(grant.arg(QUrl(TestServerUri()).path().mid(1), technician.Login()));
+            ServerSchema::Run(grant.arg(QUrl(TestServerUri()).path().mid(1), roles.Technician()));
         }
         const QString before = Query(records, QStringLiteral("SELECT * FROM calibration_points"));
-        technician.Run(records.path, script.arg(records.schema->Name()));
+        ServerRoles::Run(records.path, roles.Technician(), script.arg(records.schema->Name()));
         QCOMPARE(Query(records, QStringLiteral("SELECT * FROM calibration_points")), before);
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
-    // Who changed a draft and when are the server's word: its session's role and its clock.
+    // Who changed a draft and when, when it started and when it closed are the server's word: its
+    // session's role and its clock, whatever the program's clock or a client's statement says.
     void serverSignsEveryChange() {
         RequireServer();
         TempRecords records;
-        DraftRecords(*records.db).OpenDraft(records.AddTransmitter().id);
-        const TechnicianRoles technician(*records.schema);
-        const ClientRun run = technician.Run(
-            records.path, QStringLiteral("UPDATE %1.calibration_records SET changed_by = 'quelqu''un', "
-                                         "changed_at = '2000-01-01T00:00:00+00:00', technician = 'X'")
-                              .arg(records.schema->Name()));
+        records.now = FixedNow().addYears(-3);
+        const qint64 instrumentId = records.AddTransmitter().id;
+        DraftRecords(*records.db).OpenDraft(instrumentId);
+        const ServerRoles roles(*records.schema);
+        const ClientRun run =
+            ServerRoles::Run(records.path, roles.Technician(),
+                             QStringLiteral("UPDATE %1.calibration_records SET changed_by = 'quelqu''un', "
+                                            "changed_at = '2000-01-01T00:00:00+00:00', "
+                                            "started_at = '2000-01-01T00:00:00+00:00', technician = 'X'")
+                                 .arg(records.schema->Name()));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        const QStringList signature =
-            Query(records,
-                  QStringLiteral(
-                      "SELECT changed_by, abs(extract(epoch FROM now() - changed_at::timestamptz)) < 60, "
-                      "technician FROM calibration_records"))
-                .split(u'|');
-        QCOMPARE(signature.value(0), technician.Login());
-        QCOMPARE(signature.value(1), QStringLiteral("t"));
-        QCOMPARE(signature.value(2), QStringLiteral("X"));
+        const QString serverNow = IsoText(FixedNow());
+        QCOMPARE(Query(records, QStringLiteral("SELECT changed_by, changed_at, started_at, technician FROM "
+                                               "calibration_records")),
+                 QStringList({roles.Technician(), serverNow, serverNow, QStringLiteral("X")}).join(u'|'));
+        records.schema->SetClock(FixedNow().addDays(2));
+        records.CloseCheck(instrumentId);
+        QCOMPARE(Query(records, QStringLiteral("SELECT report_number, closed_at FROM calibration_records "
+                                               "WHERE status = 'closed'")),
+                 QStringLiteral("2026-0001|") + IsoText(FixedNow().addDays(2)));
     }
 
     // What the closed records say of an instrument is the server's to work out: a technician writing
@@ -174,12 +116,12 @@ private slots:
         RequireServer();
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
-        records.now = FixedNow().addYears(-2);
+        records.SetNow(FixedNow().addYears(-2));
         records.CloseCheck(instrument.id);
-        records.now = FixedNow();
-        const TechnicianRoles technician(*records.schema);
-        const ClientRun run = technician.Run(
-            records.path,
+        records.SetNow(FixedNow());
+        const ServerRoles roles(*records.schema);
+        const ClientRun run = ServerRoles::Run(
+            records.path, roles.Technician(),
             QStringLiteral("UPDATE %1.register_instruments SET next_due = '2099-12-31', last_conforming = 1, "
                            "last_calibrated = '2099-01-01T00:00:00+00:00'")
                 .arg(records.schema->Name()));

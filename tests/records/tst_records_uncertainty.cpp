@@ -64,7 +64,7 @@ struct SpecifiedCheck {
             changes.push_back(ReadingChange{points[i], Phase::After, readings[int(i)]});
         }
         DraftRecords(*records.db).Save(key, changes);
-        CloseRecord(*records.db, key);
+        CloseRecord(*records.db, key, kSigningPassword);
         recordId = key.id;
     }
 

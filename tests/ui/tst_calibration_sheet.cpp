@@ -543,7 +543,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 26);
+    QCOMPARE(controls, 27);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }

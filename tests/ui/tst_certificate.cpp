@@ -62,6 +62,16 @@ mirelon::Record ClosedRecord(mirelon::CheckPoints points, bool roundTrip, Kept k
         record.points.push_back(point);
     }
     record.digest = kDigest;
+    // Signed on a file by the account that closed it.
+    record.signatures = {{1,
+                          1,
+                          mirelon::SignatureMeaning::Performed,
+                          QStringLiteral("aroux"),
+                          QStringLiteral("2026-03-14T09:30:00+01:00"),
+                          kDigest,
+                          false,
+                          kDigest,
+                          {}}};
     return record;
 }
 
@@ -243,7 +253,28 @@ void TestCertificate::holdsEveryItem_data() {
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
                        "Température ambiante (°C) : 21.5", "Humidité (%) : 45", "Procédure : PR-12 rév. B"} +
                fiveRows + fiveVerdicts
-        << QStringList{"Page", "Hystérésis"};
+        << QStringList{"Page", "Hystérésis", "Relevés acquis"};
+    // Captured from the calibrator before adjustment and after it at two points, the third read
+    // from the control system.
+    const mirelon::ReadingProvenance calibrator{mirelon::ReadingProvenance::Source::Scpi,
+                                                QStringLiteral("Etalons SA,CL-7"), records_test::FixedNow(),
+                                                3, 0.002};
+    const mirelon::ReadingProvenance plc{mirelon::ReadingProvenance::Source::Modbus,
+                                         QStringLiteral("modbus://10.0.4.21:502/17/1200"),
+                                         records_test::FixedNow(), 1, 0};
+    mirelon::Record captured = FivePoints(Kept::StandardAndConditions);
+    for (std::size_t i = 0; i < captured.points.size(); ++i) {
+        captured.points[i].asFoundProvenance = calibrator;
+        captured.points[i].asLeftProvenance = i < 2 ? std::optional(calibrator) : std::nullopt;
+    }
+    captured.points[2].asLeftProvenance = plc;
+    QTest::newRow("captured readings")
+        << captured
+        << QStringList{"Relevés acquis : avant réglage 0 %, 25 %, 50 %, 75 %, 100 % ; après réglage 0 %, 25 "
+                       "% — "
+                       "SCPI « Etalons SA,CL-7 »",
+                       "Relevés acquis : après réglage 50 % — Modbus TCP « modbus://10.0.4.21:502/17/1200 »"}
+        << QStringList{"Hystérésis"};
     QTest::newRow("closed before standards were kept")
         << FivePoints(Kept::NothingMore) << QStringList{"Étalon : non renseigné"} + fiveRows + fiveVerdicts
         << QStringList{"Page", "Hystérésis", "Température ambiante", "Humidité", "Procédure"};
@@ -257,7 +288,14 @@ void TestCertificate::holdsEveryItem_data() {
         << QStringList{"Sans réglage : l'instrument a été trouvé dans la tolérance et n'a pas été réglé.",
                        "0 4 0 0.1 +0.04", "100 20 250 250.2 +0.08",
                        "Verdict avant réglage : écart max -0.10 % — CONFORME"}
-        << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis"};
+        << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis", "Relevés acquis"};
+    // Left as found, the as-left readings repeat the as-found ones and where they came from.
+    asFound.points[3].asFoundProvenance = plc;
+    asFound.points[3].asLeftProvenance = plc;
+    QTest::newRow("captured without adjustment")
+        << asFound
+        << QStringList{"Relevés acquis : avant réglage 75 % — Modbus TCP « modbus://10.0.4.21:502/17/1200 »"}
+        << QStringList{"après réglage 75 %"};
     mirelon::Record correction = FivePoints(Kept::StandardAndConditions);
     correction.reportNumber = QStringLiteral("2026-0001");
     correction.correctsReportNumber = QStringLiteral("2025-0042");
@@ -266,6 +304,31 @@ void TestCertificate::holdsEveryItem_data() {
                                 << QStringList{"Corrige le relevé n° 2025-0042",
                                                "Motif de la correction : Relevé à 50 % mal saisi"}
                                 << QStringList{"Hystérésis"};
+    // Closed and approved on a server, each with the signer's password.
+    mirelon::Record approved = FivePoints(Kept::StandardAndConditions);
+    approved.signatures = {{1,
+                            1,
+                            mirelon::SignatureMeaning::Performed,
+                            QStringLiteral("dupont"),
+                            QStringLiteral("2026-03-14T09:30:00+01:00"),
+                            kDigest,
+                            true,
+                            kDigest,
+                            {}},
+                           {2,
+                            1,
+                            mirelon::SignatureMeaning::Approved,
+                            QStringLiteral("martin"),
+                            QStringLiteral("2026-03-16T14:05:00+01:00"),
+                            kDigest,
+                            true,
+                            {},
+                            {}}};
+    QTest::newRow("approved on a server")
+        << approved
+        << QStringList{"Réalisé par : dupont, le 14/03/2026 09:30 (UTC+01:00)",
+                       "Approuvé par : martin, le 16/03/2026 14:05 (UTC+01:00)"}
+        << QStringList{"signature locale", "pas encore approuvé", "aroux"};
     QTest::newRow("eleven points there and back")
         << ElevenThereAndBack()
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
@@ -299,17 +362,19 @@ void TestCertificate::holdsEveryItem() {
           << QStringLiteral("Tolérance (% de l'étendue) : 0.5") << QStringLiteral("Technicien : A. Roux")
           << QStringLiteral("Date de clôture : 14/03/2026 09:30 (UTC+01:00)")
           << QStringLiteral("Empreinte : 6b9443f479b86b27");
+    if (record.signatures.size() == 1) {
+        lines << QStringLiteral("Réalisé par : aroux, le 14/03/2026 09:30 (UTC+01:00) — signature locale "
+                                "(sans authentification)")
+              << QStringLiteral("Approuvé par : pas encore approuvé");
+    }
     for (const QString& line : lines) {
         QVERIFY2(HasLine(text, line), qPrintable(line + QStringLiteral("\n\n") + text));
     }
     for (const QString& words : absent) {
         QVERIFY2(!text.contains(words), qPrintable(words + QStringLiteral("\n\n") + text));
     }
-    // Both signatures, each with its line to sign on and its date.
-    const QString signatures = text.simplified();
-    QVERIFY2(signatures.contains(QRegularExpression(QStringLiteral(
-                 "Technicien : A\\. Roux Approbateur : Signature : Signature : Date : Date :"))),
-             qPrintable(text));
+    // The signatures as given, in place of boxes to sign on paper.
+    QVERIFY2(!text.contains(QStringLiteral("Signature :")), qPrintable(text));
     // pdftotext ends each page with a form feed.
     const QStringList nonBlank =
         text.split(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), Qt::SkipEmptyParts);

@@ -6,7 +6,10 @@
 #include "SheetRecordsForm.h"
 
 #include "RecordsTestSupport.h"
+#include "ServerRoles.h"
 #include "checks/DraftVersion.h"
+#include "database/LocalAccount.h"
+#include "registerwindow/HistoryWindow.h"
 
 #include "checks/RecordHistory.h"
 
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace records_test;
 
@@ -39,6 +43,30 @@ void FillCheck(const TempRecords& records, const SheetRecordsForm& f) {
     f.ChooseFirstStandard();
 }
 
+// Types the password into the signing dialog once it is open, and signs with Enter.
+class PasswordTypist {
+public:
+    explicit PasswordTypist(const QString& password) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, password] {
+            auto* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog->objectName() != QStringLiteral("SigningPasswordDialog")) {
+                return;
+            }
+            timer_.stop();
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("Ed_SigningPassword"));
+            QTest::keyClicks(field, password);
+            QTest::keyClick(field, Qt::Key_Return);
+            ++typed_;
+        });
+        timer_.start(20);
+    }
+    int Typed() const { return typed_; }
+
+private:
+    QTimer timer_;
+    int typed_ = 0;
+};
+
 } // namespace
 
 class TestSheetRecords : public QObject {
@@ -58,6 +86,7 @@ private slots:
     void closingAnIncompleteCheckNamesWhatIsMissing();
     void closingAsksThenMakesTheSheetReadOnly();
     void aClosedRecordIsCorrectedWithItsReason();
+    void aTechnicianClosesAndAnApproverApprovesOnTheServer();
     void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
 };
 
@@ -396,6 +425,13 @@ void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
     QVERIFY(!(f.Cells()->flags(f.Cells()->index(0, kBefore)) & Qt::ItemIsEditable));
     QVERIFY(!f.InSheet<QLineEdit>("Ed_Technician")->isEnabled());
     QVERIFY(!f.InSheet<QPushButton>("Btn_CloseCheck")->isEnabled());
+    // Signed by the system's account, said to be so, and not yet approved.
+    const QString signatures = f.InSheet<QLabel>("Lbl_Report")->text();
+    QVERIFY2(signatures.contains(QStringLiteral("Réalisé par : %1, le ").arg(mirelon::LocalAccount())) &&
+                 signatures.contains(QStringLiteral("signature locale (sans authentification)")) &&
+                 signatures.contains(QStringLiteral("Approuvé par : pas encore approuvé")),
+             qPrintable(signatures));
+    QVERIFY(f.InSheet<QPushButton>("Btn_Approve")->isEnabled());
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_NewCheck"), Qt::LeftButton);
     QCOMPARE(f.Cell(0, kBefore), QString());
     QVERIFY(f.Cells()->flags(f.Cells()->index(0, kBefore)) & Qt::ItemIsEditable);
@@ -410,6 +446,58 @@ void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
 }
 
 // The main window's entry points for the register: a closed record, then the instrument's next check.
+// On a team's server, from the keyboard: the technician closes the check and signs it with the
+// password typed in the dialog; the approver, at the history, approves it with theirs.
+void TestSheetRecords::aTechnicianClosesAndAnApproverApprovesOnTheServer() {
+    if (TestServerUri().isEmpty()) {
+        QSKIP("no test server: scripts/postgres-test-cluster starts one");
+    }
+    TestEngine() = mirelon::SqlEngine::Postgres;
+    TempRecords records;
+    TestEngine() = mirelon::SqlEngine::Sqlite;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    CalibratorId(*records.db);
+    const ServerRoles roles(*records.schema);
+    {
+        SheetRecordsForm f(ServerRoles::UriAs(records.path, roles.Technician()));
+        f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+        FillCheck(records, f);
+        f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+        const PasswordTypist typist(kSigningPassword);
+        auto* close = f.InSheet<QPushButton>("Btn_CloseCheck");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Space);
+        QCOMPARE(typist.Typed(), 1);
+        QCOMPARE(f.errors.Shown().size(), std::size_t{1}); // the closing's question alone
+        QVERIFY2(f.InSheet<QLabel>("Lbl_Report")
+                     ->text()
+                     .contains(QStringLiteral("Réalisé par : %1, le ").arg(roles.Technician())),
+                 qPrintable(f.InSheet<QLabel>("Lbl_Report")->text()));
+    }
+    QCOMPARE(Query(records, QStringLiteral("SELECT status FROM calibration_records")),
+             QStringLiteral("closed"));
+    mirelon::RecordsDatabase approver(ServerRoles::UriAs(records.path, roles.Approver()));
+    ErrorBoxCatcher errors;
+    mirelon::HistoryWindow window(approver);
+    window.ShowInstrument(instrument.id);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* approve = window.findChild<QPushButton*>(QStringLiteral("Btn_Approve"));
+    QVERIFY(approve->isEnabled());
+    const PasswordTypist typist(kSigningPassword);
+    approve->setFocus();
+    QTest::keyClick(approve, Qt::Key_Space);
+    QCOMPARE(typist.Typed(), 1);
+    QVERIFY(errors.Shown().empty());
+    QCOMPARE(Query(records, QStringLiteral(
+                                "SELECT meaning, signer, authenticated FROM record_signatures ORDER BY id")),
+             QStringLiteral("performed|%1|1\napproved|%2|1").arg(roles.Technician(), roles.Approver()));
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TW_History"));
+    QCOMPARE(list->topLevelItem(0)->text(6), roles.Approver());
+    QVERIFY(!approve->isEnabled());
+}
+
 void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     TempRecords records;
     const mirelon::Instrument instrument = records.AddTransmitter();

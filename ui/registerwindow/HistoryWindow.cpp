@@ -2,6 +2,7 @@
 #include "registerwindow/HistoryWindow.h"
 
 #include "calibration/ShownErrorText.h"
+#include "checks/RecordApproval.h"
 #include "checks/RecordHistory.h"
 #include "database/FrenchTime.h"
 #include "database/RecordsFault.h"
@@ -9,11 +10,14 @@
 #include "marks/FieldMark.h"
 #include "marks/ListColumns.h"
 #include "qttext/LocaleSeparators.h"
+#include "session/SigningQuestions.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 #include "trend/TrendChart.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +27,8 @@ namespace mirelon {
 
 namespace {
 constexpr int kRecordIdRole = Qt::UserRole + 1;
+constexpr int kReportNumberRole = Qt::UserRole + 2;
+constexpr int kAwaitsApprovalRole = Qt::UserRole + 3;
 
 QString ErrorText(double error) {
     return QString::fromStdU16String(ShownErrorText(error, LocaleSeparators()));
@@ -94,11 +100,22 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("N° de rapport"),
                             QStringLiteral("Technicien"), QStringLiteral("Avant réglage"),
-                            QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)")});
+                            QStringLiteral("Après réglage"), QStringLiteral("Dérive max (%)"),
+                            QStringLiteral("Approuvé par")});
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         emit recordRequested(item->data(0, kRecordIdRole).toLongLong());
     });
     layout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout;
+    approve_ = new QPushButton(QStringLiteral("Approuver…"), this);
+    approve_->setObjectName(QStringLiteral("Btn_Approve"));
+    approve_->setAccessibleName(QStringLiteral("Approuver"));
+    approve_->setEnabled(false);
+    connect(approve_, &QPushButton::clicked, this, &HistoryWindow::ApproveChosen);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &HistoryWindow::ShowChosen);
+    buttons->addWidget(approve_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
     fault_ = NewReasonBand(this);
     fault_->setObjectName(QStringLiteral("Lbl_Fault"));
     fault_->hide();
@@ -107,6 +124,7 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
 }
 
 void HistoryWindow::ShowInstrument(qint64 instrumentId) {
+    instrumentId_ = instrumentId;
     list_->clear();
     trend_->SetRecords({});
     fault_->hide();
@@ -124,8 +142,11 @@ void HistoryWindow::ShowInstrument(qint64 instrumentId) {
             auto* item = new QTreeWidgetItem(
                 list_, {FrenchDateTime(entry.closedAt), ReportText(entry), entry.technician,
                         VerdictText(entry.asFound), VerdictText(entry.asLeft),
-                        entry.largestDrift ? ErrorText(*entry.largestDrift) : QString()});
+                        entry.largestDrift ? ErrorText(*entry.largestDrift) : QString(),
+                        entry.approvedBy.isEmpty() ? QStringLiteral("—") : entry.approvedBy});
             item->setData(0, kRecordIdRole, entry.recordId);
+            item->setData(0, kReportNumberRole, entry.reportNumber);
+            item->setData(0, kAwaitsApprovalRole, entry.approvedBy.isEmpty());
             for (int column = 0; column < item->columnCount(); ++column) {
                 item->setToolTip(column, item->text(column));
             }
@@ -139,7 +160,37 @@ void HistoryWindow::ShowInstrument(qint64 instrumentId) {
     if (list_->topLevelItemCount() > 0) {
         list_->setCurrentItem(list_->topLevelItem(0));
     }
+    ShowChosen();
     list_->setFocus();
+}
+
+void HistoryWindow::ShowChosen() {
+    const QTreeWidgetItem* chosen = list_->currentItem();
+    approve_->setEnabled(chosen != nullptr && chosen->data(0, kAwaitsApprovalRole).toBool());
+}
+
+void HistoryWindow::ApproveChosen() {
+    const QTreeWidgetItem* chosen = list_->currentItem();
+    if (chosen == nullptr || !chosen->data(0, kAwaitsApprovalRole).toBool()) {
+        return;
+    }
+    const qint64 recordId = chosen->data(0, kRecordIdRole).toLongLong();
+    const std::optional<QString> password =
+        AskToSign(db_, questions_, SignatureMeaning::Approved, chosen->data(0, kReportNumberRole).toString());
+    if (!password) {
+        return;
+    }
+    try {
+        ApproveRecord(db_, recordId, *password);
+    } catch (const RecordsFault& fault) {
+        questions_.ShowFailure(fault);
+    }
+    ShowInstrument(instrumentId_);
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        if (list_->topLevelItem(row)->data(0, kRecordIdRole).toLongLong() == recordId) {
+            list_->setCurrentItem(list_->topLevelItem(row));
+        }
+    }
 }
 
 } // namespace mirelon

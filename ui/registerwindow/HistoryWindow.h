@@ -2,12 +2,16 @@
 // "Historique": the closed records of one instrument, newest first, with the date, the report
 // number, the technician, the verdicts before and after adjustment with their largest errors, and
 // the drift since the check before, under a chart of the largest errors over time against the
-// tolerance band. Enter or a double-click on a record opens it.
+// tolerance band, and who approved each. Enter or a double-click on a record opens it; « Approuver… »
+// approves the record chosen while nobody has.
 #pragma once
+
+#include "sheetwindow/SheetQuestions.h"
 
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace mirelon {
@@ -29,11 +33,17 @@ signals:
     void recordRequested(qint64 recordId);
 
 private:
+    void ApproveChosen();
+    void ShowChosen();
+
     RecordsDatabase& db_;
+    SheetQuestions questions_{*this};
+    qint64 instrumentId_ = 0;
     QLabel* caption_ = nullptr;
     TrendChart* trend_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* fault_ = nullptr;
+    QPushButton* approve_ = nullptr;
 };
 
 } // namespace mirelon

@@ -11,6 +11,7 @@
 #include "outputs/RecordOutputTexts.h"
 #include "outputs/SheetMarks.h"
 #include "outputs/SheetPdf.h"
+#include "outputs/SignatureTexts.h"
 #include "qttext/LocaleSeparators.h"
 #include "qttext/QtText.h"
 #include "session/SheetDraft.h"
@@ -85,6 +86,9 @@ QString RecordLine(const SheetDraft& draft) {
     if (draft.Closed()) {
         parts << QStringLiteral("Relevé n° %1, clos le %2")
                      .arg(draft.ReportNumber(), FrenchDateTime(draft.ClosedAt()));
+    }
+    if (draft.Closed()) {
+        parts << SignatureLines(draft.Shown().signatures);
     }
     if (const std::optional<QString>& altered = draft.Altered()) {
         parts << QStringLiteral("ALTÉRÉ : ") + *altered;
@@ -324,12 +328,15 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     correct_ =
         Named(new QPushButton(QStringLiteral("Corriger…"), panel), "Btn_Correct", QStringLiteral("Corriger"));
     connect(correct_, &QPushButton::clicked, &session_, &CheckSession::StartCorrection);
+    approve_ = Named(new QPushButton(QStringLiteral("Approuver…"), panel), "Btn_Approve",
+                     QStringLiteral("Approuver"));
+    connect(approve_, &QPushButton::clicked, &session_, &CheckSession::ApproveRecord);
     connect(history_, &QPushButton::clicked, this, [this] {
         if (session_.Draft().HasRecord()) {
             emit historyRequested(session_.Draft().InstrumentId());
         }
     });
-    for (QPushButton* button : {close_, newCheck_, correct_, history_, retry_}) {
+    for (QPushButton* button : {close_, newCheck_, correct_, approve_, history_, retry_}) {
         recordButtons->addWidget(button);
     }
     recordButtons->addStretch(1);
@@ -685,6 +692,7 @@ void CalibrationSheetWindow::ShowRecordState() {
     ShowCaptureState();
     newCheck_->setEnabled(closed);
     correct_->setEnabled(closed);
+    approve_->setEnabled(session_.MayApprove());
     history_->setEnabled(registered);
     CompareScales();
 }

@@ -135,6 +135,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* newCheck_ = nullptr;
     QPushButton* correct_ = nullptr;
+    QPushButton* approve_ = nullptr;
     QPushButton* history_ = nullptr;
     QPushButton* retry_ = nullptr;
     QAction* acquire_ = nullptr;

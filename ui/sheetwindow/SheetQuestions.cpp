@@ -3,6 +3,7 @@
 
 #include "cascade/CascadeGuard.h"
 #include "sheetwindow/CorrectionReasonDialog.h"
+#include "sheetwindow/SigningPasswordDialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +46,24 @@ bool SheetQuestions::ReplaceFilledReadings() {
     return QMessageBox::question(&sheet_, QStringLiteral("Étalonnage automatique"),
                                  QStringLiteral("Remplacer les relevés déjà saisis ?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> SheetQuestions::SigningPassword(SignatureMeaning meaning, const QString& record) {
+    return AskSigningPassword(&sheet_, meaning, record);
+}
+
+bool SheetQuestions::ConfirmApproval(const QString& reportNumber) {
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Approuver"),
+                    QStringLiteral("Approuver le relevé n° %1 ? Sur ce fichier, la signature est celle "
+                                   "de votre compte de l'ordinateur : signature locale (sans "
+                                   "authentification).")
+                        .arg(reportNumber),
+                    QMessageBox::Yes | QMessageBox::No, &sheet_);
+    ask.button(QMessageBox::Yes)->setText(QStringLiteral("Approuver"));
+    ask.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
+    ask.setDefaultButton(QMessageBox::Yes);
+    ask.setEscapeButton(QMessageBox::No);
+    return ask.exec() == QMessageBox::Yes;
 }
 
 void SheetQuestions::ShowFailure(const Exception& failure) {

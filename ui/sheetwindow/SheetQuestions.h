@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The check's questions asked with the sheet's boxes, and its failures shown in the error box.
+// The check's questions asked with the sheet's boxes, and its failures shown in the error box; the
+// history window asks its approvals with them too.
 #pragma once
 
 #include "session/SessionQuestions.h"
@@ -17,6 +18,8 @@ public:
     bool ConfirmClosing(const QString& tag) override;
     std::optional<QString> CorrectionReason(const QString& reportNumber) override;
     bool ReplaceFilledReadings() override;
+    std::optional<QString> SigningPassword(SignatureMeaning meaning, const QString& record) override;
+    bool ConfirmApproval(const QString& reportNumber) override;
     void ShowFailure(const Exception& failure) override;
 
 private:
