@@ -11,7 +11,7 @@
 #include "calibration/CalibrationSheet.h"
 #include "calibration/SheetOutput.h"
 #include "checks/DraftChange.h"
-#include "session/CapturedReadings.h"
+#include "session/CapturedCells.h"
 #include "session/CheckEntries.h"
 #include "session/SheetDraft.h"
 
@@ -143,7 +143,7 @@ private:
     SheetDraft draft_;
     CalibrationSheet sheet_;
     CheckEntries entries_;
-    CapturedReadings captured_;
+    CapturedCells captured_;
     // The sheet's U and decisions follow the standard chosen and the instrument's rule.
     void FollowStandard();
     QString committedTag_;

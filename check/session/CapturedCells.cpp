@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "session/CapturedReadings.h"
+#include "session/CapturedCells.h"
 
 #include "checks/Record.h"
 
@@ -15,7 +15,7 @@ bool SamePlace(const SetPoint& a, Phase aPhase, const SetPoint& b, Phase bPhase)
 
 } // namespace
 
-void CapturedReadings::TakeFrom(const Record& record) {
+void CapturedCells::TakeFrom(const Record& record) {
     captured_.clear();
     for (const RecordPoint& point : record.points) {
         if (point.asFoundProvenance) {
@@ -27,18 +27,18 @@ void CapturedReadings::TakeFrom(const Record& record) {
     }
 }
 
-void CapturedReadings::Set(const SetPoint& point, Phase phase, const ReadingProvenance& provenance) {
+void CapturedCells::Set(const SetPoint& point, Phase phase, const ReadingProvenance& provenance) {
     Forget(point, phase);
     captured_.push_back({point, phase, provenance});
 }
 
-void CapturedReadings::Forget(const SetPoint& point, Phase phase) {
+void CapturedCells::Forget(const SetPoint& point, Phase phase) {
     std::erase_if(captured_, [&](const Captured& captured) {
         return SamePlace(captured.point, captured.phase, point, phase);
     });
 }
 
-std::optional<ReadingProvenance> CapturedReadings::Find(const SetPoint& point, Phase phase) const {
+std::optional<ReadingProvenance> CapturedCells::Find(const SetPoint& point, Phase phase) const {
     const auto found = std::find_if(captured_.begin(), captured_.end(), [&](const Captured& captured) {
         return SamePlace(captured.point, captured.phase, point, phase);
     });

@@ -14,7 +14,7 @@ namespace mirelon {
 
 struct Record;
 
-class CapturedReadings {
+class CapturedCells {
 public:
     // The record's own, in place of any kept.
     void TakeFrom(const Record& record);
