@@ -367,6 +367,35 @@ private slots:
         }
     }
 
+    // The draft changed by another program in the middle of a run: the refused reading is set aside
+    // as a typed one would be, told once, and the run ends there.
+    void aChangeMadeElsewhereEndsTheRunWithOneMessage() {
+        TcpInstrument instrument;
+        StandardLink link = TcpLink(instrument.port());
+        link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
+        TempRecords records;
+        CaptureSheet f(records, link);
+        const auto program = records.Open();
+        connect(&f.capture, &SessionCapture::readingCommitted, this, [&](std::size_t row) {
+            if (row == 0) {
+                Session other(*program);
+                other.CommitTag(kTag);
+                other.Type(4, Phase::After, QStringLiteral("20.1"));
+            }
+        });
+
+        f.capture.RunPhase(Phase::Before);
+        QVERIFY(f.WaitIdle());
+        QTest::qWait(300);
+        QCOMPARE(f.sheet.questions.failures.size(), 1);
+        QCOMPARE(SourceCommands(instrument.transmitter).size(), 2);
+        QCOMPARE(f.Readings(), (QStringList{"4.05", "8.05", "", "", ""}));
+        QCOMPARE(f.sheet.session.UnsavedCells(),
+                 (std::set<CheckSession::CellPlace>{{1, SheetColumn::ReadingBefore}}));
+        QCOMPARE(StoredAsFound(records), QStringLiteral("4.05;;;;"));
+        QVERIFY(f.sheet.session.Provenance(0, Phase::Before));
+    }
+
     void controlSystemFaultsAreToldOnceAndLoseNothing_data() {
         QTest::addColumn<bool>("answersShort");
         QTest::addColumn<int>("registerAddress");
