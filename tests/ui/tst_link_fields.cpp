@@ -147,6 +147,26 @@ private slots:
         QCOMPARE(standards.Get(calibrator.id).link, link);
     }
 
+    // Opened low on the screen, the dialog grows with the link's rows and moves up so that its
+    // buttons stay on the screen.
+    void growingDialogStaysOnScreen() {
+        TempRecords records;
+        StandardRegister standards(*records.db);
+        StandardDialog dialog(standards, standards.Get(CalibratorId(*records.db)));
+        const QRect room = dialog.screen()->availableGeometry();
+        dialog.move(room.left(), room.bottom() - dialog.sizeHint().height());
+        Activate(dialog);
+        const int shortHeight = dialog.height();
+        dialog.findChild<QComboBox*>(QStringLiteral("CB_Link"))->setCurrentIndex(1);
+        QTRY_VERIFY(dialog.height() > shortHeight);
+        QTRY_VERIFY2(room.contains(dialog.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(dialog.frameGeometry().x())
+                                    .arg(dialog.frameGeometry().y())
+                                    .arg(dialog.frameGeometry().width())
+                                    .arg(dialog.frameGeometry().height())));
+    }
+
     void instrumentReadingFromTheKeyboard() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();

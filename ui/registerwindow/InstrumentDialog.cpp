@@ -6,6 +6,7 @@
 #include "linkfields/InstrumentReadingFields.h"
 #include "marks/FieldMark.h"
 #include "marks/FieldNumbers.h"
+#include "marks/OnScreen.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 #include "transfer/TransferChoice.h"
@@ -41,6 +42,7 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
     setWindowTitle(id == 0 ? QStringLiteral("Nouvel instrument - Mirelon")
                            : QStringLiteral("Modifier l'instrument - Mirelon"));
     TsSkinManager::ApplyToForm(this);
+    KeepOnScreen(*this);
     auto* layout = new QVBoxLayout(this);
     // The dialog grows to show a reason in full, on one line, as it appears.
     layout->setSizeConstraint(QLayout::SetMinimumSize);

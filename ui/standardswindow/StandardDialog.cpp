@@ -7,6 +7,7 @@
 #include "instruments/Instrument.h"
 #include "linkfields/StandardLinkFields.h"
 #include "marks/FieldMark.h"
+#include "marks/OnScreen.h"
 #include "number/RoundTripText.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
@@ -51,6 +52,7 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     setWindowTitle(shown.id == 0 ? QStringLiteral("Nouvel étalon - Mirelon")
                                  : QStringLiteral("Modifier l'étalon - Mirelon"));
     TsSkinManager::ApplyToForm(this);
+    KeepOnScreen(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* form = new QFormLayout;
