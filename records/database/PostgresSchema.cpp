@@ -5,6 +5,7 @@
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
+#include "database/TrailStep.h"
 
 namespace mirelon {
 
@@ -354,9 +355,16 @@ const SchemaStep kVersion10{
     "UPDATE register_instruments SET id = id",
 };
 
+// Version 11 (TrailStep.h): each record's trail, stamped by the server.
+const SchemaStep kVersion11 = [] {
+    SchemaStep step = PostgresTrailStep();
+    step.emplace_back(kFixedSearchPaths);
+    return step;
+}();
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, ChangeAuthorStep(),
-                             kVersion6, kVersion7, kVersion8, kVersion9, kVersion10};
+const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4,  ChangeAuthorStep(), kVersion6,
+                             kVersion7, kVersion8, kVersion9, kVersion10, kVersion11};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "database/ChangeAuthorStep.h"
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
+#include "database/TrailStep.h"
 
 namespace mirelon {
 
@@ -287,9 +288,10 @@ const SchemaStep kVersion9{
 };
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
-// only the server's guards: a file keeps its tables as they are.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3,    kVersion4, ChangeAuthorStep(),
-                             kVersion6, kVersion7, SchemaStep{}, kVersion9, SchemaStep{}};
+// only the server's guards: a file keeps its tables as they are. Version 11 (TrailStep.h): each
+// record's trail.
+const SchemaStep kSteps[] = {kVersion1, kVersion2,    kVersion3, kVersion4,    ChangeAuthorStep(), kVersion6,
+                             kVersion7, SchemaStep{}, kVersion9, SchemaStep{}, SqliteTrailStep()};
 
 } // namespace
 
