@@ -6,6 +6,7 @@
 #include "RecordsTestSupport.h"
 
 #include "checks/ChainVerification.h"
+#include "checks/RecordTrail.h"
 
 #include <QUrlQuery>
 
@@ -39,6 +40,7 @@ public:
                  QStringLiteral("GRANT INSERT, UPDATE ON %1.calibration_records, %1.report_counters TO %2")
                      .arg(s, group_),
                  QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.record_points TO %2").arg(s, group_),
+                 QStringLiteral("GRANT INSERT ON %1.record_trail TO %2").arg(s, group_),
                  QStringLiteral("GRANT UPDATE (last_calibrated, next_due, last_conforming) ON "
                                 "%1.register_instruments TO %2")
                      .arg(s, group_),
@@ -166,6 +168,60 @@ private slots:
         QCOMPARE(signature.value(0), technician.Login());
         QCOMPARE(signature.value(1), QStringLiteral("t"));
         QCOMPARE(signature.value(2), QStringLiteral("X"));
+    }
+
+    // The technician adds to a trail, and nothing else: no entry is changed nor removed, none comes
+    // before the last, a closed record gets no second closing.
+    void technicianOnlyAddsToTheTrail_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("update") << QStringLiteral("UPDATE %1.record_trail SET old_text = '50.90'");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM %1.record_trail");
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE %1.record_trail");
+        QTest::newRow("disable trigger")
+            << QStringLiteral("ALTER TABLE %1.record_trail DISABLE TRIGGER USER; "
+                              "UPDATE %1.record_trail SET old_text = '50.90'");
+        QTest::newRow("an entry before the last")
+            << QStringLiteral("INSERT INTO %1.record_trail (id, record_id, field, changed_by, changed_at, "
+                              "local_stamp) VALUES (0, 1, 'reading', 'x', 'x', 1)");
+        QTest::newRow("a second closing")
+            << QStringLiteral("INSERT INTO %1.record_trail (record_id, field, changed_by, changed_at, "
+                              "local_stamp) VALUES (1, 'status', 'x', 'x', 1)");
+    }
+
+    void technicianOnlyAddsToTheTrail() {
+        RequireServer();
+        QFETCH(QString, script);
+        TempRecords records;
+        records.CloseCheck(records.AddTransmitter().id);
+        const TechnicianRoles technician(*records.schema);
+        const QString before = Query(records, QStringLiteral("SELECT * FROM record_trail ORDER BY id"));
+        const ClientRun run = technician.Run(records.path, script.arg(records.schema->Name()));
+        QVERIFY2(run.err.contains(QStringLiteral("ERROR")), qPrintable(run.out));
+        QCOMPARE(Query(records, QStringLiteral("SELECT * FROM record_trail ORDER BY id")), before);
+        QVERIFY(CheckChain(records.db->Connection()).faults.empty());
+    }
+
+    // An entry the technician adds is stamped by the server, whatever the client wrote; it is not
+    // part of what the closed record's digest covers.
+    void serverStampsAnAddedEntry() {
+        RequireServer();
+        TempRecords records;
+        const qint64 closed = records.CloseCheck(records.AddTransmitter().id);
+        const TechnicianRoles technician(*records.schema);
+        const ClientRun run = technician.Run(
+            records.path,
+            QStringLiteral(
+                "INSERT INTO %1.record_trail (record_id, field, new_text, changed_by, changed_at, "
+                "local_stamp) VALUES (%2, 'note', 'x', 'quelqu''un', '2000-01-01T00:00:00+00:00', 1)")
+                .arg(records.schema->Name())
+                .arg(closed));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const TrailEntry added = RecordTrail(records.db->Connection(), closed).back();
+        QCOMPARE(added.change.field, QStringLiteral("note"));
+        QCOMPARE(added.by, technician.Login());
+        QVERIFY(std::abs(added.at.secsTo(QDateTime::currentDateTime())) < 60);
+        QVERIFY(!added.local);
+        QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
     // What the closed records say of an instrument is the server's to work out: a technician writing
