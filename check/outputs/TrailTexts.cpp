@@ -74,6 +74,17 @@ QString TrailFieldCaption(const TrailChange& change) {
     return field;
 }
 
+QStringList TrailFieldCaptions(const std::vector<TrailEntry>& trail) {
+    QStringList captions;
+    for (const TrailEntry& entry : trail) {
+        const QString caption = TrailFieldCaption(entry.change);
+        if (!captions.contains(caption)) {
+            captions << caption;
+        }
+    }
+    return captions;
+}
+
 QStringList TrailCells(const TrailEntry& entry, NumberSeparators separators) {
     const TrailChange& change = entry.change;
     return {FrenchDateTime(entry.at),

@@ -23,4 +23,7 @@ QStringList TrailCells(const TrailEntry& entry, NumberSeparators separators);
 // program does not know is named as stored.
 QString TrailFieldCaption(const TrailChange& change);
 
+// Each field the trail names, once, in the order it first comes: what a trail is filtered by.
+QStringList TrailFieldCaptions(const std::vector<TrailEntry>& trail);
+
 } // namespace mirelon

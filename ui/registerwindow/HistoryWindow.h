@@ -2,11 +2,13 @@
 // "Historique": the closed records of one instrument, newest first, with the date, the report
 // number, the technician, the verdicts before and after adjustment with their largest errors, and
 // the drift since the check before, under a chart of the largest errors over time against the
-// tolerance band. Enter or a double-click on a record opens it.
+// tolerance band. Enter or a double-click on a record opens it. Beneath, « Journal des
+// modifications »: the selected record's trail, oldest first, filterable by field.
 #pragma once
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QTreeWidget;
 
@@ -29,11 +31,18 @@ signals:
     void recordRequested(qint64 recordId);
 
 private:
+    // The trail of the record selected in the list, the filter's fields with it.
+    void ShowTrail(qint64 recordId);
+    // Only the entries of the field chosen, or all of them.
+    void FilterTrail();
+
     RecordsDatabase& db_;
     QLabel* caption_ = nullptr;
     TrendChart* trend_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* fault_ = nullptr;
+    QComboBox* trailField_ = nullptr;
+    QTreeWidget* trail_ = nullptr;
 };
 
 } // namespace mirelon
