@@ -520,7 +520,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 23);
+    QCOMPARE(controls, 24);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }
