@@ -55,7 +55,7 @@ struct TrailChange {
 
 // Appends the change to the record's trail within the caller's write transaction, stamped at `now`
 // by this program's user on a file (the server stamps its own). A change that leaves the text as it
-// was is no change, and leaves no entry.
+// was is no change, and leaves no entry, but for a captured reading.
 void AppendToTrail(const QSqlDatabase& db, qint64 recordId, const TrailChange& change, const QDateTime& now);
 
 struct TrailEntry {

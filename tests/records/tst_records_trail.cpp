@@ -166,7 +166,8 @@ private slots:
         VerifyStamp(records, entry);
     }
 
-    // Each typing keeps the text it replaced; typing the same text again changes nothing.
+    // Each typing keeps the text it replaced; typing the same text again changes nothing, while a
+    // capture that reads the same is an entry of its own.
     void threeTypingsLeaveThreeEntries() {
         TempRecords records;
         DraftRecords drafts(*records.db);
@@ -174,12 +175,18 @@ private slots:
         for (const char* text : {"50.9", "50.09", "", "50.1", "50.1"}) {
             drafts.Save(key, ReadingChange{{50, false}, Phase::Before, QString::fromLatin1(text)});
         }
+        drafts.Save(key, ReadingChange{{50, false},
+                                       Phase::Before,
+                                       QStringLiteral("50.1"),
+                                       Captured(ReadingProvenance::Source::Modbus)});
         QStringList seen;
         for (const TrailEntry& entry : TrailOf(records, key.id)) {
-            seen << entry.change.oldText + QStringLiteral("→") + entry.change.newText;
+            seen << entry.change.oldText + QStringLiteral("→") + entry.change.newText + u' ' +
+                        entry.change.readingSource;
         }
-        QCOMPARE(seen, (QStringList{QStringLiteral("→50.9"), QStringLiteral("50.9→50.09"),
-                                    QStringLiteral("50.09→"), QStringLiteral("→50.1")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("→50.9 typed"), QStringLiteral("50.9→50.09 typed"),
+                                    QStringLiteral("50.09→ typed"), QStringLiteral("→50.1 typed"),
+                                    QStringLiteral("50.1→50.1 modbus")}));
     }
 
     // The closing and a correction's start are entries too; every entry of a correction gives its
