@@ -58,6 +58,7 @@ QString TrailHelp() {
         "  mirelon --audit-trail NUMÉRO [--database FICHIER]\n"
         "Ouvre le registre en lecture seule et écrit le journal du relevé NUMÉRO, du plus ancien au plus\n"
         "récent : une ligne d'en-tête puis une ligne par modification, champs séparés par des tabulations.\n"
+        "« (local) » après un nom : compte et horloge du poste, sans authentification.\n"
         "Rend 0 quand il est écrit, 1 quand le relevé n'existe pas ou que le registre ne peut être lu.\n");
 }
 

@@ -95,6 +95,9 @@ void WriteTrail(PdfPage& page, const SheetOutput& output, const std::vector<Trai
     }
     page.Gap(12);
     page.Text(QStringLiteral("Annexe : journal des modifications"), 11, true);
+    if (HasLocalEntries(trail)) {
+        page.Text(QString::fromUtf8(kLocalTrailNote), kStatementPoints);
+    }
     page.Gap(4);
     page.Table(RowOf(TrailHeader()), rows);
 }

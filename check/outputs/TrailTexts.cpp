@@ -4,6 +4,8 @@
 #include "database/FrenchTime.h"
 #include "number/RoundTripText.h"
 
+#include <algorithm>
+
 namespace mirelon {
 
 namespace {
@@ -74,6 +76,10 @@ QString TrailFieldCaption(const TrailChange& change) {
     return field;
 }
 
+bool HasLocalEntries(const std::vector<TrailEntry>& trail) {
+    return std::any_of(trail.begin(), trail.end(), [](const TrailEntry& entry) { return entry.local; });
+}
+
 QStringList TrailFieldCaptions(const std::vector<TrailEntry>& trail) {
     QStringList captions;
     for (const TrailEntry& entry : trail) {
@@ -88,7 +94,7 @@ QStringList TrailFieldCaptions(const std::vector<TrailEntry>& trail) {
 QStringList TrailCells(const TrailEntry& entry, NumberSeparators separators) {
     const TrailChange& change = entry.change;
     return {FrenchDateTime(entry.at),
-            entry.local ? entry.by + QStringLiteral(" (poste local, sans authentification)") : entry.by,
+            entry.local ? entry.by + QStringLiteral(" (local)") : entry.by,
             TrailFieldCaption(change) + SourceText(change.readingSource),
             PointText(change, separators),
             ValueText(change.field, change.oldText),

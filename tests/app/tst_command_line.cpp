@@ -822,7 +822,7 @@ void TestCommandLine::auditTrailPrintsTheRecordsTrail() {
     const QString by =
         records_test::Sqlite3(records.path, QStringLiteral("SELECT changed_by FROM record_trail LIMIT 1"))
             .out.trimmed() +
-        QStringLiteral(" (poste local, sans authentification)");
+        QStringLiteral(" (local)");
     const QString at = QStringLiteral("2026-03-14T09:30:00+01:00\t") + by + u'\t';
     QCOMPARE(lines[1], at + QStringLiteral("Relevé avant réglage\t50 %\t\t126,5\t"));
     QCOMPARE(lines[6], at + QStringLiteral("Relevé avant réglage\t50 %\t126,5\t126\t"));

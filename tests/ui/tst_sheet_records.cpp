@@ -492,8 +492,10 @@ void TestSheetRecords::theCertificateCarriesTheTrailWhenAsked() {
     const qsizetype start = text->indexOf(annex);
     QVERIFY2(start >= 0, qPrintable(*text));
     const QString trail = text->mid(start);
+    // Who and when of a file's entries are said to be the computer's word.
     for (const QString& expected :
-         {QStringLiteral("Relevé avant réglage"), QStringLiteral("126,5"), QStringLiteral("Clôture"),
+         {QStringLiteral("compte et horloge du poste, sans authentification"),
+          QStringLiteral("Relevé avant réglage"), QStringLiteral("126,5"), QStringLiteral("Clôture"),
           QStringLiteral("brouillon"), QStringLiteral("Fin du rapport")}) {
         QVERIFY2(trail.contains(expected), qPrintable(expected + QStringLiteral("\n") + trail));
     }

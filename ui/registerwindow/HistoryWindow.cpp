@@ -192,6 +192,9 @@ void HistoryWindow::ShowTrail(qint64 recordId) {
         for (int column = 0; column < item->columnCount(); ++column) {
             item->setToolTip(column, item->text(column));
         }
+        if (entry.local) {
+            item->setToolTip(1, QString::fromUtf8(kLocalTrailNote));
+        }
     }
     trailField_->addItem(QStringLiteral("Tous les champs"));
     trailField_->addItems(TrailFieldCaptions(trail));
