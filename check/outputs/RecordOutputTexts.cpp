@@ -2,6 +2,7 @@
 #include "outputs/RecordOutputTexts.h"
 
 #include "database/FrenchTime.h"
+#include "outputs/CapturedReadings.h"
 
 #include <QStringList>
 
@@ -53,6 +54,7 @@ void AddRecordTexts(SheetOutput& output, const Record& record) {
     output.manufacturer = record.identity.manufacturer.toStdU16String();
     output.model = record.identity.model.toStdU16String();
     output.serialNumber = record.identity.serialNumber.toStdU16String();
+    output.capturedReadings = CapturedReadingLines(record);
 }
 
 void AddIssueTexts(SheetOutput& output, const Laboratory& laboratory, const QDateTime& issuedAt) {

@@ -2,7 +2,7 @@
 // What a stored record adds to the sheet's output, which the sheet itself does not hold: the
 // technician, the report number and digest once closed, the instrument's designation, location and
 // units, the reference standard and its traceability, the day's conditions and the procedure, the
-// customer, make, model and serial number.
+// customer, make, model and serial number, and which readings were captured and from what.
 #pragma once
 
 #include "calibration/SheetOutput.h"

@@ -135,6 +135,9 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
     if (!output.traceability.empty()) {
         page.Text(Captioned(kTraceabilityCaption, output.traceability));
     }
+    for (const std::u16string& line : output.capturedReadings) {
+        page.Text(Captioned(kCapturedReadingsCaption, line));
+    }
     if (!output.technician.empty()) {
         page.Text(Captioned(kTechnicianCaption, output.technician));
     }

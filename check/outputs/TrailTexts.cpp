@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "outputs/TrailTexts.h"
 
+#include "checks/ProvenanceColumns.h"
 #include "database/FrenchTime.h"
 #include "number/RoundTripText.h"
 
@@ -33,10 +34,10 @@ QString ValueText(const QString& field, const QString& text) {
 }
 
 QString SourceText(const QString& source) {
-    if (source == reading_source::kScpi) {
+    if (source == SourceKey(ReadingProvenance::Source::Scpi)) {
         return QStringLiteral(" (capturé, SCPI)");
     }
-    if (source == reading_source::kModbus) {
+    if (source == SourceKey(ReadingProvenance::Source::Modbus)) {
         return QStringLiteral(" (capturé, Modbus)");
     }
     return {};

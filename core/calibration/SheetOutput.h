@@ -40,6 +40,7 @@ inline constexpr std::u16string_view kManufacturerCaption = u"Fabricant";
 inline constexpr std::u16string_view kModelCaption = u"Modèle";
 inline constexpr std::u16string_view kSerialNumberCaption = u"N° de série";
 inline constexpr std::u16string_view kTraceabilityCaption = u"Raccordement";
+inline constexpr std::u16string_view kCapturedReadingsCaption = u"Relevés acquis";
 inline constexpr std::u16string_view kDecisionRuleCaption = u"Règle de décision";
 inline constexpr std::u16string_view kIssueDateCaption = u"Date d'émission";
 inline constexpr std::u16string_view kCoverageStatement =
@@ -133,6 +134,8 @@ struct SheetOutput {
     std::u16string model;
     std::u16string serialNumber;
     std::u16string traceability;
+    // Which readings were captured and from what, one line a source; none when all were typed.
+    std::vector<std::u16string> capturedReadings;
     std::u16string issueDate; // this copy's, in French; empty outside the records
 };
 

@@ -2,6 +2,7 @@
 #include "checks/DraftEdits.h"
 
 #include "checks/PointValues.h"
+#include "checks/ProvenanceColumns.h"
 #include "checks/RecordTrail.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -68,11 +69,7 @@ QString KeptNumberText(const QString& text) {
 }
 
 QString SourceOf(const ReadingChange& change) {
-    if (!change.provenance) {
-        return reading_source::kTyped;
-    }
-    return change.provenance->source == ReadingProvenance::Source::Scpi ? reading_source::kScpi
-                                                                        : reading_source::kModbus;
+    return change.provenance ? SourceKey(change.provenance->source) : kTypedSource;
 }
 
 TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
@@ -83,13 +80,21 @@ TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& 
         db,
         change.phase == Phase::Before
             ? QStringLiteral("UPDATE record_points SET as_found_text = :readingText, as_found = :reading, "
-                             "as_found_error = :readingError WHERE record_id = :id "
+                             "as_found_error = :readingError, as_found_source = :readingSource, "
+                             "as_found_captured_from = :readingCapturedFrom, "
+                             "as_found_captured_at = :readingCapturedAt, as_found_samples = :readingSamples, "
+                             "as_found_sample_std_dev = :readingSampleStdDev WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending")
             : QStringLiteral("UPDATE record_points SET as_left_text = :readingText, as_left = :reading, "
-                             "as_left_error = :readingError WHERE record_id = :id "
+                             "as_left_error = :readingError, as_left_source = :readingSource, "
+                             "as_left_captured_from = :readingCapturedFrom, "
+                             "as_left_captured_at = :readingCapturedAt, as_left_samples = :readingSamples, "
+                             "as_left_sample_std_dev = :readingSampleStdDev WHERE record_id = :id "
                              "AND set_point_percent = :percent AND descending = :descending"));
     BindReading(update, QStringLiteral(":reading"), text,
                 ReadingValuesOf(stored.scales, stored.transfer, stored.applied, text));
+    // A typed change, and a cleared reading, leave no provenance behind.
+    BindProvenance(update, QStringLiteral("reading"), text.isEmpty() ? std::nullopt : change.provenance);
     BindPoint(update, recordId, change.point);
     update.Run();
     return {trail_field::kReading,

@@ -2,6 +2,7 @@
 #include "checks/NewDraft.h"
 
 #include "checks/DraftLoop.h"
+#include "checks/ProvenanceColumns.h"
 #include "database/IsoTime.h"
 #include "database/Sql.h"
 #include "instruments/LoopColumns.h"
@@ -10,11 +11,19 @@ namespace mirelon {
 
 namespace {
 void CopyTexts(const QSqlDatabase& db, qint64 recordId, const Record& corrected) {
-    Sql copy(db,
-             QStringLiteral("UPDATE record_points SET applied_input_text = :applied, as_found_text = :found, "
-                            "as_left_text = :left WHERE record_id = :id AND set_point_percent = :percent "
-                            "AND descending = :descending"));
+    Sql copy(db, QStringLiteral(
+                     "UPDATE record_points SET applied_input_text = :applied, as_found_text = :found, "
+                     "as_left_text = :left, as_found_source = :foundSource, "
+                     "as_found_captured_from = :foundCapturedFrom, as_found_captured_at = :foundCapturedAt, "
+                     "as_found_samples = :foundSamples, as_found_sample_std_dev = :foundSampleStdDev, "
+                     "as_left_source = :leftSource, as_left_captured_from = :leftCapturedFrom, "
+                     "as_left_captured_at = :leftCapturedAt, as_left_samples = :leftSamples, "
+                     "as_left_sample_std_dev = :leftSampleStdDev WHERE record_id = :id "
+                     "AND set_point_percent = :percent AND descending = :descending"));
     for (const RecordPoint& p : corrected.points) {
+        // A reading the correction starts from keeps where it was captured from.
+        BindProvenance(copy, QStringLiteral("found"), p.asFoundProvenance);
+        BindProvenance(copy, QStringLiteral("left"), p.asLeftProvenance);
         copy.Bind(QStringLiteral(":applied"), Nullable(p.appliedText))
             .Bind(QStringLiteral(":found"), NullIfEmpty(p.asFoundText))
             .Bind(QStringLiteral(":left"), NullIfEmpty(p.asLeftText))

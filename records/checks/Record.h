@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calibration/CalibrationSheet.h"
+#include "checks/ReadingProvenance.h"
 #include "instruments/Instrument.h"
 #include "standards/ReferenceStandard.h"
 
@@ -43,6 +44,10 @@ struct RecordPoint {
     std::optional<double> asLeftError;
     PointJudgement asFound;
     PointJudgement asLeft;
+    // Where each reading was captured from; none for a typed reading. The as-found one when the
+    // instrument was left as found.
+    std::optional<ReadingProvenance> asFoundProvenance;
+    std::optional<ReadingProvenance> asLeftProvenance;
 };
 
 struct Record {

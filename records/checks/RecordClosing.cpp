@@ -4,6 +4,7 @@
 #include "checkrules/ClosingCheck.h"
 #include "checks/ClosingJournal.h"
 #include "checks/DraftVersion.h"
+#include "checks/ProvenanceColumns.h"
 #include "checks/RecordChain.h"
 #include "checks/RecordJudging.h"
 #include "checks/RecordLoader.h"
@@ -84,10 +85,9 @@ void KeepJudgements(const QSqlDatabase& db, const Record& record, const RecordJu
 ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
     const QSqlDatabase connection = db.Connection();
     WriteTransaction transaction(connection);
-    const qint64 version = ClaimDraftVersion(connection, key, db.Now());
+    const QDateTime now = db.WriteTime(connection);
+    const qint64 version = ClaimDraftVersion(connection, key, now);
     const Record record = LoadRecord(connection, key.id);
-    // To the second, as the file keeps it.
-    const QDateTime now = FromIsoText(IsoText(db.Now()));
     const RecordJudgement judgement = JudgeRecord(record);
     RequireComplete(record, judgement, now.date());
     const Verdict asFound = *PhaseVerdict(record, &RecordPoint::asFoundError, judgement.asFound);
@@ -96,7 +96,8 @@ ClosedRecord CloseRecord(RecordsDatabase& db, RecordKey& key) {
         // Stored as such: the as-left readings of a record left as found are its as-found ones.
         Sql(connection,
             QStringLiteral("UPDATE record_points SET as_left_text = as_found_text, as_left = as_found, "
-                           "as_left_error = as_found_error WHERE record_id = :id"))
+                           "as_left_error = as_found_error, %1 WHERE record_id = :id")
+                .arg(ProvenanceCopy(QStringLiteral("as_left_"), QStringLiteral("as_found_"))))
             .Bind(QStringLiteral(":id"), key.id)
             .Run();
     }

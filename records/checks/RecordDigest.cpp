@@ -107,6 +107,17 @@ constexpr Field kLaterPointFields[] = {
     {"as_left_expanded_uncertainty", "as_left_expanded_uncertainty", Kind::Number},
     {"as_left_expanded_uncertainty_percent_span", "as_left_expanded_uncertainty_percent_span", Kind::Number},
     {"as_left_decision", "as_left_decision", Kind::Text},
+    // Where a captured reading came from; a typed one has none of these lines.
+    {"as_found_source", "as_found_source", Kind::Text},
+    {"as_found_captured_from", "as_found_captured_from", Kind::Text},
+    {"as_found_captured_at", "as_found_captured_at", Kind::Text},
+    {"as_found_samples", "as_found_samples", Kind::Integer},
+    {"as_found_sample_std_dev", "as_found_sample_std_dev", Kind::Number},
+    {"as_left_source", "as_left_source", Kind::Text},
+    {"as_left_captured_from", "as_left_captured_from", Kind::Text},
+    {"as_left_captured_at", "as_left_captured_at", Kind::Text},
+    {"as_left_samples", "as_left_samples", Kind::Integer},
+    {"as_left_sample_std_dev", "as_left_sample_std_dev", Kind::Number},
 };
 
 // Each entry of the record's trail, after its own line "entry=<n>", up to and including its closing:

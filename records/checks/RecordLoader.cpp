@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "checks/RecordLoader.h"
 
+#include "checks/ProvenanceColumns.h"
 #include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -92,8 +93,10 @@ void ReadPoints(const QSqlDatabase& db, Record& record) {
                               "as_left_text, as_found_error, as_left_error, as_found_expanded_uncertainty, "
                               "as_found_expanded_uncertainty_percent_span, as_found_decision, "
                               "as_left_expanded_uncertainty, as_left_expanded_uncertainty_percent_span, "
-                              "as_left_decision FROM record_points "
-                              "WHERE record_id = :id AND position IS NOT NULL ORDER BY position"));
+                              "as_left_decision, %1, %2 FROM record_points "
+                              "WHERE record_id = :id AND position IS NOT NULL ORDER BY position")
+                   .arg(ProvenanceColumns(QStringLiteral("as_found_")),
+                        ProvenanceColumns(QStringLiteral("as_left_"))));
     points.Bind(QStringLiteral(":id"), record.key.id).Run();
     while (points.Next()) {
         RecordPoint p;
@@ -106,6 +109,10 @@ void ReadPoints(const QSqlDatabase& db, Record& record) {
         p.asLeftError = record.withoutAdjustment ? p.asFoundError : OptionalDouble(points.Value(6));
         p.asFound = ReadJudgement(points, 7);
         p.asLeft = ReadJudgement(points, 10);
+        int provenanceColumn = 13;
+        p.asFoundProvenance = ReadProvenance(points, provenanceColumn);
+        const std::optional<ReadingProvenance> asLeft = ReadProvenance(points, provenanceColumn);
+        p.asLeftProvenance = record.withoutAdjustment ? p.asFoundProvenance : asLeft;
         record.points.push_back(std::move(p));
     }
 }

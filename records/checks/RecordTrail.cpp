@@ -13,7 +13,7 @@ QString PhaseKey(Phase phase) {
 
 void AppendToTrail(const QSqlDatabase& db, qint64 recordId, const TrailChange& change, const QDateTime& now) {
     // A capture is an entry even when it reads what was typed: where the reading came from changed.
-    const bool captured = !change.readingSource.isEmpty() && change.readingSource != reading_source::kTyped;
+    const bool captured = !change.readingSource.isEmpty() && change.readingSource != kTypedSource;
     if (change.oldText == change.newText && !captured) {
         return;
     }

@@ -35,12 +35,8 @@ inline const QString kStatus = QStringLiteral("status");
 inline const QString kCorrection = QStringLiteral("correction");
 } // namespace trail_field
 
-// Where a reading came from, as record_trail keeps it: "typed", "scpi" or "modbus".
-namespace reading_source {
-inline const QString kTyped = QStringLiteral("typed");
-inline const QString kScpi = QStringLiteral("scpi");
-inline const QString kModbus = QStringLiteral("modbus");
-} // namespace reading_source
+// A typed reading's source, as record_trail keeps it beside a captured one's (ProvenanceColumns.h).
+inline const QString kTypedSource = QStringLiteral("typed");
 
 // One change, as its writer knows it. An empty text is nothing (NULL).
 struct TrailChange {

@@ -262,9 +262,7 @@ const SchemaStep kVersion8{
 // Version 9: what a certificate states beyond the check itself. Each standard's accuracy and
 // traceability; each instrument's customer, make, model, serial number and decision rule; the
 // laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
-// the record, and each point's expanded uncertainty and decision under the rule. The records closed before
-// digests existed are chained here, in the latest step, once every column their digest covers exists, with
-// the guard on closed records lifted for the step's transaction alone.
+// the record, and each point's expanded uncertainty and decision under the rule.
 const SchemaStep kVersion9{
     "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value DOUBLE PRECISION",
     "ALTER TABLE reference_standards ADD COLUMN input_constant DOUBLE PRECISION",
@@ -309,9 +307,6 @@ const SchemaStep kVersion9{
     kInstrumentsViewV3,
     "DROP VIEW calibration_points",
     kCalibrationPointsViewV2,
-    "ALTER TABLE calibration_records DISABLE TRIGGER calibration_records_closed_update",
-    &ChainClosedRecords,
-    "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
 };
 
 // Version 10: what the closed records determine is the server's own. A record's last change is dated
@@ -355,16 +350,93 @@ const SchemaStep kVersion10{
     "UPDATE register_instruments SET id = id",
 };
 
-// Version 11 (TrailStep.h): each record's trail, stamped by the server.
-const SchemaStep kVersion11 = [] {
+// Version 11: when a record started and when it closed are the server's word too, as its last change
+// is: the transaction's time on the server's clock, whatever the client sent.
+const SchemaStep kVersion11{
+    R"(CREATE OR REPLACE FUNCTION calibration_records_signed() RETURNS trigger LANGUAGE plpgsql AS $$
+        BEGIN
+            NEW.changed_by := session_user;
+            NEW.changed_at := server_time_text();
+            IF TG_OP = 'INSERT' THEN
+                NEW.started_at := NEW.changed_at;
+            ELSE
+                NEW.started_at := OLD.started_at;
+            END IF;
+            IF NEW.closed_at IS NOT NULL AND (TG_OP = 'INSERT' OR NEW.closed_at IS DISTINCT FROM OLD.closed_at) THEN
+                NEW.closed_at := NEW.changed_at;
+            END IF;
+            RETURN NEW;
+        END $$)",
+    kFixedSearchPaths,
+};
+
+// Version 12: where readings come from, as on SQLite. The records closed before digests existed are
+// chained here, in the latest step, once every column their digest covers exists, with the guard on
+// closed records lifted for the step's transaction alone.
+const SchemaStep kVersion12{
+    "ALTER TABLE reference_standards ADD COLUMN link_kind TEXT NOT NULL DEFAULT 'none'"
+    " CHECK (link_kind IN ('none', 'scpi_tcp', 'scpi_serial'))",
+    "ALTER TABLE reference_standards ADD COLUMN link_host TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_port INTEGER NOT NULL DEFAULT 5025"
+    " CHECK (link_port BETWEEN 1 AND 65535)",
+    "ALTER TABLE reference_standards ADD COLUMN link_device TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_baud_rate INTEGER NOT NULL DEFAULT 9600"
+    " CHECK (link_baud_rate > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_measure_command TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_source_command TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_settle_seconds DOUBLE PRECISION NOT NULL DEFAULT 1"
+    " CHECK (link_settle_seconds >= 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_readings_per_point INTEGER NOT NULL DEFAULT 1"
+    " CHECK (link_readings_per_point >= 1)",
+    "ALTER TABLE reference_standards ADD COLUMN link_timeout_ms INTEGER NOT NULL DEFAULT 2000"
+    " CHECK (link_timeout_ms > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_identity TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN reading_kind TEXT NOT NULL DEFAULT 'typed'"
+    " CHECK (reading_kind IN ('typed', 'modbus_tcp'))",
+    "ALTER TABLE register_instruments ADD COLUMN reading_host TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN reading_port INTEGER NOT NULL DEFAULT 502"
+    " CHECK (reading_port BETWEEN 1 AND 65535)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_unit_id INTEGER NOT NULL DEFAULT 1"
+    " CHECK (reading_unit_id BETWEEN 0 AND 255)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_register INTEGER NOT NULL DEFAULT 0"
+    " CHECK (reading_register BETWEEN 0 AND 65535)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_encoding TEXT NOT NULL DEFAULT 'int16'"
+    " CHECK (reading_encoding IN ('int16', 'uint16', 'float32_high_word_first', 'float32_low_word_first'))",
+    "ALTER TABLE register_instruments ADD COLUMN reading_factor DOUBLE PRECISION NOT NULL DEFAULT 1",
+    "ALTER TABLE register_instruments ADD COLUMN reading_offset DOUBLE PRECISION NOT NULL DEFAULT 0",
+    "ALTER TABLE register_instruments ADD COLUMN reading_timeout_ms INTEGER NOT NULL DEFAULT 2000"
+    " CHECK (reading_timeout_ms > 0)",
+    "ALTER TABLE record_points ADD COLUMN as_found_source TEXT"
+    " CHECK (as_found_source IN ('scpi', 'modbus'))",
+    "ALTER TABLE record_points ADD COLUMN as_found_captured_from TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_captured_at TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_samples INTEGER CHECK (as_found_samples >= 1)",
+    "ALTER TABLE record_points ADD COLUMN as_found_sample_std_dev DOUBLE PRECISION"
+    " CHECK (as_found_sample_std_dev >= 0)",
+    "ALTER TABLE record_points ADD COLUMN as_left_source TEXT CHECK (as_left_source IN ('scpi', 'modbus'))",
+    "ALTER TABLE record_points ADD COLUMN as_left_captured_from TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_captured_at TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_samples INTEGER CHECK (as_left_samples >= 1)",
+    "ALTER TABLE record_points ADD COLUMN as_left_sample_std_dev DOUBLE PRECISION"
+    " CHECK (as_left_sample_std_dev >= 0)",
+    "DROP VIEW calibration_points",
+    kCalibrationPointsViewV3,
+    "ALTER TABLE calibration_records DISABLE TRIGGER calibration_records_closed_update",
+    &ChainClosedRecords,
+    "ALTER TABLE calibration_records ENABLE TRIGGER calibration_records_closed_update",
+};
+
+// Version 13 (TrailStep.h): each record's trail, stamped by the server.
+const SchemaStep kVersion13 = [] {
     SchemaStep step = PostgresTrailStep();
     step.emplace_back(kFixedSearchPaths);
     return step;
 }();
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4,  ChangeAuthorStep(), kVersion6,
-                             kVersion7, kVersion8, kVersion9, kVersion10, kVersion11};
+const SchemaStep kSteps[] = {kVersion1,  kVersion2,  kVersion3, kVersion4, ChangeAuthorStep(),
+                             kVersion6,  kVersion7,  kVersion8, kVersion9, kVersion10,
+                             kVersion11, kVersion12, kVersion13};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "database/DatabaseFile.h"
 #include "database/FileDamage.h"
 #include "database/FileHeader.h"
+#include "database/IsoTime.h"
 #include "database/PageCheckLog.h"
 #include "database/PostgresSchema.h"
 #include "database/ReadOnlyConnection.h"
@@ -41,6 +42,15 @@ RecordsDatabase::~RecordsDatabase() {
 QString RecordsDatabase::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Mirelon/registre.sqlite");
+}
+
+QDateTime RecordsDatabase::WriteTime(const QSqlDatabase& connection) const {
+    if (!onServer_) {
+        return FromIsoText(IsoText(Now()));
+    }
+    Sql now(connection, QStringLiteral("SELECT server_time_text()"));
+    now.Run().Next();
+    return FromIsoText(now.Value(0).toString());
 }
 
 QSqlDatabase RecordsDatabase::Connection() {

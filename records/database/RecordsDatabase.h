@@ -45,6 +45,9 @@ public:
     const QString& Path() const { return shown_; }
     bool OnServer() const { return onServer_; }
     QDateTime Now() const { return options_.clock(); }
+    // When a write made now is dated, to the second: on a server its clock's time for the
+    // connection's transaction, as its triggers stamp the record; on a file the program's clock.
+    QDateTime WriteTime(const QSqlDatabase& connection) const;
     const QString& Journal() const { return options_.journal; }
 
     // The connection every write goes through. On a file, refused with a RecordsFault naming it

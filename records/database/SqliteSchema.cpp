@@ -235,9 +235,7 @@ const SchemaStep kVersion7 = [] {
 // Version 9: what a certificate states beyond the check itself. Each standard's accuracy and
 // traceability; each instrument's customer, make, model, serial number and decision rule; the
 // laboratory, one row shared by the team. The closing copies the standard's and the instrument's into
-// the record, and each point's expanded uncertainty and decision under the rule. The records closed before
-// digests existed are chained here, in the latest step, once every column their digest covers exists, with
-// the guard on closed records lifted for the step's transaction alone.
+// the record, and each point's expanded uncertainty and decision under the rule.
 const SchemaStep kVersion9{
     "ALTER TABLE reference_standards ADD COLUMN input_percent_of_value REAL",
     "ALTER TABLE reference_standards ADD COLUMN input_constant REAL",
@@ -282,16 +280,71 @@ const SchemaStep kVersion9{
     kInstrumentsViewV3,
     "DROP VIEW calibration_points",
     kCalibrationPointsViewV2,
+};
+
+// Version 12: where readings come from. Each standard's link (LinkColumns.h) with its answer to *IDN?
+// when last connected, each instrument's reading from the control system (ReadingColumns.h), and each
+// point's provenance in each phase (ProvenanceColumns.h), none for a typed reading; the view
+// `calibration_points` gains the provenance as its last columns. The records closed before digests
+// existed are chained here, in the latest step, once every column their digest covers exists, with
+// the guard on closed records lifted for the step's transaction alone.
+const SchemaStep kVersion12{
+    "ALTER TABLE reference_standards ADD COLUMN link_kind TEXT NOT NULL DEFAULT 'none'"
+    " CHECK (link_kind IN ('none', 'scpi_tcp', 'scpi_serial'))",
+    "ALTER TABLE reference_standards ADD COLUMN link_host TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_port INTEGER NOT NULL DEFAULT 5025"
+    " CHECK (link_port BETWEEN 1 AND 65535)",
+    "ALTER TABLE reference_standards ADD COLUMN link_device TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_baud_rate INTEGER NOT NULL DEFAULT 9600"
+    " CHECK (link_baud_rate > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_measure_command TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_source_command TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE reference_standards ADD COLUMN link_settle_seconds REAL NOT NULL DEFAULT 1"
+    " CHECK (link_settle_seconds >= 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_readings_per_point INTEGER NOT NULL DEFAULT 1"
+    " CHECK (link_readings_per_point >= 1)",
+    "ALTER TABLE reference_standards ADD COLUMN link_timeout_ms INTEGER NOT NULL DEFAULT 2000"
+    " CHECK (link_timeout_ms > 0)",
+    "ALTER TABLE reference_standards ADD COLUMN link_identity TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN reading_kind TEXT NOT NULL DEFAULT 'typed'"
+    " CHECK (reading_kind IN ('typed', 'modbus_tcp'))",
+    "ALTER TABLE register_instruments ADD COLUMN reading_host TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE register_instruments ADD COLUMN reading_port INTEGER NOT NULL DEFAULT 502"
+    " CHECK (reading_port BETWEEN 1 AND 65535)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_unit_id INTEGER NOT NULL DEFAULT 1"
+    " CHECK (reading_unit_id BETWEEN 0 AND 255)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_register INTEGER NOT NULL DEFAULT 0"
+    " CHECK (reading_register BETWEEN 0 AND 65535)",
+    "ALTER TABLE register_instruments ADD COLUMN reading_encoding TEXT NOT NULL DEFAULT 'int16'"
+    " CHECK (reading_encoding IN ('int16', 'uint16', 'float32_high_word_first', 'float32_low_word_first'))",
+    "ALTER TABLE register_instruments ADD COLUMN reading_factor REAL NOT NULL DEFAULT 1",
+    "ALTER TABLE register_instruments ADD COLUMN reading_offset REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE register_instruments ADD COLUMN reading_timeout_ms INTEGER NOT NULL DEFAULT 2000"
+    " CHECK (reading_timeout_ms > 0)",
+    "ALTER TABLE record_points ADD COLUMN as_found_source TEXT"
+    " CHECK (as_found_source IN ('scpi', 'modbus'))",
+    "ALTER TABLE record_points ADD COLUMN as_found_captured_from TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_captured_at TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_found_samples INTEGER CHECK (as_found_samples >= 1)",
+    "ALTER TABLE record_points ADD COLUMN as_found_sample_std_dev REAL CHECK (as_found_sample_std_dev >= 0)",
+    "ALTER TABLE record_points ADD COLUMN as_left_source TEXT CHECK (as_left_source IN ('scpi', 'modbus'))",
+    "ALTER TABLE record_points ADD COLUMN as_left_captured_from TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_captured_at TEXT",
+    "ALTER TABLE record_points ADD COLUMN as_left_samples INTEGER CHECK (as_left_samples >= 1)",
+    "ALTER TABLE record_points ADD COLUMN as_left_sample_std_dev REAL CHECK (as_left_sample_std_dev >= 0)",
+    "DROP VIEW calibration_points",
+    kCalibrationPointsViewV3,
     "DROP TRIGGER calibration_records_closed_update",
     &ChainClosedRecords,
     kClosedRecordUpdateGuard,
 };
 
-// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Version 8 changes
-// only the server's guards: a file keeps its tables as they are. Version 11 (TrailStep.h): each
-// record's trail.
-const SchemaStep kSteps[] = {kVersion1, kVersion2,    kVersion3, kVersion4,    ChangeAuthorStep(), kVersion6,
-                             kVersion7, SchemaStep{}, kVersion9, SchemaStep{}, SqliteTrailStep()};
+// Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Versions 8, 10 and 11
+// change only the server's guards and clock: a file keeps its tables as they are. Version 13
+// (TrailStep.h): each record's trail.
+const SchemaStep kSteps[] = {kVersion1,    kVersion2,  kVersion3,        kVersion4, ChangeAuthorStep(),
+                             kVersion6,    kVersion7,  SchemaStep{},     kVersion9, SchemaStep{},
+                             SchemaStep{}, kVersion12, SqliteTrailStep()};
 
 } // namespace
 

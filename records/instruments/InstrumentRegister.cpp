@@ -9,6 +9,7 @@
 #include "instruments/IdentityColumns.h"
 #include "instruments/InstrumentSummary.h"
 #include "instruments/LoopColumns.h"
+#include "instruments/ReadingColumns.h"
 #include "instruments/SearchKey.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ const QString kColumns =
         "output_unit, "
         "points, round_trip, transfer_function, sqrt_cutoff_percent, cold_junction_celsius, "
         "tolerance_percent_span, interval_months, retired, last_calibrated, next_due, last_conforming, ") +
-    IdentityColumns(QString());
+    IdentityColumns(QString()) + QStringLiteral(", ") + ReadingColumns();
 
 Instrument ReadInstrument(const Sql& row) {
     int c = 0;
@@ -41,6 +42,7 @@ Instrument ReadInstrument(const Sql& row) {
     const QVariant conforming = next();
     instrument.lastConforming = conforming.isNull() || conforming.toBool();
     instrument.fields.identity = ReadIdentity(row, c);
+    instrument.fields.reading = ReadInstrumentReading(row, c);
     return instrument;
 }
 
@@ -67,6 +69,7 @@ void CheckFields(const QSqlDatabase& db, InstrumentFields& fields, qint64 id) {
         throw RecordsFault::Refused(
             QStringLiteral("L'intervalle doit être un nombre de mois positif ou nul."));
     }
+    CheckInstrumentReading(fields.reading);
     const std::optional<Instrument> holder = FindWhere(db, QStringLiteral("tag = :value"), loop.tag);
     if (holder && holder->id != id) {
         throw RecordsFault::Refused(
@@ -81,6 +84,7 @@ void BindFields(Sql& statement, const InstrumentFields& fields) {
         .Bind(QStringLiteral(":interval"), fields.intervalMonths)
         .Bind(QStringLiteral(":search"), SearchKey(loop.tag + u' ' + loop.description));
     BindIdentity(statement, fields.identity);
+    BindInstrumentReading(statement, fields.reading);
 }
 
 // The statement ends with the function: a commit fails while a statement is still stepping.
@@ -90,10 +94,12 @@ qint64 InsertInstrument(const QSqlDatabase& db, const InstrumentFields& fields) 
                 "INSERT INTO register_instruments (tag, description, location, input_min, input_max, "
                 "input_unit, output_min, output_max, output_unit, points, round_trip, transfer_function, "
                 "sqrt_cutoff_percent, cold_junction_celsius, tolerance_percent_span, interval_months, "
-                "search_text, %1) VALUES (:tag, :description, :location, :a, :b, :inputUnit, :x, :y, "
+                "search_text, %1, %2) VALUES (:tag, :description, :location, :a, :b, :inputUnit, :x, :y, "
                 ":outputUnit, :points, :roundTrip, :transfer, :cutoff, :coldJunction, :tolerance, :interval, "
-                ":search, :customer, :manufacturer, :model, :serialNumber, :decisionRule) RETURNING id")
-                .arg(IdentityColumns(QString())));
+                ":search, :customer, :manufacturer, :model, :serialNumber, :decisionRule, :readingKind, "
+                ":readingHost, :readingPort, :readingUnit, :readingRegister, :readingEncoding, "
+                ":readingFactor, :readingOffset, :readingTimeout) RETURNING id")
+                .arg(IdentityColumns(QString()), ReadingColumns()));
     BindFields(insert, fields);
     insert.Run().Next();
     return insert.Value(0).toLongLong();
@@ -135,7 +141,11 @@ Instrument InstrumentRegister::Update(qint64 id, InstrumentFields fields) {
             "cold_junction_celsius = :coldJunction, tolerance_percent_span = :tolerance, "
             "interval_months = :interval, search_text = :search, customer = :customer, "
             "manufacturer = :manufacturer, model = :model, serial_number = :serialNumber, "
-            "decision_rule = :decisionRule WHERE id = :id"));
+            "decision_rule = :decisionRule, reading_kind = :readingKind, reading_host = :readingHost, "
+            "reading_port = :readingPort, reading_unit_id = :readingUnit, reading_register = "
+            ":readingRegister, "
+            "reading_encoding = :readingEncoding, reading_factor = :readingFactor, "
+            "reading_offset = :readingOffset, reading_timeout_ms = :readingTimeout WHERE id = :id"));
     BindFields(update, fields);
     update.Bind(QStringLiteral(":id"), id).Run();
     if (update.Affected() != 1) {

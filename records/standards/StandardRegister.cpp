@@ -5,12 +5,13 @@
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 #include "standards/AccuracyColumns.h"
+#include "standards/LinkColumns.h"
 
 namespace mirelon {
 
 namespace {
 const QString kColumns = QStringLiteral("id, identifier, designation, certificate_number, due_date, ") +
-                         AccuracyColumns(QString());
+                         AccuracyColumns(QString()) + QStringLiteral(", ") + LinkColumns();
 
 ReferenceStandard ReadStandard(const Sql& row) {
     ReferenceStandard standard{row.Value(0).toLongLong(),
@@ -22,6 +23,7 @@ ReferenceStandard ReadStandard(const Sql& row) {
                                {}};
     int column = 5;
     ReadAccuracy(row, column, standard);
+    standard.link = ReadLink(row, column);
     return standard;
 }
 
@@ -37,6 +39,7 @@ void CheckFields(const QSqlDatabase& db, ReferenceStandard& standard) {
         throw RecordsFault::Refused(
             QStringLiteral("Le facteur d'élargissement doit être un nombre positif."));
     }
+    CheckLink(standard.link);
     Sql holder(db, QStringLiteral("SELECT id FROM reference_standards WHERE identifier = :identifier"));
     holder.Bind(QStringLiteral(":identifier"), standard.identifier).Run();
     if (holder.Next() && holder.Value(0).toLongLong() != standard.id) {
@@ -51,6 +54,7 @@ void BindFields(Sql& statement, const ReferenceStandard& standard) {
         .Bind(QStringLiteral(":certificate"), standard.certificate.trimmed())
         .Bind(QStringLiteral(":due"), standard.dueDate.toString(Qt::ISODate));
     BindAccuracy(statement, standard);
+    BindLink(statement, standard.link);
 }
 } // namespace
 
@@ -82,11 +86,18 @@ ReferenceStandard StandardRegister::Create(ReferenceStandard standard) {
     CheckFields(db, standard);
     // The statement ends with the function: a commit fails while a statement is still stepping.
     const qint64 id = [&] {
-        Sql insert(db, QStringLiteral("INSERT INTO reference_standards (identifier, designation, "
-                                      "certificate_number, due_date, %1) VALUES (:identifier, :designation, "
-                                      ":certificate, :due, :inPercent, :inConstant, :inUnit, :outPercent, "
-                                      ":outConstant, :outUnit, :coverage, :traceability) RETURNING id")
-                           .arg(AccuracyColumns(QString())));
+        // The identity is left blank: only a connection to the standard gives it.
+        Sql insert(db,
+                   QStringLiteral("INSERT INTO reference_standards (identifier, designation, "
+                                  "certificate_number, due_date, %1, link_kind, link_host, link_port, "
+                                  "link_device, link_baud_rate, link_measure_command, link_source_command, "
+                                  "link_settle_seconds, link_readings_per_point, link_timeout_ms) VALUES "
+                                  "(:identifier, :designation, :certificate, :due, :inPercent, :inConstant, "
+                                  ":inUnit, :outPercent, :outConstant, :outUnit, :coverage, :traceability, "
+                                  ":linkKind, :linkHost, :linkPort, :linkDevice, :linkBaudRate, "
+                                  ":linkMeasure, :linkSource, :linkSettle, :linkReadings, :linkTimeout) "
+                                  "RETURNING id")
+                       .arg(AccuracyColumns(QString())));
         BindFields(insert, standard);
         insert.Run().Next();
         return insert.Value(0).toLongLong();
@@ -105,7 +116,17 @@ ReferenceStandard StandardRegister::Update(ReferenceStandard standard) {
                               "input_percent_of_value = :inPercent, input_constant = :inConstant, "
                               "input_unit = :inUnit, output_percent_of_value = :outPercent, "
                               "output_constant = :outConstant, output_unit = :outUnit, "
-                              "coverage_factor = :coverage, traceability = :traceability WHERE id = :id"));
+                              "coverage_factor = :coverage, traceability = :traceability, "
+                              // The identity names the instrument last reached where the link
+                              // points: a link pointed elsewhere has none until connected.
+                              "link_identity = CASE WHEN link_kind = :linkKind AND link_host = :linkHost "
+                              "AND link_port = :linkPort AND link_device = :linkDevice "
+                              "AND link_baud_rate = :linkBaudRate THEN link_identity ELSE '' END, "
+                              "link_kind = :linkKind, link_host = :linkHost, link_port = :linkPort, "
+                              "link_device = :linkDevice, link_baud_rate = :linkBaudRate, "
+                              "link_measure_command = :linkMeasure, link_source_command = :linkSource, "
+                              "link_settle_seconds = :linkSettle, link_readings_per_point = :linkReadings, "
+                              "link_timeout_ms = :linkTimeout WHERE id = :id"));
     BindFields(update, standard);
     update.Bind(QStringLiteral(":id"), standard.id).Run();
     if (update.Affected() != 1) {
@@ -113,6 +134,19 @@ ReferenceStandard StandardRegister::Update(ReferenceStandard standard) {
     }
     transaction.Commit();
     return Get(standard.id);
+}
+
+void StandardRegister::KeepIdentity(qint64 id, const QString& identity) {
+    const QSqlDatabase db = db_.Connection();
+    WriteTransaction transaction(db);
+    Sql update(db, QStringLiteral("UPDATE reference_standards SET link_identity = :identity WHERE id = :id"));
+    update.Bind(QStringLiteral(":identity"), KeptIdentityText(identity))
+        .Bind(QStringLiteral(":id"), id)
+        .Run();
+    if (update.Affected() != 1) {
+        throw RecordsFault::Refused(QStringLiteral("Cet étalon n'existe pas dans le registre."));
+    }
+    transaction.Commit();
 }
 
 } // namespace mirelon

@@ -8,6 +8,7 @@
 #include "checks/RecordClosing.h"
 #include "database/RecordsDatabase.h"
 
+#include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/ServerAddress.h"
 #include "database/ServerConnection.h"
@@ -115,6 +116,14 @@ public:
 
     const QString& Name() const { return name_; }
 
+    // Stops the schema's server clock at `at`, as the tests stop the program's: the records' triggers
+    // and the closings read that time from then on. The schema must exist already.
+    void SetClock(const QDateTime& at) const {
+        Run(QStringLiteral("CREATE OR REPLACE FUNCTION %1.server_time_text() RETURNS text LANGUAGE sql "
+                           "STABLE SET search_path = %1, pg_temp AS $$ SELECT '%2'::text $$")
+                .arg(name_, mirelon::IsoText(at)));
+    }
+
     // The server's URI with this schema first on the search path.
     QString Uri() const {
         const QString base = TestServerUri();
@@ -145,6 +154,18 @@ struct TempRecords {
         : schema(OnServer() ? std::make_unique<ServerSchema>() : nullptr),
           path(schema ? schema->Uri() : folder.filePath(QStringLiteral("registre.sqlite"))) {
         db = Open(busyTimeoutMs);
+        if (schema) {
+            db->Connection();
+            schema->SetClock(now);
+        }
+    }
+
+    // The time of the program's clock and, on a server, of the server's.
+    void SetNow(const QDateTime& at) {
+        now = at;
+        if (schema) {
+            schema->SetClock(at);
+        }
     }
 
     // Another program's view of the same file.

@@ -66,7 +66,7 @@ void AddOneOfEachState(TempRecords& records) {
         fields.intervalMonths = interval;
         const qint64 id = instruments.Create(fields).id;
         if (closed.isValid()) {
-            records.now = closed;
+            records.SetNow(closed);
             records.CloseCheck(id, kAsFound, asLeft);
         }
     };
@@ -76,7 +76,7 @@ void AddOneOfEachState(TempRecords& records) {
     add("C-noDueDate", 0, At(2025, 6, 1), kAsLeft);
     add("B-nonConforming", 12, At(2026, 2, 1), kAsFound);
     add("A-neverChecked", 12, QDateTime(), kAsLeft);
-    records.now = FixedNow();
+    records.SetNow(FixedNow());
 }
 
 // Every row of the list, each batch fetched in turn.

@@ -136,7 +136,7 @@ private slots:
         // The counter lost to a hand edit: the numbers already given are still skipped.
         QCOMPARE(Client(records.path, QStringLiteral("DELETE FROM report_counters")).exitCode, 0);
         QCOMPARE(numberOf(first), QStringLiteral("2026-0003"));
-        records.now = At(2027, 1, 2);
+        records.SetNow(At(2027, 1, 2));
         QCOMPARE(numberOf(second), QStringLiteral("2027-0001"));
     }
 
@@ -199,7 +199,7 @@ private slots:
         InstrumentRegister instruments(*records.db);
         const Instrument instrument = instruments.Create(fields);
         QCOMPARE(instrument.State(today), InstrumentState::NeverChecked);
-        records.now = closedAt;
+        records.SetNow(closedAt);
         records.CloseCheck(instrument.id, kAsFound, asLeft);
         const Instrument checked = instruments.Get(instrument.id);
         QCOMPARE(checked.lastCalibrated, closedAt);
@@ -211,7 +211,7 @@ private slots:
         TempRecords records;
         InstrumentRegister instruments(*records.db);
         const Instrument instrument = records.AddTransmitter();
-        records.now = At(2025, 8, 31);
+        records.SetNow(At(2025, 8, 31));
         records.CloseCheck(instrument.id);
         InstrumentFields fields = instrument.fields;
         fields.intervalMonths = 6;
@@ -223,9 +223,9 @@ private slots:
     void correctionNamesWhatItCorrects() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
-        records.now = At(2026, 3, 1);
+        records.SetNow(At(2026, 3, 1));
         const qint64 original = records.CloseCheck(instrument.id);
-        records.now = At(2026, 3, 5);
+        records.SetNow(At(2026, 3, 5));
         DraftRecords drafts(*records.db);
         QCOMPARE(FaultText([&] { drafts.StartCorrection(original, QStringLiteral(" \t")); }),
                  QStringLiteral("Le motif de la correction est obligatoire."));

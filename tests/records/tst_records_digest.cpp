@@ -194,7 +194,7 @@ private slots:
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
         const qint64 original = records.CloseCheck(instrument.id);
-        records.now = FixedNow().addSecs(3600 * 24 + 61);
+        records.SetNow(FixedNow().addSecs(3600 * 24 + 61));
         DraftRecords drafts(*records.db);
         RecordKey correction = drafts.StartCorrection(original, kCorrectionReason).key;
         const std::vector<DraftChange> changes{

@@ -432,7 +432,7 @@ private slots:
         QTest::qWait(2500);
         QCOMPARE(FaultText([&records] { records.db->Connection(); }), QString());
         records.db.reset();
-        records.now = FixedNow().addDays(1);
+        records.SetNow(FixedNow().addDays(1));
         records.db = records.Open();
         const QString damaged =
             QStringLiteral("Registre indisponible : « %1 » est endommagé (").arg(records.path);

@@ -57,7 +57,8 @@ private slots:
             << QStringLiteral(
                    "tag,report_number,status,started_at,closed_at,technician,phase,set_point_percent,"
                    "descending,applied_input,expected_output,reading_text,reading,error_percent_span,"
-                   "expanded_uncertainty,expanded_uncertainty_percent_span,decision,decision_rule");
+                   "expanded_uncertainty,expanded_uncertainty_percent_span,decision,decision_rule,"
+                   "reading_source,captured_from,captured_at,samples,sample_std_dev");
     }
 
     void viewsKeepTheirColumnsInOrder() {
@@ -86,11 +87,11 @@ private slots:
         QCOMPARE(closed[0],
                  QStringLiteral("PT-101|2026-0001|closed|2026-03-14T09:30:00+01:00|"
                                 "2026-03-14T09:30:00+01:00|A. Roux|as_found|0.0|0|4.0|0.0|0.3|0.3|0.12|||"
-                                "conforming|simple"));
+                                "conforming|simple|typed||||"));
         QCOMPARE(closed[9],
                  QStringLiteral("PT-101|2026-0001|closed|2026-03-14T09:30:00+01:00|"
                                 "2026-03-14T09:30:00+01:00|A. Roux|as_left|100.0|0|20.0|250.0|250.2|250.2|"
-                                "0.08|||conforming|simple"));
+                                "0.08|||conforming|simple|typed||||"));
         // A text that is not a number keeps its text and has no number.
         QCOMPARE(
             Sqlite3(path, QStringLiteral("SELECT status, closed_at IS NULL, reading_text, reading IS NULL, "

@@ -148,26 +148,30 @@ private slots:
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
-    // Who changed a draft and when are the server's word: its session's role and its clock.
+    // Who changed a draft and when, when it started and when it closed are the server's word: its
+    // session's role and its clock, whatever the program's clock or a client's statement says.
     void serverSignsEveryChange() {
         RequireServer();
         TempRecords records;
-        DraftRecords(*records.db).OpenDraft(records.AddTransmitter().id);
+        records.now = FixedNow().addYears(-3);
+        const qint64 instrumentId = records.AddTransmitter().id;
+        DraftRecords(*records.db).OpenDraft(instrumentId);
         const TechnicianRoles technician(*records.schema);
         const ClientRun run = technician.Run(
             records.path, QStringLiteral("UPDATE %1.calibration_records SET changed_by = 'quelqu''un', "
-                                         "changed_at = '2000-01-01T00:00:00+00:00', technician = 'X'")
+                                         "changed_at = '2000-01-01T00:00:00+00:00', "
+                                         "started_at = '2000-01-01T00:00:00+00:00', technician = 'X'")
                               .arg(records.schema->Name()));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        const QStringList signature =
-            Query(records,
-                  QStringLiteral(
-                      "SELECT changed_by, abs(extract(epoch FROM now() - changed_at::timestamptz)) < 60, "
-                      "technician FROM calibration_records"))
-                .split(u'|');
-        QCOMPARE(signature.value(0), technician.Login());
-        QCOMPARE(signature.value(1), QStringLiteral("t"));
-        QCOMPARE(signature.value(2), QStringLiteral("X"));
+        const QString serverNow = IsoText(FixedNow());
+        QCOMPARE(Query(records, QStringLiteral("SELECT changed_by, changed_at, started_at, technician FROM "
+                                               "calibration_records")),
+                 QStringList({technician.Login(), serverNow, serverNow, QStringLiteral("X")}).join(u'|'));
+        records.schema->SetClock(FixedNow().addDays(2));
+        records.CloseCheck(instrumentId);
+        QCOMPARE(Query(records, QStringLiteral("SELECT report_number, closed_at FROM calibration_records "
+                                               "WHERE status = 'closed'")),
+                 QStringLiteral("2026-0001|") + IsoText(FixedNow().addDays(2)));
     }
 
     // The technician adds to a trail, and nothing else: no entry is changed nor removed, none comes
@@ -219,7 +223,7 @@ private slots:
         const TrailEntry added = RecordTrail(records.db->Connection(), closed).back();
         QCOMPARE(added.change.field, QStringLiteral("note"));
         QCOMPARE(added.by, technician.Login());
-        QVERIFY(std::abs(added.at.secsTo(QDateTime::currentDateTime())) < 60);
+        QCOMPARE(added.at, FixedNow());
         QVERIFY(!added.local);
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
@@ -230,9 +234,9 @@ private slots:
         RequireServer();
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
-        records.now = FixedNow().addYears(-2);
+        records.SetNow(FixedNow().addYears(-2));
         records.CloseCheck(instrument.id);
-        records.now = FixedNow();
+        records.SetNow(FixedNow());
         const TechnicianRoles technician(*records.schema);
         const ClientRun run = technician.Run(
             records.path,

@@ -7,7 +7,6 @@
 
 #include "checks/ChainVerification.h"
 #include "checks/RecordTrail.h"
-#include "database/IsoTime.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -33,15 +32,12 @@ QString ExpectedAuthor(const TempRecords& records) {
     return QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
 }
 
-// The entry's stamp is the program's on a file, the server's (its clock, to the minute) on a server.
+// The entry's stamp is the program's on a file, the server's on a server, whatever the program's
+// clock says: the tests stop the server's clock at the fixed time, and the program's a day on.
 void VerifyStamp(const TempRecords& records, const TrailEntry& entry) {
     QCOMPARE(entry.by, ExpectedAuthor(records));
     QCOMPARE(entry.local, !OnServer());
-    if (OnServer()) {
-        QVERIFY(std::abs(entry.at.secsTo(QDateTime::currentDateTime())) < 60);
-    } else {
-        QCOMPARE(entry.at, records.now);
-    }
+    QCOMPARE(entry.at, OnServer() ? FixedNow() : records.now);
 }
 
 std::vector<TrailEntry> TrailOf(TempRecords& records, qint64 recordId) {
@@ -90,21 +86,21 @@ private slots:
         QTest::newRow("typed as-found reading")
             << fixed(ReadingChange{{50, false}, Phase::Before, QStringLiteral(" 126 ")})
             << trail_field::kReading << std::optional(SetPoint{50, false}) << std::optional(Phase::Before)
-            << QString() << QStringLiteral("126") << reading_source::kTyped;
+            << QString() << QStringLiteral("126") << QStringLiteral("typed");
         QTest::newRow("as-left reading captured by SCPI")
             << fixed(ReadingChange{{100, false},
                                    Phase::After,
                                    QStringLiteral("250.02"),
                                    Captured(ReadingProvenance::Source::Scpi)})
             << trail_field::kReading << std::optional(SetPoint{100, false}) << std::optional(Phase::After)
-            << QString() << QStringLiteral("250.02") << reading_source::kScpi;
+            << QString() << QStringLiteral("250.02") << QStringLiteral("scpi");
         QTest::newRow("reading captured by Modbus")
             << fixed(ReadingChange{{0, false},
                                    Phase::Before,
                                    QStringLiteral("0.1"),
                                    Captured(ReadingProvenance::Source::Modbus)})
             << trail_field::kReading << std::optional(SetPoint{0, false}) << std::optional(Phase::Before)
-            << QString() << QStringLiteral("0.1") << reading_source::kModbus;
+            << QString() << QStringLiteral("0.1") << QStringLiteral("modbus");
         QTest::newRow("applied input") << fixed(AppliedInputChange{{25, false}, QStringLiteral("8,02")})
                                        << trail_field::kAppliedInput << std::optional(SetPoint{25, false})
                                        << noPhase << QString() << QStringLiteral("8,02") << QString();
@@ -145,6 +141,7 @@ private slots:
         QFETCH(QString, newText);
         QFETCH(QString, source);
         TempRecords records;
+        records.now = FixedNow().addDays(1);
         DraftRecords drafts(*records.db);
         RecordKey key = drafts.OpenDraft(records.AddTransmitter().id).key;
         drafts.Save(key, change(*records.db));
@@ -193,6 +190,7 @@ private slots:
     // reason.
     void closingAndCorrectionEnterTheTrail() {
         TempRecords records;
+        records.now = FixedNow().addDays(1);
         const qint64 closed = records.CloseCheck(records.AddTransmitter().id);
         const std::vector<TrailEntry> closing = TrailOf(records, closed);
         QCOMPARE(closing.back().change.field, trail_field::kStatus);
@@ -207,6 +205,7 @@ private slots:
         QCOMPARE(trail.size(), std::size_t(2));
         QCOMPARE(trail[0].change.field, trail_field::kCorrection);
         QCOMPARE(trail[0].change.newText, QStringLiteral("2026-0001"));
+        VerifyStamp(records, trail[0]);
         QCOMPARE(trail[1].change.oldText, kAsFound[2]);
         for (const TrailEntry& entry : trail) {
             QCOMPARE(entry.reason, kCorrectionReason);
@@ -340,8 +339,7 @@ private slots:
         QCOMPARE(rows.back(),
                  QStringLiteral("2026-0001|PT-101|status|||draft|closed||||%1|%2").arg(yes, local));
         const QString at = Query(records, QStringLiteral("SELECT \"at\" FROM audit_trail LIMIT 1"));
-        QVERIFY2(OnServer() ? FromIsoText(at).isValid() : at == QStringLiteral("2026-03-14T09:30:00+01:00"),
-                 qPrintable(at));
+        QCOMPARE(at, QStringLiteral("2026-03-14T09:30:00+01:00"));
     }
 };
 

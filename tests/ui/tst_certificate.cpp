@@ -243,7 +243,28 @@ void TestCertificate::holdsEveryItem_data() {
         << QStringList{"Étalon : ET-04 Calibrateur de process, certificat C-2291, échéance 01/03/2027",
                        "Température ambiante (°C) : 21.5", "Humidité (%) : 45", "Procédure : PR-12 rév. B"} +
                fiveRows + fiveVerdicts
-        << QStringList{"Page", "Hystérésis"};
+        << QStringList{"Page", "Hystérésis", "Relevés acquis"};
+    // Captured from the calibrator before adjustment and after it at two points, the third read
+    // from the control system.
+    const mirelon::ReadingProvenance calibrator{mirelon::ReadingProvenance::Source::Scpi,
+                                                QStringLiteral("Etalons SA,CL-7"), records_test::FixedNow(),
+                                                3, 0.002};
+    const mirelon::ReadingProvenance plc{mirelon::ReadingProvenance::Source::Modbus,
+                                         QStringLiteral("modbus://10.0.4.21:502/17/1200"),
+                                         records_test::FixedNow(), 1, 0};
+    mirelon::Record captured = FivePoints(Kept::StandardAndConditions);
+    for (std::size_t i = 0; i < captured.points.size(); ++i) {
+        captured.points[i].asFoundProvenance = calibrator;
+        captured.points[i].asLeftProvenance = i < 2 ? std::optional(calibrator) : std::nullopt;
+    }
+    captured.points[2].asLeftProvenance = plc;
+    QTest::newRow("captured readings")
+        << captured
+        << QStringList{"Relevés acquis : avant réglage 0 %, 25 %, 50 %, 75 %, 100 % ; après réglage 0 %, 25 "
+                       "% — "
+                       "SCPI « Etalons SA,CL-7 »",
+                       "Relevés acquis : après réglage 50 % — Modbus TCP « modbus://10.0.4.21:502/17/1200 »"}
+        << QStringList{"Hystérésis"};
     QTest::newRow("closed before standards were kept")
         << FivePoints(Kept::NothingMore) << QStringList{"Étalon : non renseigné"} + fiveRows + fiveVerdicts
         << QStringList{"Page", "Hystérésis", "Température ambiante", "Humidité", "Procédure"};
@@ -257,7 +278,14 @@ void TestCertificate::holdsEveryItem_data() {
         << QStringList{"Sans réglage : l'instrument a été trouvé dans la tolérance et n'a pas été réglé.",
                        "0 4 0 0.1 +0.04", "100 20 250 250.2 +0.08",
                        "Verdict avant réglage : écart max -0.10 % — CONFORME"}
-        << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis"};
+        << QStringList{"Verdict après", "Relevé après", "Écart après", "Hystérésis", "Relevés acquis"};
+    // Left as found, the as-left readings repeat the as-found ones and where they came from.
+    asFound.points[3].asFoundProvenance = plc;
+    asFound.points[3].asLeftProvenance = plc;
+    QTest::newRow("captured without adjustment")
+        << asFound
+        << QStringList{"Relevés acquis : avant réglage 75 % — Modbus TCP « modbus://10.0.4.21:502/17/1200 »"}
+        << QStringList{"après réglage 75 %"};
     mirelon::Record correction = FivePoints(Kept::StandardAndConditions);
     correction.reportNumber = QStringLiteral("2026-0001");
     correction.correctsReportNumber = QStringLiteral("2025-0042");

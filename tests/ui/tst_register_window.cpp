@@ -458,7 +458,7 @@ private slots:
         records_test::TempRecords records;
         const qint64 instrumentId = records.AddTransmitter().id;
         const qint64 first = records.CloseCheck(instrumentId);
-        records.now = records.now.addDays(30);
+        records.SetNow(records.now.addDays(30));
         const qint64 second = records.CloseCheck(instrumentId);
         mirelon::HistoryWindow window(*records.db);
         std::vector<qint64> opened;
@@ -490,10 +490,10 @@ private slots:
         const mirelon::Instrument instrument = records.AddTransmitter();
         const qint64 unchecked = records.AddTransmitter(QStringLiteral("PT-102")).id;
         const qint64 first = records.CloseCheck(instrument.id);
-        records.now = records.now.addDays(30);
+        records.SetNow(records.now.addDays(30));
         records.CloseCheck(instrument.id);
         // The first check corrected: its reading at 100 % was 250.5, so its largest error is at 50 %.
-        records.now = records.now.addDays(1);
+        records.SetNow(records.now.addDays(1));
         mirelon::DraftRecords drafts(*records.db);
         mirelon::RecordKey correction = drafts.StartCorrection(first, records_test::kCorrectionReason).key;
         drafts.Save(correction,

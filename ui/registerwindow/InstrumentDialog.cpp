@@ -3,6 +3,7 @@
 
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
+#include "linkfields/InstrumentReadingFields.h"
 #include "marks/FieldMark.h"
 #include "marks/FieldNumbers.h"
 #include "skins/TsLabel.h"
@@ -109,6 +110,8 @@ InstrumentDialog::InstrumentDialog(InstrumentRegister& instruments, qint64 id, c
     const int ruleRow = grid->rowCount();
     grid->addWidget(ruleCaption, ruleRow, 0);
     grid->addWidget(rule_, ruleRow, 1, 1, kReasonColumnSpan);
+    reading_ = new InstrumentReadingFields(shown.reading, this);
+    grid->addWidget(reading_, grid->rowCount(), 0, 1, 1 + kReasonColumnSpan);
     grid->setColumnStretch(1, 1);
 
     refusal_ = NewReasonLine(this, "Lbl_Refusal");
@@ -199,6 +202,12 @@ std::optional<InstrumentFields> InstrumentDialog::Read() {
         transfer_->FocusMarkedField();
         return std::nullopt;
     }
+    const std::optional<InstrumentReading> reading = reading_->Read();
+    if (!reading) {
+        refusal_->setText(reading_->Refusal());
+        refusal_->show();
+        return std::nullopt;
+    }
     InstrumentFields fields;
     fields.loop.tag = tag;
     fields.loop.description = description_->text().trimmed();
@@ -214,6 +223,7 @@ std::optional<InstrumentFields> InstrumentDialog::Read() {
     fields.identity = {customer_->text().trimmed(), manufacturer_->text().trimmed(), model_->text().trimmed(),
                        serialNumber_->text().trimmed(),
                        static_cast<DecisionRule>(rule_->currentData().toInt())};
+    fields.reading = *reading;
     return fields;
 }
 

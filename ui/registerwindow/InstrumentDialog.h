@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The dialog "Nouveau…" and "Modifier…" open on an instrument of the register: its tag, designation,
 // scales and transfer function, tolerance, check points, interval and location, and what a certificate
-// names of it: customer, make, model, serial number and the rule its verdicts are decided under. OK saves
+// names of it: customer, make, model, serial number and the rule its verdicts are decided under, and where
+// its readings come from. OK saves
 // through InstrumentRegister; a number that cannot be read marks its own field with the reason, a refusal of
 // the register (a taken tag) or a fault of the file is written in the dialog, and the dialog stays open with
 // everything typed.
@@ -22,6 +23,7 @@ class QLineEdit;
 
 namespace mirelon {
 
+class InstrumentReadingFields;
 class InstrumentRegister;
 class TransferChoice;
 
@@ -72,6 +74,7 @@ private:
     QLineEdit* model_ = nullptr;
     QLineEdit* serialNumber_ = nullptr;
     QComboBox* rule_ = nullptr;
+    InstrumentReadingFields* reading_ = nullptr;
     std::array<NumberField, NumberCount> numbers_{};
     QLabel* refusal_ = nullptr;
 };

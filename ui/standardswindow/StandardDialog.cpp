@@ -5,6 +5,7 @@
 #include "database/RecordsFault.h"
 #include "duedates/TypedDate.h"
 #include "instruments/Instrument.h"
+#include "linkfields/StandardLinkFields.h"
 #include "marks/FieldMark.h"
 #include "number/RoundTripText.h"
 #include "skins/TsLabel.h"
@@ -97,6 +98,8 @@ StandardDialog::StandardDialog(StandardRegister& standards, const ReferenceStand
     coverage_ = addText(tail, QStringLiteral("Facteur d'élargissement k"), "Ed_CoverageFactor",
                         QString::fromStdString(RoundTripText(accuracy.coverageFactor)));
     traceability_ = addText(tail, QStringLiteral("Raccordement"), "Ed_Traceability", shown.traceability);
+    link_ = new StandardLinkFields(shown.link, this);
+    layout->addWidget(link_);
 
     refusal_ = NewReasonBand(this);
     refusal_->setObjectName(QStringLiteral("Lbl_Refusal"));
@@ -128,6 +131,13 @@ void StandardDialog::accept() {
     if (!ReadAccuracy(typed)) {
         return;
     }
+    const std::optional<StandardLink> link = link_->Read();
+    if (!link) {
+        refusal_->setText(link_->Refusal());
+        refusal_->show();
+        return;
+    }
+    typed.link = *link;
     try {
         savedId_ = id_ == 0 ? standards_.Create(typed).id : standards_.Update(typed).id;
     } catch (const RecordsFault& fault) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The dialog that creates or edits a reference standard: its identifier, designation, certificate
-// number, the certificate's due date, what it states of the standard's input and output functions and
-// its traceability. "OK" saves it in the register; a refusal is shown and the
-// dialog stays open with everything typed, its reason beneath the fields.
+// number, the certificate's due date, what it states of the standard's input and output functions, its
+// traceability and its link, how readings are captured from it. "OK" saves it in the register; a refusal is
+// shown and the dialog stays open with everything typed, its reason beneath the fields.
 #pragma once
 
 #include "standards/StandardRegister.h"
@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 
 namespace mirelon {
+
+class StandardLinkFields;
 
 class StandardDialog : public QDialog {
     Q_OBJECT
@@ -46,6 +48,7 @@ private:
     QLineEdit* outputUnit_ = nullptr;
     QLineEdit* coverage_ = nullptr;
     QLineEdit* traceability_ = nullptr;
+    StandardLinkFields* link_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 
