@@ -296,6 +296,23 @@ private slots:
         QCOMPARE(ChangedRecords(records), changed ? QStringList{QStringLiteral("2026-0001")} : QStringList{});
     }
 
+    // The trail's guards on a server read our tables whatever the session's search path holds.
+    void serverFunctionsHaveAFixedSearchPath() {
+        if (!OnServer()) {
+            QSKIP("a server's functions");
+        }
+        TempRecords records;
+        QCOMPARE(
+            Query(records, QStringLiteral("SELECT count(*) FROM pg_proc WHERE pronamespace = "
+                                          "current_schema()::regnamespace AND proname LIKE 'record_trail%'")),
+            QStringLiteral("2"));
+        QCOMPARE(
+            Query(records, QStringLiteral("SELECT string_agg(proname, ',') FROM pg_proc WHERE pronamespace = "
+                                          "current_schema()::regnamespace AND NOT EXISTS (SELECT 1 FROM "
+                                          "unnest(proconfig) c WHERE c LIKE 'search_path=%')")),
+            QString());
+    }
+
     void viewReadsAsDocumented() {
         TempRecords records;
         const Instrument instrument = records.AddTransmitter();
