@@ -793,6 +793,17 @@ void TestCommandLine::verifyAndExportReachAServer() {
     const std::optional<QString> text = PdfText(pdf);
     QVERIFY2(text && text->contains(QStringLiteral("Rapport n° 2026-0002")),
              qPrintable(text.value_or(QString())));
+    // The trail, stamped by the server: its role, no « (local) ».
+    const Run trail = RunProgram({QStringLiteral("--audit-trail"), QStringLiteral("2026-0002"),
+                                  QStringLiteral("--database"), records.path},
+                                 false);
+    QCOMPARE(trail.err, QString());
+    QCOMPARE(trail.exitCode, 0);
+    const QStringList lines = trail.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 10 + 2 + 1);
+    QVERIFY2(lines.last().endsWith(QStringLiteral("\tClôture\t\tbrouillon\tclos\t")),
+             qPrintable(lines.last()));
+    QVERIFY2(!trail.out.contains(QStringLiteral("(local)")), qPrintable(trail.out));
     QCOMPARE(records_test::Query(records, QStringLiteral("SELECT report_number, row_version, digest FROM "
                                                          "calibration_records ORDER BY id")),
              rows);
