@@ -4,6 +4,7 @@
 #include "checks/DraftVersion.h"
 #include "database/IsoTime.h"
 #include "database/Sql.h"
+#include "database/TrailStep.h"
 
 namespace mirelon {
 
@@ -39,6 +40,10 @@ void AppendToTrail(const QSqlDatabase& db, qint64 recordId, const TrailChange& c
 }
 
 std::vector<TrailEntry> RecordTrail(const QSqlDatabase& db, qint64 recordId) {
+    // An archive read as it stands may come from before records had a trail.
+    if (!HasTrail(db)) {
+        return {};
+    }
     Sql select(db, QStringLiteral("SELECT field, set_point_percent, descending, phase, old_text, new_text, "
                                   "reading_source, reason, changed_by, changed_at, local_stamp "
                                   "FROM record_trail WHERE record_id = :id ORDER BY id"));

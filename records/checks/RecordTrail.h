@@ -63,7 +63,8 @@ struct TrailEntry {
     bool local = false;
 };
 
-// The record's trail, oldest first; none for a record that has none.
+// The record's trail, oldest first; none for a record that has none, and in records from before
+// records had a trail.
 std::vector<TrailEntry> RecordTrail(const QSqlDatabase& db, qint64 recordId);
 
 // "as_found", "as_left": the words of the public views.

@@ -7,6 +7,8 @@
 
 #include "checks/ChainVerification.h"
 #include "checks/RecordTrail.h"
+#include "database/SqliteSchema.h"
+#include "database/TrailStep.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -294,6 +296,43 @@ private slots:
         const ClientRun run = Client(records.path, behindTheGuards.arg(tamper));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(ChangedRecords(records), changed ? QStringList{QStringLiteral("2026-0001")} : QStringList{});
+    }
+
+    // Records of the version before the trail (an archive read as it stands) have none, and their
+    // closed records' texts are formed without it.
+    void recordsFromBeforeTheTrailHaveNone() {
+        if (OnServer()) {
+            QSKIP("a file's versions");
+        }
+        QTemporaryDir folder;
+        const auto fileAt = [&folder](const QString& name) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder.filePath(name));
+            db.open();
+            return db;
+        };
+        // The last version without the trail, found one step at a time.
+        int before = 0;
+        {
+            QSqlDatabase probe = fileAt(QStringLiteral("probe"));
+            while (before < CurrentSchemaVersion()) {
+                Migrate(probe, SqliteSchemaSteps(), before + 1);
+                if (HasTrail(probe)) {
+                    break;
+                }
+                ++before;
+            }
+            probe.close();
+        }
+        {
+            QSqlDatabase archive = fileAt(QStringLiteral("archive"));
+            Migrate(archive, SqliteSchemaSteps(), before);
+            QVERIFY(!HasTrail(archive));
+            QVERIFY(RecordTrail(archive, 1).empty());
+            archive.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        QSqlDatabase::removeDatabase(QStringLiteral("archive"));
     }
 
     // The trail's guards on a server read our tables whatever the session's search path holds.
