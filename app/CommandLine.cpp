@@ -7,6 +7,7 @@
 #include "OutputCheck.h"
 #include "QuotedInput.h"
 #include "RecordsLocation.h"
+#include "TrailCommand.h"
 #include "VerificationCommand.h"
 
 #include <QCommandLineParser>
@@ -31,7 +32,7 @@ struct ProgramOption {
 
 // One table for both the parser and the help text, whose words must be French whatever Qt's
 // translations say.
-constexpr std::array<ProgramOption, 6> kOptions{{
+constexpr std::array<ProgramOption, 7> kOptions{{
     {"h", "help", "", "Affiche cette aide et quitte."},
     {"v", "version", "", "Affiche la version et quitte."},
     {"", "database", "FICHIER",
@@ -40,10 +41,12 @@ constexpr std::array<ProgramOption, 6> kOptions{{
     {"", "journal", "JOURNAL",
      "Avec --verify-records, vérifie aussi la chaîne contre le journal des clôtures."},
     {"", "export-record", "NUMÉRO", "Écrit le certificat PDF du relevé clos NUMÉRO, et quitte."},
+    {"", "audit-trail", "NUMÉRO", "Écrit le journal des modifications du relevé NUMÉRO, et quitte."},
 }};
 
 const QString kVerify = QStringLiteral("verify-records");
 const QString kExport = QStringLiteral("export-record");
+const QString kTrail = QStringLiteral("audit-trail");
 
 QStringList OptionNames(const ProgramOption& option) {
     QStringList names{QString::fromLatin1(option.longName)};
@@ -66,8 +69,8 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     }
     // The export's one positional argument is the PDF file; one command at a time.
     const bool exporting = parser.isSet(kExport);
-    return parser.positionalArguments().size() == (exporting ? 1 : 0) &&
-           !(exporting && parser.isSet(kVerify));
+    const int commands = int(exporting) + int(parser.isSet(kVerify)) + int(parser.isSet(kTrail));
+    return parser.positionalArguments().size() == (exporting ? 1 : 0) && commands <= 1;
 }
 
 // An error of the command line: its one line, and where the help is, never the whole help.
@@ -124,6 +127,7 @@ QString CommandLineHelp() {
     text += QString::fromUtf8(ConversionHelp());
     text += VerificationHelp();
     text += ExportHelp();
+    text += TrailHelp();
     text += QStringLiteral("\nLes options de Qt (-platform, -style, etc.) sont transmises à Qt.\n");
     return text;
 }
@@ -185,6 +189,22 @@ std::optional<int> AnswerExportRequest(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     return RunRecordExport(RecordsLocation(arguments), parser.value(kExport),
                            parser.positionalArguments().constFirst(), stderr);
+}
+
+std::optional<int> AnswerTrailRequest(int argc, char** argv) {
+    const QStringList arguments = ArgumentList(argc, argv);
+    QCommandLineParser parser;
+    const bool valid = Parse(parser, arguments);
+    if (!parser.isSet(kTrail)) {
+        return std::nullopt;
+    }
+    if (!valid) {
+        return RejectUnknownArguments(arguments);
+    }
+    // Qt's SQL driver is a plugin, found through the application object.
+    const QCoreApplication application(argc, argv);
+    return CheckedOutput(RunTrailPrint(RecordsLocation(arguments), parser.value(kTrail), stdout, stderr),
+                         stdout, stderr);
 }
 
 std::optional<int> AnswerConversionRequest(int argc, char** argv) {

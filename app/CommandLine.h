@@ -39,6 +39,10 @@ std::optional<int> AnswerVerificationRequest(int argc, char** argv);
 // is, and gives the exit code; an argument besides --database and the PDF file prints an error and
 // where the help is on stderr and gives 2.
 std::optional<int> AnswerExportRequest(int argc, char** argv);
+// After the export, before the application object: prints a record's trail when --audit-trail asks
+// for it and gives the exit code; an argument besides --database prints an error and where the help
+// is on stderr and gives 2.
+std::optional<int> AnswerTrailRequest(int argc, char** argv);
 // Once the application object has taken Qt's options out: prints an error and where the help is on
 // stderr and gives the exit code when an argument is left that nobody knows.
 std::optional<int> RejectUnknownArguments(const QStringList& arguments);

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     if (const auto code = mirelon::AnswerExportRequest(argc, argv)) {
         return *code;
     }
+    if (const auto code = mirelon::AnswerTrailRequest(argc, argv)) {
+        return *code;
+    }
     if (!mirelon::DisplayAvailable()) {
         std::fputs("mirelon : aucun affichage trouvé ; lancez Mirelon sur un bureau, ou sous un affichage "
                    "virtuel : xvfb-run mirelon\n",

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Speed of the records on the bench register (RecordsBenchData.h, 10,000 instruments and 100,000 sealed
-// checks by default): saving one typed reading, the register's list up to its first rows, filtering it as the
-// user types, and closing a check. Saving, the first rows and filtering run on a PostgreSQL server too, when
-// MIRELON_BENCH_POSTGRES names one.
+// checks by default): saving one typed reading with its entry in the record's trail, the register's
+// list up to its first rows, filtering it as the user types, and closing a check. Saving, the first
+// rows and filtering run on a PostgreSQL server too, when MIRELON_BENCH_POSTGRES names one.
 #include "RecordsBenchData.h"
 
 #include "checks/DraftRecords.h"

@@ -5,6 +5,7 @@
 #include "database/FrenchTime.h"
 #include "database/IsoTime.h"
 #include "outputs/PdfPage.h"
+#include "outputs/TrailTexts.h"
 #include "qttext/QtText.h"
 
 #include <QBuffer>
@@ -76,8 +77,34 @@ void WriteDecisionBasis(PdfPage& page, const SheetOutput& output) {
     }
 }
 
+SheetRow RowOf(const QStringList& texts) {
+    SheetRow row;
+    for (const QString& text : texts) {
+        row.push_back({text.toStdU16String()});
+    }
+    return row;
+}
+
+void WriteTrail(PdfPage& page, const SheetOutput& output, const std::vector<TrailEntry>& trail) {
+    if (trail.empty()) {
+        return;
+    }
+    std::vector<SheetRow> rows;
+    for (const TrailEntry& entry : trail) {
+        rows.push_back(RowOf(TrailCells(entry, {output.decimalSeparator, u' '})));
+    }
+    page.Gap(12);
+    page.Text(QStringLiteral("Annexe : journal des modifications"), 11, true);
+    if (HasLocalEntries(trail)) {
+        page.Text(QString::fromUtf8(kLocalTrailNote), kStatementPoints);
+    }
+    page.Gap(4);
+    page.Table(RowOf(TrailHeader()), rows);
+}
+
 // A check without adjustment has one phase to print: the as-left one only repeats it.
-void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDateTime) {
+void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDateTime,
+                 const std::vector<TrailEntry>& trail) {
     const SheetOutput output = whole.withoutAdjustment ? AsFoundOnly(whole) : whole;
     page.Text(DocumentKind(output), 18, true);
     page.Gap(6);
@@ -148,6 +175,7 @@ void WriteRecord(PdfPage& page, const SheetOutput& whole, const QString& isoDate
         page.Gap(6);
         page.Text(Captioned(kDigestCaption, output.digest));
     }
+    WriteTrail(page, output, trail);
     page.Gap(6);
     page.Text(QStringLiteral("Fin du rapport"), 9);
 }
@@ -165,7 +193,8 @@ QString PdfTitle(const SheetOutput& output) {
     return title;
 }
 
-QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
+QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime,
+                    const std::vector<TrailEntry>& trail) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -181,9 +210,9 @@ QByteArray SheetPdf(const SheetOutput& output, const QString& isoDateTime) {
         writer.setCreator(QStringLiteral("Mirelon"));
         QPainter painter(&writer);
         PdfPage counted(writer, painter, {}, std::nullopt);
-        WriteRecord(counted, output, isoDateTime);
+        WriteRecord(counted, output, isoDateTime, trail);
         PdfPage page(writer, painter, PdfTitle(output), counted.PageCount());
-        WriteRecord(page, output, isoDateTime);
+        WriteRecord(page, output, isoDateTime, trail);
     }
     return bytes;
 }

@@ -268,6 +268,14 @@ std::optional<QString> CheckSession::ExportRefusal() {
     return std::nullopt;
 }
 
+std::optional<std::vector<TrailEntry>> CheckSession::ExportedTrail() {
+    std::vector<TrailEntry> trail;
+    if (!WithRecords([&] { trail = draft_.Trail(); })) {
+        return std::nullopt;
+    }
+    return trail;
+}
+
 QString CheckSession::ExportTime() const {
     return draft_.Closed() ? IsoText(draft_.ClosedAt()) : clock_();
 }

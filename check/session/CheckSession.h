@@ -106,6 +106,9 @@ public:
     // as the file keeps it, else the clock's.
     SheetOutput ExportedOutput() const;
     QString ExportTime() const;
+    // The record's trail, for the certificate's annex; none when the records could not be read (the
+    // fault was shown).
+    std::optional<std::vector<TrailEntry>> ExportedTrail();
     // Why the record shown may not be exported: a closed record altered since its closing, or whose
     // chain no longer holds (then marked altered), or empty when the records could not be read to
     // vouch for it (the fault was shown); nothing otherwise.

@@ -20,6 +20,14 @@ void SheetDraft::Open() {
     opened_ = true;
 }
 
+std::vector<TrailEntry> SheetDraft::Trail() {
+    if (!record_) {
+        return {};
+    }
+    Open();
+    return RecordTrail(db_.ReadingConnection(), record_->key.id);
+}
+
 std::vector<ReferenceStandard> SheetDraft::Standards() {
     Open();
     return StandardRegister(db_).List();

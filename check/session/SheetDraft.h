@@ -13,6 +13,7 @@
 #include "checks/DraftChange.h"
 #include "checks/Record.h"
 #include "checks/RecordClosing.h"
+#include "checks/RecordTrail.h"
 #include "instruments/InstrumentReading.h"
 
 #include <deque>
@@ -50,6 +51,8 @@ public:
     // The laboratory the records name, for a copy's issuer; blank while the records are not open or
     // cannot be read, and the copy then says it is not given.
     Laboratory IssuingLaboratory() const;
+    // The trail of the record shown, oldest first; none without a record. May throw RecordsFault.
+    std::vector<TrailEntry> Trail();
     // Leaves the record shown; its pending changes go with it.
     void Leave();
 

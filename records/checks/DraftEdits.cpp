@@ -3,10 +3,12 @@
 
 #include "checks/PointValues.h"
 #include "checks/ProvenanceColumns.h"
+#include "checks/RecordTrail.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
 #include "instruments/LoopColumns.h"
 #include "number/MeasurementText.h"
+#include "number/RoundTripText.h"
 
 namespace mirelon {
 
@@ -15,6 +17,7 @@ struct StoredPoint {
     Scales scales;
     TransferFunction transfer;
     AppliedValues applied;
+    QString appliedText;
     QString asFound;
     QString asLeft;
 };
@@ -23,7 +26,7 @@ StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& p
     Sql select(db, QStringLiteral(
                        "SELECT r.input_min, r.input_max, r.output_min, r.output_max, r.transfer_function, "
                        "r.sqrt_cutoff_percent, r.cold_junction_celsius, p.applied_input, p.expected_output, "
-                       "p.as_found_text, p.as_left_text FROM record_points p "
+                       "p.as_found_text, p.as_left_text, p.applied_input_text FROM record_points p "
                        "JOIN calibration_records r ON r.id = p.record_id WHERE p.record_id = :id "
                        "AND p.set_point_percent = :percent AND p.descending = :descending "
                        "AND p.position IS NOT NULL"));
@@ -40,6 +43,7 @@ StoredPoint FindPoint(const QSqlDatabase& db, qint64 recordId, const SetPoint& p
              select.Value(3).toDouble()},
             transfer,
             {OptionalDouble(select.Value(7)), OptionalDouble(select.Value(8))},
+            select.Value(11).toString(),
             select.Value(9).toString(),
             select.Value(10).toString()};
 }
@@ -64,7 +68,11 @@ QString KeptNumberText(const QString& text) {
     return kept ? QString::fromStdU16String(*kept) : QString();
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
+QString SourceOf(const ReadingChange& change) {
+    return change.provenance ? SourceKey(change.provenance->source) : kTypedSource;
+}
+
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
     const QString text = KeptNumberText(change.text);
     // Two fixed statements, chosen by the phase: no part of the text comes from outside.
@@ -89,9 +97,15 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ReadingChange& change)
     BindProvenance(update, QStringLiteral("reading"), text.isEmpty() ? std::nullopt : change.provenance);
     BindPoint(update, recordId, change.point);
     update.Run();
+    return {trail_field::kReading,
+            change.point,
+            change.phase,
+            change.phase == Phase::Before ? stored.asFound : stored.asLeft,
+            text,
+            SourceOf(change)};
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& change) {
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& change) {
     const StoredPoint stored = FindPoint(db, recordId, change.point);
     const std::optional<QString> text =
         change.text ? std::optional(KeptNumberText(*change.text)) : std::nullopt;
@@ -112,9 +126,47 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const AppliedInputChange& ch
         .Bind(QStringLiteral(":leftError"), Nullable(left.error));
     BindPoint(update, recordId, change.point);
     update.Run();
+    return {trail_field::kAppliedInput,
+            change.point,
+            std::nullopt,
+            stored.appliedText,
+            text.value_or(QString()),
+            {}};
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& change) {
+// The record's own texts as they stand before a change, as its trail writes them.
+struct StoredTexts {
+    QString tolerance;
+    QString technician;
+    QString withoutAdjustment;
+    QString coldJunction;
+    QString standard;
+    QString ambientTemperature;
+    QString humidity;
+    QString procedure;
+};
+
+StoredTexts ReadStoredTexts(const QSqlDatabase& db, qint64 recordId) {
+    Sql select(db,
+               QStringLiteral("SELECT r.tolerance_text, r.technician, r.without_adjustment, "
+                              "r.cold_junction_celsius, s.identifier, r.ambient_temperature, r.humidity, "
+                              "r.procedure FROM calibration_records r "
+                              "LEFT JOIN reference_standards s ON s.id = r.standard_id WHERE r.id = :id"));
+    if (!select.Bind(QStringLiteral(":id"), recordId).Run().Next()) {
+        return {};
+    }
+    return {select.Value(0).toString(), select.Value(1).toString(),
+            select.Value(2).toString(), QString::fromStdString(RoundTripText(select.Value(3).toDouble())),
+            select.Value(4).toString(), select.Value(5).toString(),
+            select.Value(6).toString(), select.Value(7).toString()};
+}
+
+TrailChange RecordChange(const QString& field, const QString& oldText, const QString& newText) {
+    return {field, std::nullopt, std::nullopt, oldText, newText, {}};
+}
+
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& change) {
+    const QString before = ReadStoredTexts(db, recordId).tolerance;
     const QString text = KeptNumberText(change.text);
     const std::optional<double> value = MeasurementValue(text.toStdU16String());
     Sql(db, QStringLiteral(
@@ -124,33 +176,46 @@ void Apply(const QSqlDatabase& db, qint64 recordId, const ToleranceChange& chang
         .Bind(QStringLiteral(":value"), Nullable(value && *value >= 0 ? value : std::nullopt))
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return RecordChange(trail_field::kTolerance, before, text);
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const TechnicianChange& change) {
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const TechnicianChange& change) {
+    const QString before = ReadStoredTexts(db, recordId).technician;
     Sql(db, QStringLiteral("UPDATE calibration_records SET technician = :technician WHERE id = :id"))
         .Bind(QStringLiteral(":technician"), change.name)
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return RecordChange(trail_field::kTechnician, before, change.name);
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const AdjustmentChange& change) {
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const AdjustmentChange& change) {
+    const QString before = ReadStoredTexts(db, recordId).withoutAdjustment;
     Sql(db, QStringLiteral("UPDATE calibration_records SET without_adjustment = :without WHERE id = :id"))
         .Bind(QStringLiteral(":without"), change.withoutAdjustment)
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return RecordChange(trail_field::kWithoutAdjustment, before,
+                        QString::number(int(change.withoutAdjustment)));
 }
 
-void Apply(const QSqlDatabase& db, qint64 recordId, const ColdJunctionChange& change) {
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ColdJunctionChange& change) {
+    const QString before = ReadStoredTexts(db, recordId).coldJunction;
     Sql(db, QStringLiteral("UPDATE calibration_records SET cold_junction_celsius = :celsius WHERE id = :id"))
         .Bind(QStringLiteral(":celsius"), change.celsius)
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return RecordChange(trail_field::kColdJunction, before,
+                        QString::fromStdString(RoundTripText(change.celsius)));
 }
-void Apply(const QSqlDatabase& db, qint64 recordId, const StandardChange& change) {
+
+// The standard's identifier, as the register names it.
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const StandardChange& change) {
+    const QString before = ReadStoredTexts(db, recordId).standard;
     Sql(db, QStringLiteral("UPDATE calibration_records SET standard_id = :standard WHERE id = :id"))
         .Bind(QStringLiteral(":standard"), Nullable(change.standardId))
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return RecordChange(trail_field::kStandard, before, ReadStoredTexts(db, recordId).standard);
 }
 
 QString ConditionUpdate(RecordCondition condition) {
@@ -165,17 +230,34 @@ QString ConditionUpdate(RecordCondition condition) {
     return {};
 }
 
+TrailChange ConditionTrail(RecordCondition condition, const StoredTexts& before, const QString& text) {
+    switch (condition) {
+    case RecordCondition::AmbientTemperature:
+        return RecordChange(trail_field::kAmbientTemperature, before.ambientTemperature, text);
+    case RecordCondition::Humidity:
+        return RecordChange(trail_field::kHumidity, before.humidity, text);
+    case RecordCondition::Procedure:
+        return RecordChange(trail_field::kProcedure, before.procedure, text);
+    }
+    return {};
+}
+
 // Fixed statements, chosen by the condition: no part of the text comes from outside.
-void Apply(const QSqlDatabase& db, qint64 recordId, const ConditionChange& change) {
+TrailChange Apply(const QSqlDatabase& db, qint64 recordId, const ConditionChange& change) {
+    const StoredTexts before = ReadStoredTexts(db, recordId);
+    const QString text = change.text.trimmed();
     Sql(db, ConditionUpdate(change.condition))
-        .Bind(QStringLiteral(":text"), NullIfEmpty(change.text.trimmed()))
+        .Bind(QStringLiteral(":text"), NullIfEmpty(text))
         .Bind(QStringLiteral(":id"), recordId)
         .Run();
+    return ConditionTrail(change.condition, before, text);
 }
 } // namespace
 
-void ApplyChange(const QSqlDatabase& db, qint64 recordId, const DraftChange& change) {
-    std::visit([&db, recordId](const auto& c) { Apply(db, recordId, c); }, change);
+void ApplyChange(const QSqlDatabase& db, qint64 recordId, const DraftChange& change, const QDateTime& now) {
+    const TrailChange trail =
+        std::visit([&db, recordId](const auto& c) { return Apply(db, recordId, c); }, change);
+    AppendToTrail(db, recordId, trail, now);
 }
 
 } // namespace mirelon

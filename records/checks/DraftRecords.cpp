@@ -5,6 +5,7 @@
 #include "checks/DraftVersion.h"
 #include "checks/NewDraft.h"
 #include "checks/RecordLoader.h"
+#include "checks/RecordTrail.h"
 #include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -59,11 +60,14 @@ Record DraftRecords::StartCorrection(qint64 closedRecordId, const QString& reaso
             throw RecordsFault::Refused(QStringLiteral("Le relevé %1 a déjà été corrigé par le relevé %2.")
                                             .arg(corrected.reportNumber, later.Value(0).toString()));
         }
-        correction = InsertDraft(db, corrected.instrumentId, db_.Now(), &corrected);
+        const QDateTime now = db_.Now();
+        correction = InsertDraft(db, corrected.instrumentId, now, &corrected);
         Sql(db, QStringLiteral("UPDATE calibration_records SET correction_reason = :reason WHERE id = :id"))
             .Bind(QStringLiteral(":reason"), reason.trimmed())
             .Bind(QStringLiteral(":id"), *correction)
             .Run();
+        AppendToTrail(db, *correction, {trail_field::kCorrection, {}, {}, {}, corrected.reportNumber, {}},
+                      now);
     }
     transaction.Commit();
     return LoadRecord(db, *correction);
@@ -72,9 +76,10 @@ Record DraftRecords::StartCorrection(qint64 closedRecordId, const QString& reaso
 void DraftRecords::Save(RecordKey& key, std::span<const DraftChange> changes) {
     const QSqlDatabase db = db_.Connection();
     WriteTransaction transaction(db);
-    const qint64 version = ClaimDraftVersion(db, key, db_.Now());
+    const QDateTime now = db_.Now();
+    const qint64 version = ClaimDraftVersion(db, key, now);
     for (const DraftChange& change : changes) {
-        ApplyChange(db, key.id, change);
+        ApplyChange(db, key.id, change, now);
     }
     transaction.Commit();
     key.version = version;

@@ -11,11 +11,11 @@ namespace mirelon {
 
 namespace {
 constexpr const char* kNames[] = {"source", "captured_from", "captured_at", "samples", "sample_std_dev"};
+} // namespace
 
 QString SourceKey(ReadingProvenance::Source source) {
     return source == ReadingProvenance::Source::Modbus ? QStringLiteral("modbus") : QStringLiteral("scpi");
 }
-} // namespace
 
 QString ProvenanceColumns(const QString& prefix) {
     QStringList columns;

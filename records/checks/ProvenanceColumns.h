@@ -12,6 +12,8 @@ namespace mirelon {
 
 class Sql;
 
+// "scpi", "modbus": a source as the records keep it.
+QString SourceKey(ReadingProvenance::Source source);
 // The columns' names, each with `prefix`, separated by commas.
 QString ProvenanceColumns(const QString& prefix);
 // Each "<column> = <same column with `from`>", separated by commas: what copies one phase's

@@ -9,6 +9,7 @@
 #include "checks/RecordJudging.h"
 #include "checks/RecordLoader.h"
 #include "checks/RecordSignatures.h"
+#include "checks/RecordTrail.h"
 #include "checks/ReportNumbers.h"
 #include "database/IsoTime.h"
 #include "database/RecordsDatabase.h"
@@ -137,6 +138,9 @@ ClosedRecord CloseOn(RecordsDatabase& db, const QSqlDatabase& connection, Record
         .Bind(QStringLiteral(":leftLargest"), asLeft.largestError)
         .Bind(QStringLiteral(":id"), key.id)
         .Run();
+    // The closing's entry is the last of the trail the digest covers.
+    AppendToTrail(connection, key.id,
+                  {trail_field::kStatus, {}, {}, QStringLiteral("draft"), QStringLiteral("closed"), {}}, now);
     // The write lock taken above keeps any other closing from reading the same last digest.
     closed.digest = SealRecord(connection, key.id, LastDigest(connection));
     RefreshSummary(connection, record.instrumentId);

@@ -3,6 +3,7 @@
 
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
+#include "database/TrailStep.h"
 #include "number/RoundTripText.h"
 
 #include <QCryptographicHash>
@@ -119,6 +120,23 @@ constexpr Field kLaterPointFields[] = {
     {"as_left_sample_std_dev", "as_left_sample_std_dev", Kind::Number},
 };
 
+// Each entry of the record's trail, after its own line "entry=<n>", up to and including its closing:
+// an entry written after the closing (an approval) is not part of what was closed. A record closed
+// before records had a trail has none of these lines.
+constexpr Field kTrailFields[] = {
+    {"t.field", "field", Kind::Text},
+    {"t.set_point_percent", "set_point_percent", Kind::Number},
+    {"t.descending", "descending", Kind::Integer},
+    {"t.phase", "phase", Kind::Text},
+    {"t.old_text", "old_text", Kind::Text},
+    {"t.new_text", "new_text", Kind::Text},
+    {"t.reason", "reason", Kind::Text},
+    {"t.reading_source", "reading_source", Kind::Text},
+    {"t.changed_by", "changed_by", Kind::Text},
+    {"t.changed_at", "changed_at", Kind::Text},
+    {"t.local_stamp", "local_stamp", Kind::Integer},
+};
+
 QString Columns(std::span<const Field> fields) {
     QStringList columns;
     for (const Field& field : fields) {
@@ -207,6 +225,19 @@ void AppendPoint(QByteArray& text, int n, const Sql& points, int firstColumn) {
     AppendHeldLines(text, points, kLaterPointFields, firstColumn + static_cast<int>(std::size(kPointFields)));
 }
 
+void AppendEntry(QByteArray& text, int n, const Sql& trail, int firstColumn) {
+    text += "entry=" + QByteArray::number(n) + '\n';
+    AppendLines(text, trail, kTrailFields, firstColumn);
+}
+
+// The entries a closed record's digest covers: those up to its closing's, in the order written.
+QString TrailStatement(const QString& firstColumns, const QString& records) {
+    return QStringLiteral("SELECT %1%2 FROM record_trail t WHERE t.record_id %3 AND t.id <= "
+                          "(SELECT MAX(c.id) FROM record_trail c WHERE c.record_id = t.record_id "
+                          "AND c.field = 'status') ORDER BY t.record_id, t.id")
+        .arg(firstColumns, Columns(kTrailFields), records);
+}
+
 const char* const kHeadStatement = "SELECT %1, %2, r.status FROM calibration_records r "
                                    "LEFT JOIN calibration_records c ON c.id = r.corrects_id WHERE %3";
 } // namespace
@@ -217,7 +248,11 @@ CanonicalTexts::CanonicalTexts(const QSqlDatabase& db)
       // Every stored point, those the record no longer shows last.
       points_(db, QStringLiteral("SELECT %1, %2 FROM record_points WHERE record_id = :id "
                                  "ORDER BY position IS NULL, position, set_point_percent, descending")
-                      .arg(Columns(kPointFields), Columns(kLaterPointFields))) {}
+                      .arg(Columns(kPointFields), Columns(kLaterPointFields))) {
+    if (HasTrail(db)) {
+        trail_.emplace(db, TrailStatement({}, QStringLiteral("= :id")));
+    }
+}
 
 QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, Status status) {
     head_.Bind(QStringLiteral(":id"), recordId).Run();
@@ -228,6 +263,12 @@ QByteArray CanonicalTexts::Of(qint64 recordId, const QString& previousDigest, St
     points_.Bind(QStringLiteral(":id"), recordId).Run();
     for (int n = 1; points_.Next(); ++n) {
         AppendPoint(text, n, points_, 0);
+    }
+    if (trail_) {
+        trail_->Bind(QStringLiteral(":id"), recordId).Run();
+        for (int n = 1; trail_->Next(); ++n) {
+            AppendEntry(text, n, *trail_, 0);
+        }
     }
     return ChainedRecordText(text, previousDigest);
 }
@@ -265,6 +306,21 @@ std::vector<QByteArray> CanonicalRecordBodies(const QSqlDatabase& db, std::span<
         record = id;
         if (const auto body = bodies.find(id); body != bodies.end()) {
             AppendPoint(*body, n, points, 1);
+        }
+    }
+    if (HasTrail(db)) {
+        Sql trail(db, TrailStatement(QStringLiteral("t.record_id, "), QStringLiteral("IN (%1)").arg(ids)));
+        for (std::size_t i = 0; i < recordIds.size(); ++i) {
+            trail.Bind(placeholders[static_cast<qsizetype>(i)], recordIds[i]);
+        }
+        record = 0;
+        for (trail.Run(); trail.Next();) {
+            const qint64 id = trail.Value(0).toLongLong();
+            n = id == record ? n + 1 : 1;
+            record = id;
+            if (const auto body = bodies.find(id); body != bodies.end()) {
+                AppendEntry(*body, n, trail, 1);
+            }
         }
     }
     std::vector<QByteArray> ordered;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The digest that seals a closed record: SHA-256, in lowercase hexadecimal, of the record's canonical
-// text. The text holds every field and reading as the file stores them, one line each, and ends with
-// the digest of the record closed before it, so that the closed records form a chain. The closing
+// text. The text holds every field and reading as the file stores them, one line each, then the
+// record's trail up to its closing, and ends with the digest of the record closed before it, so that
+// the closed records form a chain. The closing
 // and the verification both build it here; docs/records.md shows it line by line.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
 private:
     Sql head_;
     Sql points_;
+    // None while an older schema is brought up, before records had a trail.
+    std::optional<Sql> trail_;
 };
 
 // One record's canonical text, as stored.

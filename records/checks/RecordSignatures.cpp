@@ -2,6 +2,7 @@
 #include "checks/RecordSignatures.h"
 
 #include "checks/RecordDigest.h"
+#include "checks/RecordTrail.h"
 #include "database/IsoTime.h"
 #include "database/RecordsFault.h"
 #include "database/Sql.h"
@@ -44,6 +45,7 @@ std::vector<Signature> RecordSignatures(const QSqlDatabase& db, qint64 recordId)
 
 void AddSignature(const QSqlDatabase& db, qint64 recordId, SignatureMeaning meaning,
                   const QString& localSigner, const QDateTime& now) {
+    AppendToTrail(db, recordId, {trail_field::kSignature, {}, {}, {}, SignatureMeaningKey(meaning), {}}, now);
     if (EngineOf(db) == SqlEngine::Postgres) {
         // The server completes the row: signer, time, the record's digest and the signature's own. A
         // closing names no meaning, its column's default: only an approver may write that column.

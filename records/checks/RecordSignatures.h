@@ -35,8 +35,8 @@ struct Signature {
 // The record's signatures in the order they were given.
 std::vector<Signature> RecordSignatures(const QSqlDatabase& db, qint64 recordId);
 
-// Within the caller's transaction, on a closed record. On a file the signature is `localSigner`'s at
-// `now`; a server ignores both for its own.
+// Within the caller's transaction, on a closed record, with its entry in the record's trail. On a
+// file the signature is `localSigner`'s at `now`; a server ignores both for its own.
 void AddSignature(const QSqlDatabase& db, qint64 recordId, SignatureMeaning meaning,
                   const QString& localSigner, const QDateTime& now);
 

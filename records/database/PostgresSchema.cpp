@@ -6,6 +6,7 @@
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
 #include "database/SignatureStep.h"
+#include "database/TrailStep.h"
 
 namespace mirelon {
 
@@ -433,10 +434,17 @@ const SchemaStep kVersion13 = [] {
     return step;
 }();
 
+// Version 14 (TrailStep.h): each record's trail, stamped by the server.
+const SchemaStep kVersion14 = [] {
+    SchemaStep step = PostgresTrailStep();
+    step.emplace_back(kFixedSearchPaths);
+    return step;
+}();
+
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when.
-const SchemaStep kSteps[] = {kVersion1,  kVersion2,  kVersion3, kVersion4, ChangeAuthorStep(),
-                             kVersion6,  kVersion7,  kVersion8, kVersion9, kVersion10,
-                             kVersion11, kVersion12, kVersion13};
+const SchemaStep kSteps[] = {kVersion1,  kVersion2,  kVersion3,  kVersion4, ChangeAuthorStep(),
+                             kVersion6,  kVersion7,  kVersion8,  kVersion9, kVersion10,
+                             kVersion11, kVersion12, kVersion13, kVersion14};
 
 } // namespace
 

@@ -126,4 +126,15 @@ inline constexpr const char* kCalibrationPointsViewV3 =
               WHERE p.position IS NOT NULL) AS points
         ORDER BY record_id, position, phase_order)";
 
+// Each record's trail, oldest first: who changed what and when, with the text before and after.
+// `phase` says as_found or as_left as calibration_points does; `reading_source` (typed, scpi,
+// modbus), the point's direction and whether who and when are only the program's word follow.
+inline constexpr const char* kAuditTrailView =
+    R"(CREATE VIEW audit_trail AS
+        SELECT r.report_number, r.tag, t.changed_at AS "at", t.changed_by AS "by", t.field,
+               t.set_point_percent, t.phase, t.old_text, t.new_text, t.reason, t.reading_source,
+               t.descending, t.local_stamp
+        FROM record_trail t JOIN calibration_records r ON r.id = t.record_id
+        ORDER BY t.record_id, t.id)";
+
 } // namespace mirelon

@@ -6,6 +6,7 @@
 #include "database/PublicViews.h"
 #include "database/SearchIndexStep.h"
 #include "database/SignatureStep.h"
+#include "database/TrailStep.h"
 
 namespace mirelon {
 
@@ -341,7 +342,7 @@ const SchemaStep kVersion12{
 
 // Version 5 (ChangeAuthorStep.h): who saved a record's last change, and when. Versions 8, 10 and 11
 // change only the server's guards and clock: a file keeps its tables as they are. Version 13
-// (SignatureStep.h): the signatures of closed records.
+// (SignatureStep.h): the signatures of closed records; version 14 (TrailStep.h): each record's trail.
 const SchemaStep kSteps[] = {kVersion1,
                              kVersion2,
                              kVersion3,
@@ -354,7 +355,8 @@ const SchemaStep kSteps[] = {kVersion1,
                              SchemaStep{},
                              SchemaStep{},
                              kVersion12,
-                             SqliteSignatureStep()};
+                             SqliteSignatureStep(),
+                             SqliteTrailStep()};
 
 } // namespace
 

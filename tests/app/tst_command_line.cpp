@@ -93,6 +93,8 @@ private slots:
     void exportRecordRefuses_data();
     void exportRecordRefuses();
     void verifyAndExportReachAServer();
+    void auditTrailPrintsTheRecordsTrail();
+    void auditTrailRefusesAnUnknownRecord();
 };
 
 void TestCommandLine::request_data() {
@@ -127,6 +129,13 @@ void TestCommandLine::request_data() {
     row("export to two files",
         {QStringLiteral("--export-record"), QStringLiteral("2026-0001"), QStringLiteral("a.pdf"),
          QStringLiteral("b.pdf")},
+        CommandLineRequest::Invalid);
+    row("trail", {QStringLiteral("--audit-trail"), QStringLiteral("2026-0001")}, CommandLineRequest::Run);
+    row("trail with a file",
+        {QStringLiteral("--audit-trail"), QStringLiteral("2026-0001"), QStringLiteral("a")},
+        CommandLineRequest::Invalid);
+    row("trail and verify",
+        {QStringLiteral("--audit-trail"), QStringLiteral("2026-0001"), QStringLiteral("--verify-records")},
         CommandLineRequest::Invalid);
     row("export and verify",
         {QStringLiteral("--export-record"), QStringLiteral("2026-0001"), QStringLiteral("a.pdf"),
@@ -474,6 +483,12 @@ void TestCommandLine::verifyRecordsFindsEachAlteration_data() {
         << QStringLiteral("UPDATE calibration_records SET as_left_conforming = 1 - as_left_conforming "
                           "WHERE report_number = '2026-0003'")
         << QStringList{QStringLiteral("2026-0003 : contenu modifié")};
+    QTest::newRow("changed trail")
+        << QStringLiteral(
+               "DROP TRIGGER record_trail_kept_update; UPDATE record_trail SET new_text = '62.5' "
+               "WHERE field = 'reading' AND set_point_percent = 25 AND phase = 'as_found' AND "
+               "record_id = (SELECT id FROM calibration_records WHERE report_number = '2026-0002')")
+        << QStringList{QStringLiteral("2026-0002 : contenu modifié")};
     QTest::newRow("removed record")
         << QStringLiteral("DELETE FROM record_points WHERE record_id = (SELECT id FROM calibration_records "
                           "WHERE report_number = '2026-0002'); "
@@ -803,9 +818,66 @@ void TestCommandLine::verifyAndExportReachAServer() {
     const std::optional<QString> text = PdfText(pdf);
     QVERIFY2(text && text->contains(QStringLiteral("Rapport n° 2026-0002")),
              qPrintable(text.value_or(QString())));
+    // The trail, stamped by the server: its role, no « (local) ».
+    const Run trail = RunProgram({QStringLiteral("--audit-trail"), QStringLiteral("2026-0002"),
+                                  QStringLiteral("--database"), records.path},
+                                 false);
+    QCOMPARE(trail.err, QString());
+    QCOMPARE(trail.exitCode, 0);
+    const QStringList lines = trail.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 10 + 2 + 1 + 1);
+    QVERIFY2(lines.value(lines.size() - 2).endsWith(QStringLiteral("\tClôture\t\tbrouillon\tclos\t")),
+             qPrintable(lines.value(lines.size() - 2)));
+    QVERIFY2(!trail.out.contains(QStringLiteral("(local)")), qPrintable(trail.out));
     QCOMPARE(records_test::Query(records, QStringLiteral("SELECT report_number, row_version, digest FROM "
                                                          "calibration_records ORDER BY id")),
              rows);
+}
+
+// A reading typed twice, the check closed: the program prints each entry, oldest first, the file
+// untouched.
+void TestCommandLine::auditTrailPrintsTheRecordsTrail() {
+    records_test::TempRecords records;
+    const mirelon::Instrument instrument = records.AddTransmitter();
+    mirelon::DraftRecords drafts(*records.db);
+    mirelon::RecordKey key = drafts.OpenDraft(instrument.id).key;
+    drafts.Save(key, mirelon::ReadingChange{{50, false}, mirelon::Phase::Before, QStringLiteral("126,5")});
+    records.Fill(key);
+    mirelon::CloseRecord(*records.db, key, records_test::kSigningPassword);
+    records.db.reset();
+    const QByteArray before = records_test::Checksum(records.path);
+    const Run run = RunProgram({QStringLiteral("--audit-trail"), QStringLiteral("2026-0001"),
+                                QStringLiteral("--database"), records.path},
+                               false);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(records_test::Checksum(records.path), before);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 1 + 10 + 2 + 1 + 1);
+    QCOMPARE(lines[0], QStringLiteral("Date\tPar\tChamp\tPoint\tAvant\tAprès\tMotif"));
+    const QString by =
+        records_test::Sqlite3(records.path, QStringLiteral("SELECT changed_by FROM record_trail LIMIT 1"))
+            .out.trimmed() +
+        QStringLiteral(" (local)");
+    const QString at = QStringLiteral("2026-03-14T09:30:00+01:00\t") + by + u'\t';
+    QCOMPARE(lines[1], at + QStringLiteral("Relevé avant réglage\t50 %\t\t126,5\t"));
+    QCOMPARE(lines[6], at + QStringLiteral("Relevé avant réglage\t50 %\t126,5\t126\t"));
+    QCOMPARE(lines[13], at + QStringLiteral("Étalon\t\t\tET-01\t"));
+    QCOMPARE(lines[14], at + QStringLiteral("Clôture\t\tbrouillon\tclos\t"));
+    QCOMPARE(lines[15], at + QStringLiteral("Signature\t\t\tRéalisé par\t"));
+}
+
+void TestCommandLine::auditTrailRefusesAnUnknownRecord() {
+    records_test::TempRecords records;
+    records.CloseCheck(records.AddTransmitter().id);
+    records.db.reset();
+    const Run run = RunProgram({QStringLiteral("--audit-trail"), QStringLiteral("2026-0099"),
+                                QStringLiteral("--database"), records.path},
+                               false);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("mirelon : aucun relevé n° « 2026-0099 »")),
+             qPrintable(run.err));
 }
 
 MIRELON_TEST_MAIN(TestCommandLine)

@@ -31,6 +31,7 @@ public:
                      .arg(s, technicians_),
                  QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.record_points TO %2")
                      .arg(s, technicians_),
+                 QStringLiteral("GRANT INSERT ON %1.record_trail TO %2").arg(s, technicians_),
                  QStringLiteral("GRANT UPDATE (last_calibrated, next_due, last_conforming) ON "
                                 "%1.register_instruments TO %2")
                      .arg(s, technicians_),
@@ -42,6 +43,7 @@ public:
                  QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(s, approvers_),
                  QStringLiteral("GRANT INSERT (record_id, meaning) ON %1.record_signatures TO %2")
                      .arg(s, approvers_),
+                 QStringLiteral("GRANT INSERT ON %1.record_trail TO %2").arg(s, approvers_),
                  QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE %3")
                      .arg(technician_, kSigningPassword, technicians_),
                  QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2' IN ROLE %3")

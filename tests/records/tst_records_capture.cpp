@@ -284,7 +284,10 @@ private slots:
                                     "as_found_captured_at=2026-03-14T10:15:30+01:00\nas_found_samples=3\n"
                                     "as_found_sample_std_dev=0.0021\nas_left_source=scpi\n")),
                  qPrintable(text));
-        QCOMPARE(text.count(QStringLiteral("_source=")), 2);
+        // A point's source lines, not its trail's entries.
+        QCOMPARE(text.count(QStringLiteral("\nas_found_source=")) +
+                     text.count(QStringLiteral("\nas_left_source=")),
+                 2);
         QVERIFY(CheckChain(records.db->Connection()).faults.empty());
 
         const Record correction =

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The digests of closed records: the canonical text of a known record, line for line; typed line ends
-// that cannot pass for lines; one chain when two programs close at the same time.
+// The digests of closed records: the canonical text of a known record, line for line, its trail with
+// it; typed line ends that cannot pass for lines; one chain when two programs close at the same time.
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
@@ -128,7 +128,52 @@ const QString kKnownText = QString::fromUtf8("mirelon-record-v1\n"
                                              "as_left_error=0.04\n"
                                              "as_found_decision=conforming\n"
                                              "as_left_decision=conforming\n"
-                                             "previous_digest=%1\n");
+                                             "%1"
+                                             "previous_digest=%2\n");
+
+// The trail of that record, each entry's lines but who and when; its entries run from the correction's
+// start to the closing.
+const QStringList kKnownTrail{
+    QString::fromUtf8("field=correction\nset_point_percent=\ndescending=\nphase=\nold_text=\n"
+                      "new_text=2026-0001\n"),
+    QString::fromUtf8("field=reading\nset_point_percent=100\ndescending=0\nphase=as_left\n"
+                      "old_text=250.2\nnew_text=250,1\n"),
+    QString::fromUtf8("field=applied_input\nset_point_percent=50\ndescending=0\nphase=\nold_text=\n"
+                      "new_text=12,01\n"),
+    QString::fromUtf8("field=tolerance\nset_point_percent=\ndescending=\nphase=\nold_text=\n"
+                      "new_text=0,6\n"),
+    QString::fromUtf8("field=ambient_temperature\nset_point_percent=\ndescending=\nphase=\n"
+                      "old_text=\nnew_text=21,5\n"),
+    QString::fromUtf8("field=procedure\nset_point_percent=\ndescending=\nphase=\nold_text=\n"
+                      "new_text=PR-07 rév. B\n"),
+    QString::fromUtf8("field=status\nset_point_percent=\ndescending=\nphase=\nold_text=draft\n"
+                      "new_text=closed\n"),
+};
+
+// The lines of the known record's trail: each entry of kKnownTrail with the correction's reason, its
+// source for a reading, and who and when as stored (the account or role that ran the test, and the
+// clock of the file or the server).
+QString KnownTrailText(const QString& path, qint64 recordId) {
+    const QStringList stamps =
+        Client(path, QStringLiteral("SELECT changed_by, changed_at, local_stamp FROM record_trail "
+                                    "WHERE record_id = %1 ORDER BY id")
+                         .arg(recordId))
+            .out.trimmed()
+            .split(u'\n');
+    // The closing's signature follows its entry, outside the digest.
+    if (stamps.size() != kKnownTrail.size() + 1) {
+        return {};
+    }
+    QString text;
+    for (qsizetype i = 0; i < kKnownTrail.size(); ++i) {
+        const QStringList stamp = stamps[i].split(u'|');
+        text += QStringLiteral("entry=%1\n").arg(i + 1) + kKnownTrail[i] +
+                QStringLiteral("reason=%1\nreading_source=%2\nchanged_by=%3\nchanged_at=%4\nlocal_stamp=%5\n")
+                    .arg(kCorrectionReason, i == 1 ? QStringLiteral("typed") : QString(), stamp.value(0),
+                         stamp.value(1), stamp.value(2));
+    }
+    return text;
+}
 
 // The stored digest and previous digest of a record, as another tool reads them.
 QStringList StoredLink(const QString& path, qint64 id) {
@@ -166,7 +211,8 @@ private slots:
         const QStringList link = StoredLink(records.path, correction.id);
         QCOMPARE(link.value(1), originalLink.value(0));
         const QByteArray text = CanonicalRecordText(records.db->Connection(), correction.id, link.value(1));
-        QCOMPARE(QString::fromUtf8(text), kKnownText.arg(link.value(1)));
+        QCOMPARE(QString::fromUtf8(text),
+                 kKnownText.arg(KnownTrailText(records.path, correction.id), link.value(1)));
         QCOMPARE(link.value(0), TextDigest(text));
         QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex()),
                  link.value(0));

@@ -207,9 +207,12 @@ private slots:
             << QStringLiteral("INSERT OR REPLACE INTO record_points (record_id, "
                               "set_point_percent, descending, position, as_found_text) "
                               "VALUES (2, 0, 0, 0, '9')");
+        // A draft without a trail yet: one with entries keeps them (tst_records_trail).
         QTest::newRow("deleteRecord")
-            << QStringLiteral("PRAGMA foreign_keys = ON; DELETE FROM calibration_records "
-                              "WHERE id = 2");
+            << QStringLiteral("PRAGMA foreign_keys = ON; INSERT INTO calibration_records (corrects_id, %1) "
+                              "VALUES (1, 1, 'x', 'PT-101', '', '', 0, 1, '', 0, 1, '', 5, 0); "
+                              "DELETE FROM calibration_records WHERE corrects_id = 1")
+                   .arg(kRecordColumns);
     }
 
     void draftTakesPlainStatements() {

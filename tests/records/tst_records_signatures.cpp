@@ -14,6 +14,7 @@
 #include "checks/RecordDigest.h"
 #include "checks/RecordHistory.h"
 #include "checks/RecordLoader.h"
+#include "checks/RecordTrail.h"
 #include "database/IsoTime.h"
 
 #include <QRegularExpression>
@@ -150,6 +151,14 @@ private slots:
         QCOMPARE(RecordHistory(*records.db).Load(id).signatures.size(), std::size_t(2));
         QVERIFY(CheckChain(records.db->Connection()).signatureFaults.empty());
         QCOMPARE(NotGenuine(records.db->Connection(), id), std::nullopt);
+        // The approval enters the record's trail after its closing, outside the closed record's digest.
+        const TrailEntry entered = RecordTrail(records.db->Connection(), id).back();
+        QCOMPARE(entered.change.field, trail_field::kSignature);
+        QCOMPARE(entered.change.newText, QStringLiteral("approved"));
+        QCOMPARE(entered.at, FixedNow().addDays(2));
+        if (OnServer()) {
+            QCOMPARE(entered.by, team.Approver());
+        }
     }
 
     // Refused with what stands in the way, nothing written.

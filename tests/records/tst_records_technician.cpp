@@ -7,6 +7,7 @@
 #include "ServerRoles.h"
 
 #include "checks/ChainVerification.h"
+#include "checks/RecordTrail.h"
 
 using namespace mirelon;
 using namespace records_test;
@@ -108,6 +109,61 @@ private slots:
         QCOMPARE(Query(records, QStringLiteral("SELECT report_number, closed_at FROM calibration_records "
                                                "WHERE status = 'closed'")),
                  QStringLiteral("2026-0001|") + IsoText(FixedNow().addDays(2)));
+    }
+
+    // The technician adds to a trail, and nothing else: no entry is changed nor removed, none comes
+    // before the last, a closed record gets no second closing.
+    void technicianOnlyAddsToTheTrail_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("update") << QStringLiteral("UPDATE %1.record_trail SET old_text = '50.90'");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM %1.record_trail");
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE %1.record_trail");
+        QTest::newRow("disable trigger")
+            << QStringLiteral("ALTER TABLE %1.record_trail DISABLE TRIGGER USER; "
+                              "UPDATE %1.record_trail SET old_text = '50.90'");
+        QTest::newRow("an entry before the last")
+            << QStringLiteral("INSERT INTO %1.record_trail (id, record_id, field, changed_by, changed_at, "
+                              "local_stamp) VALUES (0, 1, 'reading', 'x', 'x', 1)");
+        QTest::newRow("a second closing")
+            << QStringLiteral("INSERT INTO %1.record_trail (record_id, field, changed_by, changed_at, "
+                              "local_stamp) VALUES (1, 'status', 'x', 'x', 1)");
+    }
+
+    void technicianOnlyAddsToTheTrail() {
+        RequireServer();
+        QFETCH(QString, script);
+        TempRecords records;
+        records.CloseCheck(records.AddTransmitter().id);
+        const ServerRoles roles(*records.schema);
+        const QString before = Query(records, QStringLiteral("SELECT * FROM record_trail ORDER BY id"));
+        const ClientRun run =
+            ServerRoles::Run(records.path, roles.Technician(), script.arg(records.schema->Name()));
+        QVERIFY2(run.err.contains(QStringLiteral("ERROR")), qPrintable(run.out));
+        QCOMPARE(Query(records, QStringLiteral("SELECT * FROM record_trail ORDER BY id")), before);
+        QVERIFY(CheckChain(records.db->Connection()).faults.empty());
+    }
+
+    // An entry the technician adds is stamped by the server, whatever the client wrote; it is not
+    // part of what the closed record's digest covers.
+    void serverStampsAnAddedEntry() {
+        RequireServer();
+        TempRecords records;
+        const qint64 closed = records.CloseCheck(records.AddTransmitter().id);
+        const ServerRoles roles(*records.schema);
+        const ClientRun run = ServerRoles::Run(
+            records.path, roles.Technician(),
+            QStringLiteral(
+                "INSERT INTO %1.record_trail (record_id, field, new_text, changed_by, changed_at, "
+                "local_stamp) VALUES (%2, 'note', 'x', 'quelqu''un', '2000-01-01T00:00:00+00:00', 1)")
+                .arg(records.schema->Name())
+                .arg(closed));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const TrailEntry added = RecordTrail(records.db->Connection(), closed).back();
+        QCOMPARE(added.change.field, QStringLiteral("note"));
+        QCOMPARE(added.by, roles.Technician());
+        QCOMPARE(added.at, FixedNow());
+        QVERIFY(!added.local);
+        QVERIFY(CheckChain(records.db->Connection()).faults.empty());
     }
 
     // What the closed records say of an instrument is the server's to work out: a technician writing

@@ -543,7 +543,7 @@ void TestCalibrationSheet::everyControlHasAFrenchAccessibleName() {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
     }
-    QCOMPARE(controls, 27);
+    QCOMPARE(controls, 28);
     QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Ed_Tolerance"))->accessibleName(),
              QStringLiteral("Tolérance (% de l'étendue)"));
 }

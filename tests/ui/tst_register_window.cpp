@@ -521,6 +521,53 @@ private slots:
         QCOMPARE(chart->accessibleDescription(), QStringLiteral("Aucune vérification close"));
     }
 
+    // « Journal des modifications »: the selected record's trail, oldest first, and a field chosen
+    // from the keyboard shows that field's entries alone.
+    void historyShowsTheSelectedRecordsTrail() {
+        records_test::TempRecords records;
+        const qint64 instrumentId = records.AddTransmitter().id;
+        records.CloseCheck(instrumentId);
+        mirelon::DraftRecords drafts(*records.db);
+        mirelon::RecordKey key = drafts.OpenDraft(instrumentId).key;
+        drafts.Save(key, mirelon::ReadingChange{{0, false}, mirelon::Phase::Before, QStringLiteral("0.4")});
+        records.Fill(key);
+        mirelon::CloseRecord(*records.db, key, records_test::kSigningPassword);
+        mirelon::HistoryWindow window(*records.db);
+        window.ShowInstrument(instrumentId);
+        window.show();
+        ActivateWindow(&window);
+        auto* trail = window.findChild<QTreeWidget*>(QStringLiteral("TW_Trail"));
+        const auto shown = [trail] {
+            QStringList rows;
+            for (int row = 0; row < trail->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = trail->topLevelItem(row);
+                if (!item->isHidden()) {
+                    rows << item->text(2) + u'|' + item->text(3) + u'|' + item->text(4) + u'|' +
+                                item->text(5);
+                }
+            }
+            return rows;
+        };
+        // The newest record is selected: its first typing, then the sheet's, the closing and its
+        // signature last.
+        QCOMPARE(shown().size(), 1 + 10 + 2 + 1 + 1);
+        QCOMPARE(shown().first(), QStringLiteral("Relevé avant réglage|0 %||0.4"));
+        QCOMPARE(shown().value(1), QStringLiteral("Relevé avant réglage|0 %|0.4|0.3"));
+        QCOMPARE(shown().value(shown().size() - 2), QStringLiteral("Clôture||brouillon|clos"));
+        QCOMPARE(shown().last(), QStringLiteral("Signature|||Réalisé par"));
+        auto* field = window.findChild<QComboBox*>(QStringLiteral("CB_TrailField"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(field->currentText(), QStringLiteral("Relevé avant réglage"));
+        QCOMPARE(shown().size(), 6);
+        // The older record's trail once it is selected.
+        auto* list = window.findChild<QTreeWidget*>(QStringLiteral("TW_History"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(shown().size(), 10 + 2 + 1 + 1);
+        QCOMPARE(field->currentIndex(), 0);
+    }
+
     void historyOpensFromTheMainWindow() {
         RegisterForm f;
         const qint64 id = f.AddTransmitter().id;

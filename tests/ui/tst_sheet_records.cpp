@@ -88,6 +88,7 @@ private slots:
     void aClosedRecordIsCorrectedWithItsReason();
     void aTechnicianClosesAndAnApproverApprovesOnTheServer();
     void aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed();
+    void theCertificateCarriesTheTrailWhenAsked();
 };
 
 void TestSheetRecords::aTagBringsItsDraftBackExactly() {
@@ -548,6 +549,44 @@ void TestSheetRecords::aClosedRecordShowsReadOnlyAndPrintsAsWhenClosed() {
     QCOMPARE(g.Cell(4, kAfter), QString());
     QVERIFY(g.Cells()->flags(g.Cells()->index(0, kAfter)) & Qt::ItemIsEditable);
     QVERIFY(!g.InSheet<QLabel>("Lbl_Report")->isVisible());
+}
+
+// « Imprimer le journal », ticked from the keyboard: the certificate ends with the record's trail;
+// left alone, it does not.
+void TestSheetRecords::theCertificateCarriesTheTrailWhenAsked() {
+    TempRecords records;
+    records.AddTransmitter();
+    QTemporaryDir out;
+    SheetRecordsForm f(records.path);
+    f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
+    f.TypeCell(2, kBefore, QStringLiteral("126,5"));
+    FillCheck(records, f);
+    f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+    QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
+    const QString plain = out.filePath(QStringLiteral("plain.pdf"));
+    QVERIFY(f.sheet->ExportPdf(plain));
+    auto* printTrail = f.InSheet<QCheckBox>("CB_PrintTrail");
+    printTrail->setFocus();
+    QTest::keyClick(printTrail, Qt::Key_Space);
+    QVERIFY(printTrail->isChecked());
+    const QString annexed = out.filePath(QStringLiteral("annexed.pdf"));
+    QVERIFY(f.sheet->ExportPdf(annexed));
+    const std::optional<QString> text = PdfText(annexed);
+    if (!text) {
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString annex = QStringLiteral("Annexe : journal des modifications");
+    QVERIFY(!PdfText(plain)->contains(annex));
+    const qsizetype start = text->indexOf(annex);
+    QVERIFY2(start >= 0, qPrintable(*text));
+    const QString trail = text->mid(start);
+    // Who and when of a file's entries are said to be the computer's word.
+    for (const QString& expected :
+         {QStringLiteral("compte et horloge du poste, sans authentification"),
+          QStringLiteral("Relevé avant réglage"), QStringLiteral("126,5"), QStringLiteral("Clôture"),
+          QStringLiteral("brouillon"), QStringLiteral("Fin du rapport")}) {
+        QVERIFY2(trail.contains(expected), qPrintable(expected + QStringLiteral("\n") + trail));
+    }
 }
 
 MIRELON_TEST_MAIN(TestSheetRecords)

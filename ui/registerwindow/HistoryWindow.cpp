@@ -4,17 +4,21 @@
 #include "calibration/ShownErrorText.h"
 #include "checks/RecordApproval.h"
 #include "checks/RecordHistory.h"
+#include "checks/RecordTrail.h"
 #include "database/FrenchTime.h"
+#include "database/RecordsDatabase.h"
 #include "database/RecordsFault.h"
 #include "instruments/InstrumentRegister.h"
 #include "marks/FieldMark.h"
 #include "marks/ListColumns.h"
+#include "outputs/TrailTexts.h"
 #include "qttext/LocaleSeparators.h"
 #include "session/SigningQuestions.h"
 #include "skins/TsLabel.h"
 #include "skins/TsSkinManager.h"
 #include "trend/TrendChart.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -29,6 +33,8 @@ namespace {
 constexpr int kRecordIdRole = Qt::UserRole + 1;
 constexpr int kReportNumberRole = Qt::UserRole + 2;
 constexpr int kAwaitsApprovalRole = Qt::UserRole + 3;
+// The field an entry of the trail names, which the filter reads.
+constexpr int kTrailFieldRole = Qt::UserRole + 4;
 
 QString ErrorText(double error) {
     return QString::fromStdU16String(ShownErrorText(error, LocaleSeparators()));
@@ -116,15 +122,37 @@ HistoryWindow::HistoryWindow(RecordsDatabase& db, QWidget* parent) : QWidget(par
     buttons->addWidget(approve_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    auto* trailBar = new QHBoxLayout;
+    auto* trailCaption = new TsLabel(this);
+    trailCaption->setText(QStringLiteral("Journal des modifications"));
+    trailBar->addWidget(trailCaption);
+    trailBar->addStretch(1);
+    trailField_ = new QComboBox(this);
+    trailField_->setObjectName(QStringLiteral("CB_TrailField"));
+    trailField_->setAccessibleName(QStringLiteral("Champ du journal"));
+    trailBar->addWidget(trailField_);
+    layout->addLayout(trailBar);
+    trail_ = new QTreeWidget(this);
+    trail_->setObjectName(QStringLiteral("TW_Trail"));
+    trail_->setAccessibleName(QStringLiteral("Journal des modifications"));
+    trail_->setRootIsDecorated(false);
+    trail_->setUniformRowHeights(true);
+    trail_->setHeaderLabels(TrailHeader());
+    layout->addWidget(trail_, 1);
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        ShowTrail(item != nullptr ? item->data(0, kRecordIdRole).toLongLong() : 0);
+    });
+    connect(trailField_, &QComboBox::currentIndexChanged, this, &HistoryWindow::FilterTrail);
     fault_ = NewReasonBand(this);
     fault_->setObjectName(QStringLiteral("Lbl_Fault"));
     fault_->hide();
     layout->addWidget(fault_);
-    resize(820, 620);
+    resize(820, 820);
 }
 
 void HistoryWindow::ShowInstrument(qint64 instrumentId) {
     instrumentId_ = instrumentId;
+    ShowTrail(0);
     list_->clear();
     trend_->SetRecords({});
     fault_->hide();
@@ -190,6 +218,45 @@ void HistoryWindow::ApproveChosen() {
         if (list_->topLevelItem(row)->data(0, kRecordIdRole).toLongLong() == recordId) {
             list_->setCurrentItem(list_->topLevelItem(row));
         }
+    }
+}
+
+void HistoryWindow::ShowTrail(qint64 recordId) {
+    trail_->clear();
+    const QSignalBlocker quiet(trailField_);
+    trailField_->clear();
+    if (recordId == 0) {
+        return;
+    }
+    std::vector<TrailEntry> trail;
+    try {
+        trail = RecordTrail(db_.ReadingConnection(), recordId);
+    } catch (const RecordsFault& fault) {
+        fault_->setText(fault.Text());
+        fault_->show();
+        return;
+    }
+    for (const TrailEntry& entry : trail) {
+        auto* item = new QTreeWidgetItem(trail_, TrailCells(entry, LocaleSeparators()));
+        item->setData(0, kTrailFieldRole, TrailFieldCaption(entry.change));
+        for (int column = 0; column < item->columnCount(); ++column) {
+            item->setToolTip(column, item->text(column));
+        }
+        if (entry.local) {
+            item->setToolTip(1, QString::fromUtf8(kLocalTrailNote));
+        }
+    }
+    trailField_->addItem(QStringLiteral("Tous les champs"));
+    trailField_->addItems(TrailFieldCaptions(trail));
+    FitListColumns(trail_, trail_->header());
+}
+
+void HistoryWindow::FilterTrail() {
+    const bool all = trailField_->currentIndex() <= 0;
+    const QString field = trailField_->currentText();
+    for (int row = 0; row < trail_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = trail_->topLevelItem(row);
+        item->setHidden(!all && item->data(0, kTrailFieldRole).toString() != field);
     }
 }
 

@@ -3,13 +3,15 @@
 // number, the technician, the verdicts before and after adjustment with their largest errors, and
 // the drift since the check before, under a chart of the largest errors over time against the
 // tolerance band, and who approved each. Enter or a double-click on a record opens it; « Approuver… »
-// approves the record chosen while nobody has.
+// approves the record chosen while nobody has. Beneath, « Journal des modifications »: the selected
+// record's trail, oldest first, filterable by field.
 #pragma once
 
 #include "sheetwindow/SheetQuestions.h"
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -35,6 +37,10 @@ signals:
 private:
     void ApproveChosen();
     void ShowChosen();
+    // The trail of the record selected in the list, the filter's fields with it.
+    void ShowTrail(qint64 recordId);
+    // Only the entries of the field chosen, or all of them.
+    void FilterTrail();
 
     RecordsDatabase& db_;
     SheetQuestions questions_{*this};
@@ -44,6 +50,8 @@ private:
     QTreeWidget* list_ = nullptr;
     QLabel* fault_ = nullptr;
     QPushButton* approve_ = nullptr;
+    QComboBox* trailField_ = nullptr;
+    QTreeWidget* trail_ = nullptr;
 };
 
 } // namespace mirelon

@@ -358,10 +358,14 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
         AskAndSave(QStringLiteral("Exporter en PDF"), QStringLiteral("pdf"),
                    &CalibrationSheetWindow::ExportPdf);
     });
+    // The certificate carries the record's trail as its annex when asked.
+    printTrail_ = Named(new QCheckBox(QStringLiteral("Imprimer le journal"), panel), "CB_PrintTrail",
+                        QStringLiteral("Imprimer le journal"));
     buttons->addStretch(1);
     for (QPushButton* button : {copy, csv, pdf}) {
         buttons->addWidget(button);
     }
+    buttons->addWidget(printTrail_);
     column->addLayout(buttons);
     return panel;
 }
@@ -501,7 +505,14 @@ bool CalibrationSheetWindow::SaveCsv(const QString& path) {
 }
 
 bool CalibrationSheetWindow::ExportPdf(const QString& path) {
-    return MayExport() && Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime()));
+    if (!MayExport()) {
+        return false;
+    }
+    std::optional<std::vector<TrailEntry>> trail = std::vector<TrailEntry>{};
+    if (printTrail_->isChecked()) {
+        trail = session_.ExportedTrail();
+    }
+    return trail && Write(path, SheetPdf(session_.ExportedOutput(), session_.ExportTime(), *trail));
 }
 
 // A record altered behind the program's back is never printed as the record it was.

@@ -144,6 +144,8 @@ private:
     QRadioButton* fivePoints_ = nullptr;
     QRadioButton* elevenPoints_ = nullptr;
     QCheckBox* roundTrip_ = nullptr;
+    // « Imprimer le journal »: the exported certificate carries the record's trail.
+    QCheckBox* printTrail_ = nullptr;
     TransferChoice* transfer_ = nullptr;
     SheetTableView* table_ = nullptr;
     QLabel* verdictBefore_ = nullptr;
