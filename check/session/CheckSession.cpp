@@ -294,20 +294,16 @@ bool CheckSession::HasTypedReadings() const {
 void CheckSession::RegisterTag() {
     WithRecords([this] {
         draft_.Create(NewInstrumentFields(sheet_, committedTag_));
-        draft_.Add(SheetChanges(sheet_, entries_.technician));
-        draft_.Add(ConditionChanges(entries_));
-        // The sheet's texts say nothing of where a captured reading came from.
-        for (std::size_t row = 0; row < sheet_.RowCount(); ++row) {
-            for (Phase phase : {Phase::Before, Phase::After}) {
-                const bool asLeftTyped = phase == Phase::Before || !sheet_.WithoutAdjustment();
-                const std::optional<ReadingProvenance> provenance = captured_.Find(sheet_.Point(row), phase);
-                if (asLeftTyped && provenance) {
-                    draft_.Add(ReadingChange{sheet_.Point(row), phase,
-                                             QString::fromStdU16String(sheet_.Reading(row, phase)),
-                                             provenance});
-                }
+        std::vector<DraftChange> changes = SheetChanges(sheet_, entries_.technician);
+        // The sheet's texts say nothing of where a captured reading came from: each is saved once,
+        // with its provenance, so that its first entry in the trail is a captured one.
+        for (DraftChange& change : changes) {
+            if (auto* reading = std::get_if<ReadingChange>(&change)) {
+                reading->provenance = captured_.Find(reading->point, reading->phase);
             }
         }
+        draft_.Add(changes);
+        draft_.Add(ConditionChanges(entries_));
         draft_.Save();
     });
 }

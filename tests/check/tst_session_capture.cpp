@@ -219,6 +219,10 @@ private slots:
                                           "IS NOT NULL")),
             tagFirst ? QStringLiteral("PT-300|50.0|0.05|scpi")
                      : QStringLiteral("PT-300|50.0|0.05|scpi\nPT-300|75.0|190|typed"));
+        // The trail has the captured reading once, as captured: nobody typed it.
+        QCOMPARE(Query(records, QStringLiteral("SELECT old_text, new_text, reading_source FROM audit_trail "
+                                               "WHERE field = 'reading' AND set_point_percent = 50")),
+                 QStringLiteral("|0.05|scpi"));
     }
 
     void aRunSetsEachPointAndCommitsItAsItComes() {
