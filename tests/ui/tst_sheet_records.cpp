@@ -416,10 +416,15 @@ void TestSheetRecords::closingAsksThenMakesTheSheetReadOnly() {
     f.TypeLine("Ed_Tag", QStringLiteral("PT-101"));
     FillCheck(records, f);
     f.errors.AnswerQuestionsWith(QMessageBox::Yes);
+    QWidget* sheet = f.InSheet<QPushButton>("Btn_CloseCheck")->window();
+    const int width = sheet->width();
     QTest::mouseClick(f.InSheet<QPushButton>("Btn_CloseCheck"), Qt::LeftButton);
     QCOMPARE(f.errors.Shown().size(), std::size_t{1});
     QCOMPARE(f.errors.Shown().front().text,
              QStringLiteral("Clore la vérification de PT-101 ? Le relevé ne pourra plus être modifié."));
+    // The long line of the record and its signatures wraps: the window keeps its width.
+    QApplication::processEvents();
+    QCOMPARE(sheet->width(), width);
     const QString number = Query(records, QStringLiteral("SELECT report_number FROM calibration_records"));
     QVERIFY(!number.isEmpty());
     QVERIFY(f.InSheet<QLabel>("Lbl_Report")->text().contains(number));

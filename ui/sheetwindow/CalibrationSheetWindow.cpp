@@ -310,6 +310,8 @@ QWidget* CalibrationSheetWindow::BuildOutputPanel() {
     column->addWidget(uncertainty_);
     report_ = Named(new TsLabel(panel), "Lbl_Report", QStringLiteral("Relevé clos"));
     MakeBold(report_);
+    // With its signatures the line is long: it wraps rather than widen the window at closing.
+    report_->setWordWrap(true);
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(report_);
     auto* recordButtons = new QHBoxLayout;
