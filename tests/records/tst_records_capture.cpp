@@ -2,6 +2,7 @@
 // Where readings come from: a standard's link and its answer to *IDN?, an instrument's reading from
 // the control system, and each reading's provenance, kept by the draft, the closing, a correction,
 // the digest and the public view.
+#include "LinkExamples.h"
 #include "RecordsTestMain.h"
 #include "RecordsTestSupport.h"
 
@@ -17,38 +18,19 @@ Q_DECLARE_METATYPE(mirelon::InstrumentReading)
 
 namespace {
 
+// The registers keep the timeout too, which no dialog field sets.
 StandardLink TcpLink() {
-    StandardLink link;
-    link.kind = StandardLink::Kind::ScpiTcp;
-    link.host = QStringLiteral("banc-3.atelier.example");
-    link.port = 5025;
-    link.measureCommand = QStringLiteral("MEAS:CURR:DC?");
-    link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
-    link.settleSeconds = 2.5;
-    link.readingsPerPoint = 3;
+    StandardLink link = ExampleTcpLink();
     link.timeoutMs = 1500;
     return link;
 }
 
 StandardLink SerialLink() {
-    StandardLink link;
-    link.kind = StandardLink::Kind::ScpiSerial;
-    link.device = QStringLiteral("/dev/ttyUSB0");
-    link.baudRate = 19200;
-    link.measureCommand = QStringLiteral("MEAS:VOLT?");
-    return link;
+    return ExampleSerialLink();
 }
 
 InstrumentReading ModbusReading() {
-    InstrumentReading reading;
-    reading.kind = InstrumentReading::Kind::ModbusTcp;
-    reading.host = QStringLiteral("10.0.4.21");
-    reading.port = 1502;
-    reading.unitId = 17;
-    reading.registerAddress = 1200;
-    reading.encoding = RegisterEncoding::Float32LowWordFirst;
-    reading.factor = 0.01;
-    reading.offset = -5;
+    InstrumentReading reading = ExampleModbusReading();
     reading.timeoutMs = 800;
     return reading;
 }

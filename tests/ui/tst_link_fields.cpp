@@ -3,6 +3,7 @@
 // or on a serial line, an instrument's reading from the control system over Modbus TCP; each field
 // shown for its link only, and a field that does not read refused with its reason, the dialog kept
 // open with what was typed.
+#include "LinkExamples.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
 
@@ -51,40 +52,6 @@ void TabAndType(const QStringList& texts) {
     }
 }
 
-StandardLink Tcp() {
-    StandardLink link;
-    link.kind = StandardLink::Kind::ScpiTcp;
-    link.host = QStringLiteral("127.0.0.1");
-    link.port = 5026;
-    link.measureCommand = QStringLiteral("MEAS:CURR:DC?");
-    link.sourceCommand = QStringLiteral("SOUR:CURR {valeur}");
-    link.settleSeconds = 2.5;
-    link.readingsPerPoint = 3;
-    return link;
-}
-
-StandardLink Serial() {
-    StandardLink link;
-    link.kind = StandardLink::Kind::ScpiSerial;
-    link.device = QStringLiteral("/dev/pts/7");
-    link.baudRate = 19200;
-    link.measureCommand = QStringLiteral("MEAS:VOLT?");
-    return link;
-}
-
-InstrumentReading Modbus() {
-    InstrumentReading reading;
-    reading.kind = InstrumentReading::Kind::ModbusTcp;
-    reading.host = QStringLiteral("plc-1.usine.example");
-    reading.port = 1502;
-    reading.unitId = 17;
-    reading.registerAddress = 1200;
-    reading.encoding = RegisterEncoding::Float32LowWordFirst;
-    reading.factor = 0.01;
-    reading.offset = -5;
-    return reading;
-}
-
 } // namespace
 
 class TestLinkFields : public QObject {
@@ -97,23 +64,23 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         // After « Liaison »: host, port; then the measure and source commands, settling, readings.
         QTest::newRow("tcp") << QStringList{QStringLiteral("↓"),
-                                            QStringLiteral("127.0.0.1"),
+                                            QStringLiteral("banc-3.atelier.example"),
                                             QStringLiteral("5026"),
                                             QStringLiteral("MEAS:CURR:DC?"),
                                             QStringLiteral("SOUR:CURR {valeur}"),
                                             QStringLiteral("2.5"),
                                             QStringLiteral("3")}
-                             << Tcp()
+                             << ExampleTcpLink()
                              << QStringList{QStringLiteral("Ed_LinkDevice"),
                                             QStringLiteral("Ed_LinkBaudRate")};
         QTest::newRow("serial") << QStringList{QStringLiteral("↓↓"),
-                                               QStringLiteral("/dev/pts/7"),
+                                               QStringLiteral("/dev/ttyUSB0"),
                                                QStringLiteral("19200"),
                                                QStringLiteral("MEAS:VOLT?"),
                                                QString(),
                                                QStringLiteral("1"),
                                                QStringLiteral("1")}
-                                << Serial()
+                                << ExampleSerialLink()
                                 << QStringList{QStringLiteral("Ed_LinkHost"), QStringLiteral("Ed_LinkPort")};
     }
 
@@ -183,7 +150,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Lecture"));
             QVERIFY(host->isVisibleTo(&dialog));
             // Host, port, unit, register, the type three down, factor and offset.
-            TabAndType({QStringLiteral("plc-1.usine.example"), QStringLiteral("1502"), QStringLiteral("17"),
+            TabAndType({QStringLiteral("10.0.4.21"), QStringLiteral("1502"), QStringLiteral("17"),
                         QStringLiteral("1200"), QStringLiteral("↓↓↓"), QStringLiteral("0.01"),
                         QStringLiteral("-5")});
             QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("CB_ModbusEncoding"))->currentText(),
@@ -192,7 +159,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(instruments.Get(instrument.id).fields.reading, Modbus());
+        QCOMPARE(instruments.Get(instrument.id).fields.reading, ExampleModbusReading());
     }
 
     void aFieldThatDoesNotReadIsRefused_data() {
@@ -254,10 +221,10 @@ private slots:
         ReferenceStandard standard = standards.Get(CalibratorId(*records.db));
         const bool serial =
             field == QStringLiteral("Ed_LinkDevice") || field == QStringLiteral("Ed_LinkBaudRate");
-        standard.link = serial ? Serial() : Tcp();
+        standard.link = serial ? ExampleSerialLink() : ExampleTcpLink();
         standard = standards.Update(standard);
         InstrumentFields fields = Transmitter(QStringLiteral("PT-101"));
-        fields.reading = Modbus();
+        fields.reading = ExampleModbusReading();
         const Instrument instrument = InstrumentRegister(*records.db).Create(fields);
         InstrumentRegister instruments(*records.db);
         std::unique_ptr<QDialog> dialog;
@@ -282,7 +249,7 @@ private slots:
         TypeOver(edit, mended);
         QCOMPARE(edit->accessibleDescription(), QString());
         QCOMPARE(standards.Get(standard.id).link, standard.link);
-        QCOMPARE(instruments.Get(instrument.id).fields.reading, Modbus());
+        QCOMPARE(instruments.Get(instrument.id).fields.reading, ExampleModbusReading());
     }
 };
 
