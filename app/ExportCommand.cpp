@@ -25,19 +25,15 @@ int Fail(std::FILE* messages, const QString& text) {
 QByteArray Certificate(const QString& databasePath, const QString& reportNumber) {
     const ReadOnlyRecordsFile file(databasePath);
     const QSqlDatabase db = file.Db();
-    const std::optional<qint64> id = RecordIdOfReport(db, reportNumber);
-    if (!id) {
-        throw RecordsFault::Refused(
-            QStringLiteral("aucun relevé n° « %1 » dans %2").arg(reportNumber, Quoted(databasePath)));
-    }
-    const Record record = LoadRecord(db, *id);
+    const qint64 id = RequireRecordOfReport(db, reportNumber, databasePath);
+    const Record record = LoadRecord(db, id);
     if (record.status != RecordStatus::Closed) {
         throw RecordsFault::Refused(
             QStringLiteral("le relevé n° « %1 » n'est pas clos : seul un relevé clos a un certificat")
                 .arg(reportNumber));
     }
     // A certificate vouches for the record: never for one changed since its closing.
-    if (const std::optional<QString> fault = NotGenuine(db, *id)) {
+    if (const std::optional<QString> fault = NotGenuine(db, id)) {
         throw RecordsFault::Refused(
             QStringLiteral("le relevé n° « %1 » n'est pas imprimé : %2").arg(reportNumber, *fault));
     }

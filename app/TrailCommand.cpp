@@ -20,13 +20,9 @@ QString Cell(QString text) {
 QString TrailText(const QString& databasePath, const QString& reportNumber) {
     const ReadOnlyRecordsFile file(databasePath);
     const QSqlDatabase db = file.Db();
-    const std::optional<qint64> id = RecordIdOfReport(db, reportNumber);
-    if (!id) {
-        throw RecordsFault::Refused(
-            QStringLiteral("aucun relevé n° « %1 » dans %2").arg(reportNumber, Quoted(databasePath)));
-    }
+    const qint64 id = RequireRecordOfReport(db, reportNumber, databasePath);
     QString text = TrailHeader().join(u'\t') + u'\n';
-    for (const TrailEntry& entry : RecordTrail(db, *id)) {
+    for (const TrailEntry& entry : RecordTrail(db, id)) {
         QStringList cells = TrailCells(entry, LocaleSeparators());
         // The time as stored, to the second with its offset, for the scripts that read it.
         cells[0] = IsoText(entry.at);

@@ -161,4 +161,13 @@ std::optional<qint64> RecordIdOfReport(const QSqlDatabase& db, const QString& re
     return find.Next() ? std::optional<qint64>(find.Value(0).toLongLong()) : std::nullopt;
 }
 
+qint64 RequireRecordOfReport(const QSqlDatabase& db, const QString& reportNumber, const QString& shownPath) {
+    const std::optional<qint64> id = RecordIdOfReport(db, reportNumber);
+    if (!id) {
+        throw RecordsFault::Refused(
+            QStringLiteral("aucun relevé n° « %1 » dans %2").arg(reportNumber, Quoted(shownPath)));
+    }
+    return *id;
+}
+
 } // namespace mirelon

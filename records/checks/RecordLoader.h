@@ -13,5 +13,7 @@ namespace mirelon {
 Record LoadRecord(const QSqlDatabase& db, qint64 recordId);
 
 std::optional<qint64> RecordIdOfReport(const QSqlDatabase& db, const QString& reportNumber);
+// The same, refused « aucun relevé n° … dans <shownPath> » when the records hold no such number.
+qint64 RequireRecordOfReport(const QSqlDatabase& db, const QString& reportNumber, const QString& shownPath);
 
 } // namespace mirelon
