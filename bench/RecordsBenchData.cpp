@@ -216,6 +216,11 @@ void Generate(const QSqlDatabase& db) {
         AddRound(db, dialect, lastYear - rounds + 1 + round,
                  std::min(sizes.instruments, sizes.records - round * sizes.instruments), sealer);
     }
+    // A server works each instrument's summary out of its closed records by a trigger, one query a
+    // row: planned on the statistics of an empty table, each would read every record.
+    if (EngineOf(db) == SqlEngine::Postgres) {
+        Run(db, QStringLiteral("ANALYZE calibration_records"));
+    }
     Sql(db, QStringLiteral("UPDATE register_instruments SET last_calibrated = :closedAt, next_due = :due, "
                            "last_conforming = 1 WHERE id IN (SELECT instrument_id FROM calibration_records)"))
         .Bind(QStringLiteral(":closedAt"), QStringLiteral("%1-06-15T10:00:00+02:00").arg(lastYear))
