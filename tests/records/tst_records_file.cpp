@@ -120,6 +120,17 @@ struct EarlierVersion {
     std::function<void(TempRecords&)> check;
 };
 
+// The first instrument and its first record, as every version from the first wrote them.
+const QString kFirstInstrumentRow =
+    QStringLiteral("INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, output_max, "
+                   "tolerance_percent_span, points, round_trip, interval_months) "
+                   "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)");
+const QString kFirstRecordRow = QStringLiteral(
+    "INSERT INTO calibration_records (id, instrument_id, started_at, technician, tag, description, "
+    "location, input_min, input_max, input_unit, output_min, output_max, output_unit, points, round_trip, "
+    "tolerance_percent_span) VALUES (1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, "
+    "'mA', 0, 250, 'bar', 5, 0, 0.5)");
+
 void RunAll(const QSqlDatabase& db, const QStringList& statements) {
     for (const QString& statement : statements) {
         QSqlQuery query(db);
@@ -135,16 +146,10 @@ const std::vector<EarlierVersion>& EarlierVersions() {
          }},
         {"version1", 1,
          [](const QSqlDatabase& db) {
-             RunAll(db, {QStringLiteral(
-                             "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
-                             "output_max, tolerance_percent_span, points, round_trip, interval_months) "
-                             "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
-                         QStringLiteral(
-                             "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
-                             "tag, description, location, input_min, input_max, input_unit, output_min, "
-                             "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
-                             "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
-                             "0, 250, 'bar', 5, 0, 0.5)"),
+             RunAll(
+                 db,
+                 QStringList{kFirstInstrumentRow, kFirstRecordRow} +
+                     QStringList{
                          QStringLiteral(
                              "INSERT INTO record_points (record_id, set_point_percent, descending, position, "
                              "as_found_text, as_found) VALUES (1, 0, 0, 0, '0.3', 0.3)"),
@@ -212,19 +217,11 @@ const std::vector<EarlierVersion>& EarlierVersions() {
          }},
         {"version3", 3,
          [](const QSqlDatabase& db) {
-             RunAll(db, {QStringLiteral(
-                             "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
-                             "output_max, tolerance_percent_span, points, round_trip, interval_months) "
-                             "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
-                         QStringLiteral(
-                             "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
-                             "tag, description, location, input_min, input_max, input_unit, output_min, "
-                             "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
-                             "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
-                             "0, 250, 'bar', 5, 0, 0.5)"),
-                         QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = "
-                                        "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', digest = "
-                                        "'sealed before', previous_digest = 'start' WHERE id = 1")});
+             RunAll(db, QStringList{kFirstInstrumentRow, kFirstRecordRow} +
+                            QStringList{QStringLiteral(
+                                "UPDATE calibration_records SET status = 'closed', report_number = "
+                                "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', digest = "
+                                "'sealed before', previous_digest = 'start' WHERE id = 1")});
          },
          [](TempRecords& records) {
              // Sealed records are never sealed again: a digest that no longer matches stays for the
@@ -269,26 +266,21 @@ const std::vector<EarlierVersion>& EarlierVersions() {
                  "as_found_text=0.3\nas_found=0.3\nas_found_error=0.12\nas_left_text=\n"
                  "as_left=\nas_left_error=\nprevious_digest=" +
                  kChainStart.toLatin1() + "\n";
-             RunAll(db,
-                    {QStringLiteral(
-                         "INSERT INTO register_instruments (id, tag, input_min, input_max, output_min, "
-                         "output_max, tolerance_percent_span, points, round_trip, interval_months) "
-                         "VALUES (1, 'PT-101', 4, 20, 0, 250, 0.5, 5, 0, 12)"),
-                     QStringLiteral(
-                         "INSERT INTO calibration_records (id, instrument_id, started_at, technician, "
-                         "tag, description, location, input_min, input_max, input_unit, output_min, "
-                         "output_max, output_unit, points, round_trip, tolerance_percent_span) VALUES "
-                         "(1, 1, '2025-03-01T08:00:00+01:00', 'A. Roux', 'PT-101', '', '', 4, 20, 'mA', "
-                         "0, 250, 'bar', 5, 0, 0.5)"),
-                     QStringLiteral(
-                         "INSERT INTO record_points (record_id, set_point_percent, descending, position, "
-                         "as_found_text, as_found, as_found_error) VALUES (1, 0, 0, 0, '0.3', 0.3, 0.12)"),
-                     QStringLiteral("UPDATE calibration_records SET status = 'closed', report_number = "
-                                    "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', "
-                                    "as_found_conforming = 1, largest_as_found = 0.12, "
-                                    "standard_identifier = 'ET-01', digest = '%1', previous_digest = '%2' "
-                                    "WHERE id = 1")
-                         .arg(TextDigest(text), kChainStart)});
+             RunAll(
+                 db,
+                 QStringList{kFirstInstrumentRow, kFirstRecordRow} +
+                     QStringList{
+                         QStringLiteral(
+                             "INSERT INTO record_points (record_id, set_point_percent, descending, position, "
+                             "as_found_text, as_found, as_found_error) VALUES (1, 0, 0, 0, '0.3', 0.3, "
+                             "0.12)"),
+                         QStringLiteral(
+                             "UPDATE calibration_records SET status = 'closed', report_number = "
+                             "'2025-0001', closed_at = '2025-03-01T09:00:00+01:00', "
+                             "as_found_conforming = 1, largest_as_found = 0.12, "
+                             "standard_identifier = 'ET-01', digest = '%1', previous_digest = '%2' "
+                             "WHERE id = 1")
+                             .arg(TextDigest(text), kChainStart)});
          },
          [](TempRecords& records) {
              // A record closed before uncertainties were kept keeps its digest, and reads as simple
