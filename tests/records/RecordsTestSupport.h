@@ -136,18 +136,26 @@ public:
     }
 
     // Runs a statement as the test server's owner, on a connection of its own made for it: the
-    // server may have been stopped and started since the last one.
+    // server may have been stopped and started since the last one. The tests run side by side, and
+    // two grants on the same shared row (the database's, the schema public's) at once fail with
+    // « tuple concurrently updated »: the owner's statements take turns, the lock going with the
+    // connection after the statement's commit.
     static void Run(const QString& statement) {
         const QString name = QStringLiteral("records-test-admin");
         {
             QSqlQuery query(mirelon::OpenServerConnection(TestServerUri(), name));
-            QVERIFY2(query.exec(QStringLiteral("SET client_min_messages = warning")) && query.exec(statement),
+            QVERIFY2(query.exec(QStringLiteral("SET client_min_messages = warning")) &&
+                         query.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kOwnerTurnLock)) &&
+                         query.exec(statement),
                      qPrintable(query.lastError().text()));
         }
         QSqlDatabase::removeDatabase(name);
     }
 
 private:
+    // Not the program's write lock: the owner's turns never wait on a test's open transaction.
+    static constexpr int kOwnerTurnLock = 4242;
+
     QString name_;
 };
 
