@@ -2,8 +2,8 @@
 // The calibration sheet capturing its readings from the simulated calibrator on the loopback
 // interface, driven from the keyboard: a five-point automatic check read back from the file with
 // where each reading came from, F9 on one cell, a captured reading typed over, a run ended by Escape
-// or by closing the sheet, and a link lost in the middle of a run told in one box with the points
-// done kept.
+// or by closing the sheet (but not by Escape in a cell being typed), and a link lost in the middle of a run
+// told in one box with the points done kept.
 #include "InstrumentPeers.h"
 #include "QtTestMain.h"
 #include "RecordsTestSupport.h"
@@ -48,11 +48,15 @@ void Press(const SheetRecordsForm& f, const char* button) {
     QTest::keyClick(pushButton, Qt::Key_Space);
 }
 
+enum class Ending { Escape, EscapeInAnEditor, CloseTheSheet };
+
 bool Idle(const SheetRecordsForm& f) {
     return QTest::qWaitFor([&f] { return f.InSheet<QPushButton>("Btn_Acquire")->isEnabled(); }, kWaitMs);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Ending)
 
 class TestSheetCapture : public QObject {
     Q_OBJECT
@@ -117,14 +121,18 @@ void TestSheetCapture::aFivePointAutomaticCheckFromTheKeyboard() {
 }
 
 void TestSheetCapture::aRunEndsWithEscapeOrTheSheet_data() {
-    QTest::addColumn<bool>("closeTheSheet");
+    QTest::addColumn<Ending>("ending");
     QTest::addColumn<QStringList>("readings");
-    QTest::newRow("Escape: after the point under way") << false << QStringList{"4.05", "", "", "", ""};
-    QTest::newRow("the sheet closed: at once") << true << QStringList{"", "", "", "", ""};
+    QTest::newRow("Escape: after the point under way")
+        << Ending::Escape << QStringList{"4.05", "", "", "", ""};
+    QTest::newRow("the sheet closed: at once") << Ending::CloseTheSheet << QStringList{"", "", "", "", ""};
+    // Escape in a cell being typed drops that typing only.
+    QTest::newRow("Escape in a cell's editor: the run goes on")
+        << Ending::EscapeInAnEditor << QStringList{"4.05", "8.05", "12.05", "16.05", "20.05"};
 }
 
 void TestSheetCapture::aRunEndsWithEscapeOrTheSheet() {
-    QFETCH(bool, closeTheSheet);
+    QFETCH(Ending, ending);
     QFETCH(QStringList, readings);
     TcpInstrument instrument;
     TempRecords records;
@@ -133,10 +141,21 @@ void TestSheetCapture::aRunEndsWithEscapeOrTheSheet() {
     Open(f, kAfter);
 
     Press(f, "Btn_AutomaticCheck");
-    if (closeTheSheet) {
+    auto* table = f.InSheet<QTableView>("Table");
+    switch (ending) {
+    case Ending::Escape:
+        QTest::keyClick(table, Qt::Key_Escape);
+        break;
+    case Ending::EscapeInAnEditor:
+        table->setCurrentIndex(f.Cells()->index(2, kBefore));
+        QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), table);
+        break;
+    case Ending::CloseTheSheet:
         QVERIFY(f.sheet->close());
-    } else {
-        QTest::keyClick(f.InSheet<QTableView>("Table"), Qt::Key_Escape);
+        break;
     }
     QVERIFY(Idle(f));
     // Nothing comes later from the calibrator.
@@ -144,7 +163,8 @@ void TestSheetCapture::aRunEndsWithEscapeOrTheSheet() {
     QCOMPARE(f.Column(kAfter), readings);
     QCOMPARE(Query(records, QStringLiteral("SELECT count(*) FROM calibration_points WHERE phase = 'as_left' "
                                            "AND reading_source = 'scpi'")),
-             QString::number(readings.count(QStringLiteral("4.05"))));
+             QString::number(readings.size() - readings.count(QString())));
+    QCOMPARE(f.Column(kBefore).at(2), QString());
     QVERIFY(f.errors.Shown().empty());
 }
 
